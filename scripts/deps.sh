@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need, when any is
+# missing. Sourced by run.sh and test.sh. One `apt-get update`, one install; nothing
+# happens when everything is present. Exits 1 with a clear message when it can't install.
+
+ORVANEL_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libjpeg-dev libsodium-dev
+  googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-liberation2 fontconfig
+  xvfb xauth x11-utils imagemagick
+)
+
+orvanel_missing_packages() {
+  local missing=() p status
+  for p in "$@"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)
+    [ "$status" = "installed" ] || missing+=("$p")
+  done
+  printf '%s\n' "${missing[@]}"
+}
+
+orvanel_install_deps() {
+  local missing
+  mapfile -t missing < <(orvanel_missing_packages "${ORVANEL_PACKAGES[@]}")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+      echo "error: these Debian packages are missing and I am not root to install them: ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  if ! $sudo apt-get update; then
+    echo "error: apt-get update failed; cannot install: ${missing[*]}" >&2
+    return 1
+  fi
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "error: apt-get install failed for: ${missing[*]}" >&2
+    return 1
+  fi
+}
