@@ -1,7 +1,10 @@
-// The computer players' portraits, drawn for the resource module.
 #pragma once
 
 #include <QImage>
 
-// Player 1..25, variant 1..3 (content, pleased, worried): a 200x150 RGB picture.
+// The picture of computer player `player` (1..25) in mood `variant` (1..3): 1 content,
+// 2 pleased, 3 worried. The same player keeps face, clothes and background in all three,
+// so a change of picture after a trick reads as the player reacting to it. Returns a
+// 200 x 150 RGB image; the same arguments always give the same pixels. Out-of-range
+// arguments give a plain grey picture rather than a crash.
 QImage DrawPortrait(int player, int variant);
