@@ -1,0 +1,52 @@
+// A caption that paints itself in one of three colour schemes and reports clicks. The
+// lobby uses its scheme as the state of an on/off setting (gold = on, windows = off).
+#pragma once
+
+#include <QWidget>
+
+namespace orv {
+
+enum class ColorScheme {
+  Plain,    // dark text, no relief
+  Gold,     // olive text over a yellow highlight: a setting that is on
+  Windows,  // grey text: a setting that is off
+  Steel,    // teal text, aqua highlight, navy shadow: captions and actions
+};
+
+class EsLabel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit EsLabel(QWidget* parent = nullptr, ColorScheme scheme = ColorScheme::Plain);
+
+  // Lines may be separated by '\n' or by a lone '\r'.
+  void SetCaption(const QString& caption);
+  QString Caption() const { return caption; }
+
+  void SetScheme(ColorScheme newScheme);
+  ColorScheme Scheme() const { return scheme; }
+  bool IsOn() const { return scheme == ColorScheme::Gold; }
+
+  void SetAlignment(Qt::Alignment newAlignment);
+  Qt::Alignment Alignment() const { return alignment; }
+
+  int Tag() const { return tag; }
+  void SetTag(int value) { tag = value; }
+
+ signals:
+  void Clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString caption;
+  ColorScheme scheme;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  int tag = 0;
+  bool pressed = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,151 @@
+#include "lobby/message_form.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "lobby/es_label.h"
+#include "lobby/guarded.h"
+#include "lobby/help_hook.h"
+#include "lobby/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kOuterWidth = 400;
+constexpr int kOuterHeightTwoLines = 180;
+constexpr int kOuterHeightOneLine = 135;
+constexpr int kTitleText = 61;
+constexpr int kFirstYesText = 71;
+
+EsLabel* MakeLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name) {
+  auto* label = new EsLabel(parent, scheme);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(SerifFont(27));
+  label->SetAlignment(Qt::AlignCenter);
+  return label;
+}
+
+MessageTexts& DefaultTexts() {
+  static MessageTexts texts;
+  return texts;
+}
+
+QString TextOf(const MessageTexts& texts, int id) {
+  if (!texts.texts) return QString();
+  return QString::fromStdString(texts.texts->LoadText(id + texts.languageOffset));
+}
+
+}  // namespace
+
+MessageForm::MessageForm(QWidget* parent, const QString& title, const QString& yesCaption,
+                         const QString& line1, const QString& line2)
+    : QDialog(parent), line1(line1), line2(line2) {
+  setObjectName(QStringLiteral("MessageForm"));
+  setWindowTitle(title);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightTwoLines));
+  MessageLabel = MakeLabel(this, ColorScheme::Steel, QRect(8, 13, 380, 44), "MessageLabel");
+  MessageLabel2 = MakeLabel(this, ColorScheme::Steel, QRect(8, 57, 380, 44), "MessageLabel2");
+  YesLabel = MakeLabel(this, ColorScheme::Gold, QRect(8, 102, 380, 44), "YesLabel");
+  NoLabel = MakeLabel(this, ColorScheme::Gold, QRect(205, 102, 175, 44), "NoLabel");
+  NoLabel->hide();
+  YesLabel->SetCaption(yesCaption);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(kRevealMs);
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded(this, [this] { Timer1Timer(); }); });
+  connect(YesLabel, &EsLabel::Clicked, this, [this] { accept(); });
+  connect(MessageLabel, &EsLabel::Clicked, this, [this] { accept(); });
+  connect(NoLabel, &EsLabel::Clicked, this, [this] {
+    NoLabel->SetTag(kRefusedTag);
+    accept();
+  });
+}
+
+void MessageForm::ShowNoLabel(const QString& caption, int yesWidth) {
+  YesLabel->resize(yesWidth, YesLabel->height());
+  NoLabel->SetCaption(caption);
+  NoLabel->show();
+}
+
+bool MessageForm::Refused() const { return NoLabel->Tag() == kRefusedTag; }
+
+void MessageForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated) FormActivate();
+}
+
+void MessageForm::FormActivate() {
+  activated = true;
+  revealLength = int(line1.size());
+  if (OneLine()) {
+    YesLabel->move(YesLabel->x(), 57);
+    NoLabel->move(NoLabel->x(), 57);
+    MessageLabel2->hide();
+    SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightOneLine));
+  } else {
+    revealLength = std::max(revealLength, int(line2.size()));
+  }
+  Timer1->start();
+}
+
+void MessageForm::Timer1Timer() {
+  ++shownCount;
+  if (shownCount > revealLength) {
+    Timer1->stop();
+    return;
+  }
+  MessageLabel->SetCaption(line1.left(shownCount));
+  if (!OneLine()) MessageLabel2->SetCaption(line2.left(shownCount));
+}
+
+void MessageForm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      accept();
+      break;
+    case Qt::Key_F1:
+      OpenHelpTopic(QStringLiteral("Messages"));
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  event->accept();
+}
+
+void MessageForm::done(int result) {
+  Timer1->stop();
+  QDialog::done(result);
+}
+
+void SetDefaultMessageTexts(MessageTexts texts) { DefaultTexts() = texts; }
+MessageTexts DefaultMessageTexts() { return DefaultTexts(); }
+
+void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
+                       const QString& line1, const QString& line2) {
+  random.Reseed();
+  const QString yes = TextOf(texts, kFirstYesText + random.Next(3));
+  MessageForm form(parent, TextOf(texts, kTitleText), yes, line1, line2);
+  form.exec();
+}
+
+void ReportUnexpected(QWidget* parent, const QString& what) noexcept {
+  try {
+    const MessageTexts texts = DefaultTexts();
+    MessageForm form(parent, TextOf(texts, kTitleText), TextOf(texts, kFirstYesText),
+                     what.left(254), QString());
+    form.exec();
+  } catch (...) {
+    // Nothing sensible is left to show; the program goes on.
+  }
+}
+
+}  // namespace orv
