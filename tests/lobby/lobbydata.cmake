@@ -1,0 +1,7 @@
+orvanel_test(lobbydata_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cp1251_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_settings_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/records_table_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/password_entry_test.cpp
+  LIBS lobbydata)
