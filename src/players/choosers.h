@@ -1,6 +1,8 @@
 // The computer players: one chooser per trick position, and the card given away in the
 // single-trump exchange. Each reads the table state for CurrentSeat, changes nothing
-// but WorkHand, and returns a legal card of the seat's live slots.
+// but WorkHand (left holding CurrentSeat's hand), and returns a legal card of the seat's
+// live slots. They are rule lists: the first step that yields a card decides, and a few
+// steps draw at random, reseeding before each draw.
 #pragma once
 
 #include "engine/ports.h"
@@ -20,7 +22,21 @@ Card ChooseCard(TableState& t, Random& random);
 Card ForcedCard(TableState& t);
 
 // The card `seat` gives back in the exchange; with `fallback` a random plain card when
-// no rule picks one.
+// no rule picks one (the seat must then hold a plain card), without it 0.
 Card CardToGive(TableState& t, Seat seat, bool fallback, Random& random);
+
+// The lone-card step of the lead: a singleton king, nine, eight or seven, or 0.
+// Expects WorkHand loaded for CurrentSeat.
+Card SingletonLead(const TableState& t, Random& random);
+
+// How the first three cards of a trick stand for the seat playing fourth.
+enum class Standing { kPartnerWinning, kOpponentsRich, kOpponentsPoor };
+
+// The position 1..3 whose card is winning the trick so far.
+int WinningPosition(const TableState& t);
+Standing TrickStanding(const TableState& t);
+
+// The two-card ending of the fourth seat. Expects WorkHand loaded for CurrentSeat.
+Card LastTwoCards(const TableState& t);
 
 }  // namespace orv
