@@ -1,0 +1,51 @@
+// The codec against the stored streams: the reference encoder's output must be
+// reproduced byte for byte, and every stream, ours or another encoder's, must expand
+// back to its input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "storage/qz_stream_routines.h"
+
+namespace orv {
+namespace {
+
+const std::filesystem::path kVectors = std::filesystem::path(ORVANEL_SHARED_DATA) / "lh5";
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kInputs[] = {
+    "collection12.bin", "one_byte.bin",       "zeros300.bin", "human.txt",
+    "text8193.txt",     "multiblock100k.txt", "lengths.bin",  "eof_zero.bin",
+};
+
+TEST(Lh5Vectors, CompressMatchesReferenceEncoder) {
+  for (const char* name : kInputs) {
+    SCOPED_TRACE(name);
+    const auto input = ReadFile(kVectors / "in" / name);
+    const auto expected = ReadFile(kVectors / "ar002" / (std::string(name) + ".lh5"));
+    EXPECT_EQ(CompressBytes(input), expected);
+  }
+}
+
+TEST(Lh5Vectors, DecompressReadsEveryEncoder) {
+  for (const char* encoder : {"ar002", "jlha"}) {
+    for (const char* name : kInputs) {
+      SCOPED_TRACE(std::string(encoder) + "/" + name);
+      const auto input = ReadFile(kVectors / "in" / name);
+      const auto framed = ReadFile(kVectors / encoder / (std::string(name) + ".lh5"));
+      EXPECT_EQ(DecompressBytes(framed), input);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orv
