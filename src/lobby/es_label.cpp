@@ -13,7 +13,7 @@ struct SchemeColours {
   QColor shadow;     // drawn two pixels down and right, invalid for none
 };
 
-SchemeColours ColoursOf(ColorScheme scheme) {
+SchemeColours ColoursOf(ColorScheme scheme, const QColor& plain) {
   switch (scheme) {
     case ColorScheme::Gold:
       return {QColor(128, 128, 0), QColor(255, 255, 0), QColor(64, 64, 0, 90)};
@@ -24,7 +24,7 @@ SchemeColours ColoursOf(ColorScheme scheme) {
     case ColorScheme::Plain:
       break;
   }
-  return {QColor(0, 0, 0), QColor(), QColor()};
+  return {plain, QColor(), QColor()};
 }
 
 }  // namespace
@@ -48,6 +48,11 @@ void EsLabel::SetScheme(ColorScheme newScheme) {
   update();
 }
 
+void EsLabel::SetPlainColour(const QColor& colour) {
+  plainColour = colour;
+  update();
+}
+
 void EsLabel::SetAlignment(Qt::Alignment newAlignment) {
   alignment = newAlignment;
   update();
@@ -56,7 +61,7 @@ void EsLabel::SetAlignment(Qt::Alignment newAlignment) {
 void EsLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
-  const SchemeColours colours = ColoursOf(scheme);
+  const SchemeColours colours = ColoursOf(scheme, plainColour);
   const int flags = int(alignment) | Qt::TextWordWrap;
   const QRect area = rect();
   if (colours.shadow.isValid()) {

@@ -2,6 +2,7 @@
 // lobby uses its scheme as the state of an on/off setting (gold = on, windows = off).
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace orv {
@@ -27,6 +28,9 @@ class EsLabel : public QWidget {
   ColorScheme Scheme() const { return scheme; }
   bool IsOn() const { return scheme == ColorScheme::Gold; }
 
+  // The text colour of the plain scheme.
+  void SetPlainColour(const QColor& colour);
+
   void SetAlignment(Qt::Alignment newAlignment);
   Qt::Alignment Alignment() const { return alignment; }
 
@@ -45,6 +49,7 @@ class EsLabel : public QWidget {
   QString caption;
   ColorScheme scheme;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  QColor plainColour{0, 0, 0};
   int tag = 0;
   bool pressed = false;
 };

@@ -1,0 +1,276 @@
+#include "table/play_form.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "app/resource_module.h"
+#include "lobby/es_label.h"
+#include "lobby/guarded.h"
+#include "lobby/help_hook.h"
+#include "lobby/message_form.h"
+#include "lobby/window_look.h"
+#include "table/card_image.h"
+#include "table/qt_timer.h"
+#include "table/shuffle_form.h"
+#include "table/status_bar.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kNoLabelQuestionWidth = 175;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The table's window side: the modal steps as dialogs over the table, the pointer, and
+// painting when the table says its screen changed.
+class PlayForm::Ui : public TableUi {
+ public:
+  Ui(PlayForm& form, const Texts& texts, Random& random, TableUi* modalSteps)
+      : form(form), texts(texts), random(random), modalSteps(modalSteps) {}
+
+  void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
+    form.ShowScreen();
+    if (modalSteps) return modalSteps->ShowMessageDialog(line1, line2);
+    orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(line1), Q(line2));
+  }
+
+  WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override {
+    form.ShowScreen();
+    if (modalSteps) return modalSteps->AskWeakHand(question);
+    MessageForm dialog(&form, Q(question.Caption), Q(question.YesText), Q(question.Line1),
+                       Q(question.Line2));
+    dialog.ShowNoLabel(Q(question.NoText), kNoLabelQuestionWidth);
+    dialog.exec();
+    return dialog.Refused() ? WeakHandAnswer::Keep : WeakHandAnswer::ThrowIn;
+  }
+
+  int ShowCardDialog(const CardDialogRequest& request) override {
+    form.ShowScreen();
+    if (modalSteps) return modalSteps->ShowCardDialog(request);
+    ShuffleSetup setup;
+    setup.caption = Q(request.Caption);
+    setup.playerName = Q(request.PlayerName);
+    setup.verb = Q(request.Verb);
+    setup.verbSteel = request.VerbSteel;
+    setup.what = Q(request.What);
+    setup.ok = Q(request.Ok);
+    setup.viewOnly = request.ViewOnly;
+    for (int slot = 1; slot <= 8; ++slot) {
+      if (request.Cards[slot] != kNoCard) setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
+      setup.seeThrough[slot] = request.SeeThrough[slot];
+    }
+    ShuffleForm dialog(&form, setup);
+    dialog.exec();
+    return request.ViewOnly ? 0 : dialog.ChosenSlot();
+  }
+
+  void ShowHelp(const std::string& topic) override { OpenHelpTopic(Q(topic)); }
+  void HidePointer() override { orv::HidePointer(); }
+  void ShowPointer() override { orv::ShowPointer(); }
+  void ScreenChanged() override { form.ShowScreen(); }
+
+  void CloseTable() override {
+    form.closeAllowed = true;
+    form.done(QDialog::Accepted);
+  }
+
+ private:
+  PlayForm& form;
+  const Texts& texts;
+  Random& random;
+  TableUi* modalSteps;
+};
+
+PlayForm::PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random,
+                   SharedState& shared, const PlayStrings& strings, Ports ports)
+    : QDialog(nullptr), texts(texts), pictures(pictures), shared(shared) {
+  setObjectName(QStringLiteral("PlayForm"));
+  // No owner window: the table must stay on screen while the options screen is minimised.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::ApplicationModal);
+  SetUpFixedWindow(this, InsideOf(TableScreen::kWindowWidth, TableScreen::kWindowHeight));
+  setFocusPolicy(Qt::StrongFocus);
+  CreateControls();
+  auto own = [this](Timer* given, std::unique_ptr<Timer>& owned) -> Timer& {
+    if (given) return *given;
+    owned = std::make_unique<QtTimer>(this);
+    return *owned;
+  };
+  TableTimers timers{own(ports.Timer1, ownTimer1), own(ports.ClearTimer, ownClearTimer),
+                     own(ports.NewGameTimer, ownNewGameTimer)};
+  ui = std::make_unique<Ui>(*this, texts, random, ports.ModalSteps);
+  table = std::make_unique<PlayTable>(texts, random, timers, *ui, shared, strings);
+  ShowScreen();
+}
+
+PlayForm::~PlayForm() = default;
+
+void PlayForm::CreateControls() {
+  auto score = [this](int left, const char* name) {
+    auto* label = new EsLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(left, 37, 46, 33);
+    label->setFont(SansFont(24, true));
+    label->SetPlainColour(Qt::red);
+    label->SetAlignment(Qt::AlignCenter);
+    return label;
+  };
+  Score1 = score(97, "Score1");
+  Score2 = score(601, "Score2");
+  const struct { int seat, left, top; } kLabels[] = {{2, 509, 8}, {4, 509, 70}, {1, 7, 8}, {3, 7, 70}};
+  for (const auto& place : kLabels) {
+    auto* label = new EsLabel(this);
+    label->setObjectName(QStringLiteral("Label%1").arg(place.seat));
+    label->setGeometry(place.left, place.top, 226, 29);
+    label->setFont(SerifFont(19, true, true));
+    label->SetPlainColour(QColor(0, 0, 128));
+    label->SetAlignment(Qt::AlignCenter);
+    NameLabels[place.seat] = label;
+  }
+  auto picture = [this](QRect place, const QString& name, int tag = 0) {
+    auto* image = new CardImage(this, tag);
+    image->setObjectName(name);
+    image->setGeometry(place);
+    return image;
+  };
+  const QSize scoreSize(TableScreen::kScoreWidth, TableScreen::kScoreHeight);
+  Score13Down = picture(QRect(QPoint(17, 295), scoreSize), QStringLiteral("Score13Down"));
+  auto* bevel = new QFrame(this);
+  bevel->setObjectName(QStringLiteral("Bevel3"));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(229, 164, 286, 222);
+  Score24Down = picture(QRect(QPoint(628, 295), scoreSize), QStringLiteral("Score24Down"));
+  for (int slot = 1; slot <= 8; ++slot) {
+    Images[slot] = picture(QRect(24 + 89 * (slot - 1), TableScreen::kHandTop, 71, 96),
+                           QStringLiteral("Image%1").arg(slot), slot);
+    connect(Images[slot], &CardImage::Clicked, this, [this](int tag) { ImageClick(tag); });
+  }
+  const char* kPlayerNames[4] = {"", "PlayerOne", "PlayerTwo", "PlayerThree"};
+  for (int seat : {1, 3, 2}) {
+    PlayerImages[seat] = picture(QRect(TableScreen::kPlayerLeft[seat], TableScreen::kPlayerTop[seat], 200, 150),
+                                 QLatin1String(kPlayerNames[seat]));
+    PlayerImages[seat]->SetStretched(true);
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    TrickCards[seat] = picture(QRect(TableScreen::kTrickLeft[seat], TableScreen::kTrickTop[seat], 71, 96),
+                               QStringLiteral("Card%1").arg(seat));
+  }
+  Score13Up = picture(QRect(QPoint(17, 295), scoreSize), QStringLiteral("Score13Up"));
+  Score24Up = picture(QRect(QPoint(628, 295), scoreSize), QStringLiteral("Score24Up"));
+  StatusBar1 = new StatusBar(this, {TableScreen::kPanelWidths[0], TableScreen::kPanelWidths[1],
+                                    TableScreen::kPanelWidths[2], TableScreen::kPanelWidths[3]});
+  StatusBar1->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar1->setGeometry(0, 496, 742, 30);
+  StatusBar1->setFont(SerifFont(16, true));
+}
+
+QPixmap PlayForm::CardPicture(int number) {
+  auto found = cardCache.constFind(number);
+  if (found != cardCache.constEnd()) return *found;
+  QPixmap pixmap = pictures.CardPixmap(number, devicePixelRatioF());
+  cardCache.insert(number, pixmap);
+  return pixmap;
+}
+
+QPixmap PlayForm::PlayerPicture(int player, int variant) {
+  const int key = player * 10 + variant;
+  auto found = playerCache.constFind(key);
+  if (found != playerCache.constEnd()) return *found;
+  QPixmap pixmap = QPixmap::fromImage(pictures.PlayerPicture(player, variant));
+  playerCache.insert(key, pixmap);
+  return pixmap;
+}
+
+void PlayForm::ShowScoreCard(CardImage* image, const ScoreCard& card) {
+  image->move(card.Left, TableScreen::kScoreTop);
+  image->SetPicture(CardPicture(card.Picture));
+}
+
+void PlayForm::ShowScreen() {
+  const TableScreen& screen = table->Screen();
+  for (int slot = 1; slot <= 8; ++slot) {
+    const HandImage& shown = screen.Images[slot];
+    CardImage* image = Images[slot];
+    image->move(shown.Left, TableScreen::kHandTop);
+    image->SetSeeThrough(shown.Marked);
+    if (shown.Picture == kNoCard) image->Clear(); else image->SetPicture(CardPicture(shown.Picture));
+    image->setVisible(shown.Visible);
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Card card = screen.TrickArea[seat];
+    if (card == kNoCard) TrickCards[seat]->Clear(); else TrickCards[seat]->SetPicture(CardPicture(card));
+    NameLabels[seat]->SetCaption(Q(screen.Labels[seat]));
+  }
+  for (int seat = 1; seat <= 3; ++seat) {
+    const orv::PlayerPicture& shown = screen.Players[seat];
+    if (shown.Player != 0) PlayerImages[seat]->SetPicture(PlayerPicture(shown.Player, shown.Variant));
+  }
+  ShowScoreCard(Score13Up, screen.Score13Up);
+  ShowScoreCard(Score24Up, screen.Score24Up);
+  ShowScoreCard(Score13Down, screen.Score13Down);
+  ShowScoreCard(Score24Down, screen.Score24Down);
+  Score1->SetCaption(Q(screen.Score1));
+  Score2->SetCaption(Q(screen.Score2));
+  for (int panel = 0; panel < 4; ++panel) StatusBar1->SetPanelText(panel, Q(screen.StatusPanels[panel]));
+}
+
+void PlayForm::Activate() {
+  Guarded(this, [this] {
+    table->FormActivate();
+    ShowScreen();
+  });
+}
+
+void PlayForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activationQueued) return;
+  activationQueued = true;
+  // The deal may open dialogs; let the table appear first.
+  QTimer::singleShot(0, this, [this] { Activate(); });
+}
+
+void PlayForm::ImageClick(int slot) {
+  if (table->Screen().Images[slot].Marked) return;
+  Guarded(this, [this, slot] {
+    table->ImageClick(slot);
+    ShowScreen();
+  });
+}
+
+void PlayForm::keyPressEvent(QKeyEvent* event) {
+  TableKey key;
+  switch (event->key()) {
+    case Qt::Key_Escape: key = TableKey::Escape; break;
+    case Qt::Key_F12: key = TableKey::F12; break;
+    case Qt::Key_F1: key = TableKey::F1; break;
+    default:
+      event->ignore();
+      return;
+  }
+  event->accept();
+  Guarded(this, [this, key] {
+    table->KeyDown(key);
+    ShowScreen();
+  });
+}
+
+void PlayForm::closeEvent(QCloseEvent* event) {
+  bool allow = closeAllowed;
+  if (!allow) {
+    Guarded(this, [this, &allow] { allow = table->CloseQuery() == CloseAnswer::Allow; });
+    ShowScreen();
+  }
+  if (allow) {
+    QDialog::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace orv

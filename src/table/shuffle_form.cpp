@@ -1,0 +1,84 @@
+#include "table/shuffle_form.h"
+
+#include <QKeyEvent>
+
+#include "lobby/es_label.h"
+#include "lobby/help_hook.h"
+#include "lobby/window_look.h"
+#include "table/card_image.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kOuterWidth = 380;
+constexpr int kOuterHeight = 480;
+constexpr int kCardColumns[4] = {16, 105, 194, 283};
+constexpr int kCardRows[2] = {174, 290};
+
+EsLabel* MakeLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name) {
+  auto* label = new EsLabel(parent, scheme);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(SerifFont(27));
+  label->SetAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+ShuffleForm::ShuffleForm(QWidget* parent, const ShuffleSetup& setup)
+    : QDialog(parent), viewOnly(setup.viewOnly) {
+  setObjectName(QStringLiteral("ShuffleForm"));
+  setWindowTitle(setup.caption);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeight));
+  PlNameLabel = MakeLabel(this, ColorScheme::Gold, QRect(14, 8, 341, 39), "PlNameLabel");
+  const ColorScheme verbScheme = setup.verbSteel ? ColorScheme::Steel : ColorScheme::Plain;
+  VerbLabel = MakeLabel(this, verbScheme, QRect(16, 56, 341, 39), "VerbLabel");
+  WhatLabel = MakeLabel(this, ColorScheme::Steel, QRect(14, 112, 341, 39), "WhatLabel");
+  OKLabel = MakeLabel(this, ColorScheme::Steel, QRect(16, 396, 341, 39), "OKLabel");
+  PlNameLabel->SetCaption(setup.playerName);
+  VerbLabel->SetCaption(setup.verb);
+  WhatLabel->SetCaption(setup.what);
+  OKLabel->SetCaption(setup.ok);
+  for (int slot = 1; slot <= 8; ++slot) {
+    auto* image = new CardImage(this, slot);
+    image->setObjectName(QStringLiteral("Image%1").arg(20 + slot));
+    image->setGeometry(kCardColumns[(slot - 1) % 4], kCardRows[(slot - 1) / 4], 71, 96);
+    image->SetPicture(setup.pictures[slot]);
+    image->SetSeeThrough(setup.seeThrough[slot]);
+    connect(image, &CardImage::Clicked, this, [this](int tag) { ImageClick(tag); });
+    Images[slot] = image;
+  }
+  connect(OKLabel, &EsLabel::Clicked, this, [this] { accept(); });
+}
+
+int ShuffleForm::ChosenSlot() const { return OKLabel->Tag(); }
+
+void ShuffleForm::ImageClick(int slot) {
+  if (viewOnly) return;
+  OKLabel->SetTag(slot);
+  if (!Images[slot]->IsSeeThrough()) accept();
+}
+
+void ShuffleForm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      accept();
+      break;
+    case Qt::Key_F1:
+      OpenHelpTopic(QStringLiteral("Rules"));
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  event->accept();
+}
+
+}  // namespace orv
