@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ports.h"
 
@@ -74,6 +75,15 @@ class ResourceModule : public Texts {
 
   // The hand pointer with its hot spot at the fingertip; none when the module lacks it.
   std::optional<QCursor> Cursor(qreal devicePixelRatio = 1.0) const;
+
+  // Every text id the program shows, without the language offset.
+  static std::vector<int> UsedTextIds();
+  // The card and score card numbers the program shows.
+  static std::vector<int> CardNumbers();
+  // What the loaded module lacks: a missing text (in either language) or picture, a
+  // picture that does not decode or has the wrong size, the cursor or its hot spot.
+  // One line a fault; empty when the module is complete.
+  std::vector<std::string> Check() const;
 
   // The raw resource names, for the check and the contact sheet.
   static QString CardResource(int number, bool twice);

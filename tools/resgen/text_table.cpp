@@ -1,0 +1,68 @@
+#include "text_table.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int kEnglishOffset = 1000;
+constexpr int kRosterBase = 100;
+constexpr int kPlayers = 25;
+constexpr int kLastTextId = 127;
+
+// Which ids a source may fill: the roster owns 101..125, the texts the rest.
+bool TextIdAllowed(int id) { return id >= 1 && id <= kLastTextId && (id <= kRosterBase || id > kRosterBase + kPlayers); }
+bool RosterNumberAllowed(int number) { return number >= 1 && number <= kPlayers; }
+
+std::string Clean(const QString& text) {
+  QString cleaned = text.trimmed();
+  cleaned.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  return cleaned.toStdString();
+}
+
+// Adds the Russian and English columns of every valid line; `toId` maps the number in
+// the first column to the Russian id, or -1 when the number is out of place.
+template <typename ToId>
+void ReadSource(const QString& path, int minimumColumns, ToId toId, TextTable& table) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    table.warnings.push_back(path.toStdString() + ": not found");
+    return;
+  }
+  int lineNumber = 0;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    ++lineNumber;
+    const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QStringList columns = line.split(QLatin1Char('\t'));
+    bool ok = false;
+    const int id = columns.size() >= minimumColumns ? toId(columns[0].trimmed().toInt(&ok)) : -1;
+    const std::string where = path.toStdString() + ":" + std::to_string(lineNumber);
+    if (!ok || id < 0) {
+      table.warnings.push_back(where + ": skipped, not a valid line");
+    } else if (table.texts.count(id)) {
+      table.warnings.push_back(where + ": skipped, id " + std::to_string(id) + " given twice");
+    } else {
+      table.texts[id] = Clean(columns[1]);
+      table.texts[id + kEnglishOffset] = Clean(columns[2]);
+    }
+  }
+}
+
+}  // namespace
+
+TextTable ReadTextTable(const QString& textsPath, const QString& rosterPath) {
+  TextTable table;
+  ReadSource(textsPath, 3, [](int id) { return TextIdAllowed(id) ? id : -1; }, table);
+  ReadSource(rosterPath, 3, [](int n) { return RosterNumberAllowed(n) ? kRosterBase + n : -1; }, table);
+  return table;
+}
+
+std::string FormatTextTable(const TextTable& table) {
+  std::string out;
+  for (const auto& [id, text] : table.texts) {
+    if (text.empty()) continue;
+    out += std::to_string(id) + "\t" + text + "\n";
+  }
+  return out;
+}
