@@ -67,6 +67,7 @@ class PlayTable {
   // outlive the table.
   PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
             SharedState& shared, PlayStrings playStrings);
+  ~PlayTable();
   PlayTable(const PlayTable&) = delete;
   PlayTable& operator=(const PlayTable&) = delete;
 
@@ -103,6 +104,7 @@ class PlayTable {
   std::string Prefixed(int entry, Seat seat) const;
   void Finish();
   void Enable(Timer& timer);
+  void ResumeMoves();
 
   void OpenTable();
   void StartNewGame();
@@ -122,7 +124,8 @@ class PlayTable {
   bool HumanCardForced();
   void MarkIllegalCards();
   void PlayToTrick(Card card);
-  void PlayHumanCard(int slot);
+  void PlaceHumanCard(int slot);
+  int HumanSlotOf(Card card);
   void ShowLedGroup(std::size_t maxChars);
   void CollectTrick();
   void SaveGameAndLeave();

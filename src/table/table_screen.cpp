@@ -90,9 +90,11 @@ void TableScreen::ClearMarks(int n) {
 }
 
 void TableScreen::UpdateHumanHand(TableState& t, int cardsBefore) {
-  if (cardsBefore < 1 || cardsBefore > kHandSize) return;
+  // A restored game calls this with one card more than the human holds, which is nine
+  // for a full hand: there is no ninth image to hide then.
+  if (cardsBefore < 1 || cardsBefore > kHandSize + 1) return;
   ClearMarks(cardsBefore);
-  Images[cardsBefore].Visible = false;
+  if (cardsBefore <= kHandSize) Images[cardsBefore].Visible = false;
   const int m = cardsBefore - 1;
   PlaceHandImages(m);
   // The hand is sorted and counted over its remaining cards while CardsLeft still
