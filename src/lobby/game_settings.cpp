@@ -7,35 +7,44 @@
 
 namespace orv {
 
-void GameSettings::SpeedLabelClick() {
-  if (MoveDelay > 0.5f) {
-    MoveDelay -= 0.5f;
-  } else if (MoveDelay == 0.5f) {
-    MoveDelay = 0.11f;
+void SetInitialSettings(SharedState& s) {
+  s.AutoGame = true;
+  s.PictureChange = true;
+  s.LanguageOffset = kRussianOffset;
+  s.MoveDelay = 1.0f;
+}
+
+void SpeedLabelClick(SharedState& s) {
+  if (s.MoveDelay > 0.5f) {
+    s.MoveDelay -= 0.5f;
+  } else if (s.MoveDelay == 0.5f) {
+    s.MoveDelay = 0.11f;
   } else {
-    MoveDelay = 1.5f;
+    s.MoveDelay = 1.5f;
   }
 }
 
-int GameSettings::MoveDelayMilliseconds() const {
-  return static_cast<int>(std::lround(MoveDelay * 1000.0));
+void RusLabelClick(SharedState& s) {
+  s.LanguageOffset = RusLabelSelected(s) ? kEnglishOffset : kRussianOffset;
 }
 
-std::string SettingsLine(const GameSettings& s) {
+int MoveDelayMilliseconds(float moveDelay) { return static_cast<int>(std::lround(moveDelay * 1000.0)); }
+
+std::string SettingsLine(const SharedState& s) {
   std::string line;
   line += s.AutoGame ? '1' : '0';
   line += s.PictureChange ? '1' : '0';
-  line += s.Russian ? '1' : '0';
+  line += RusLabelSelected(s) ? '1' : '0';
   line += std::to_string(std::lround(s.MoveDelay * 100.0));
   // 0.5 and 0.11 give two digits; the code is always three.
   if (line.size() == 5) line += '0';
   return line;
 }
 
-void ApplySettingsLine(std::string_view line, GameSettings& s) {
+void ApplySettingsLine(std::string_view line, SharedState& s) {
   if (line.size() >= 1) s.AutoGame = line[0] == '1';
   if (line.size() >= 2) s.PictureChange = line[1] == '1';
-  if (line.size() >= 3) s.Russian = line[2] == '1';
+  if (line.size() >= 3) s.LanguageOffset = line[2] == '1' ? kRussianOffset : kEnglishOffset;
   if (line.size() < 4) return;
   long long code = 0;
   if (!ParseDecimal(line.substr(3, 3), code)) code = 0;

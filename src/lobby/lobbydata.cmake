@@ -7,5 +7,8 @@ add_library(lobbydata STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/records_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/password_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registered_players.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/results_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lobby_model.cpp
 )
 target_link_libraries(lobbydata PUBLIC engine storage PRIVATE PkgConfig::SODIUM)

@@ -5,62 +5,86 @@
 namespace orv {
 namespace {
 
+SharedState Settings(bool autoGame, bool pictureChange, bool russian, float moveDelay) {
+  SharedState s;
+  s.AutoGame = autoGame;
+  s.PictureChange = pictureChange;
+  s.LanguageOffset = russian ? kRussianOffset : kEnglishOffset;
+  s.MoveDelay = moveDelay;
+  return s;
+}
+
+void ExpectSettings(const SharedState& s, const SharedState& expected, const std::string& line) {
+  EXPECT_EQ(s.AutoGame, expected.AutoGame) << line;
+  EXPECT_EQ(s.PictureChange, expected.PictureChange) << line;
+  EXPECT_EQ(s.LanguageOffset, expected.LanguageOffset) << line;
+  EXPECT_EQ(s.MoveDelay, expected.MoveDelay) << line;
+}
+
 TEST(GameSettings, SettingsLineRoundTrips) {
   struct Case {
-    GameSettings settings;
+    SharedState settings;
     std::string line;
   };
   const Case kCases[] = {
-      {{true, true, true, 1.0f}, "111100"},
-      {{false, true, false, 1.5f}, "010150"},
-      {{true, false, true, 0.5f}, "101500"},
-      {{true, true, false, 0.11f}, "110110"},
+      {Settings(true, true, true, 1.0f), "111100"},
+      {Settings(false, true, false, 1.5f), "010150"},
+      {Settings(true, false, true, 0.5f), "101500"},
+      {Settings(true, true, false, 0.11f), "110110"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(SettingsLine(c.settings), c.line);
-    GameSettings read;
+    SharedState read;
+    SetInitialSettings(read);
     ApplySettingsLine(c.line, read);
-    EXPECT_EQ(read.AutoGame, c.settings.AutoGame) << c.line;
-    EXPECT_EQ(read.PictureChange, c.settings.PictureChange) << c.line;
-    EXPECT_EQ(read.Russian, c.settings.Russian) << c.line;
-    EXPECT_EQ(read.MoveDelay, c.settings.MoveDelay) << c.line;
+    ExpectSettings(read, c.settings, c.line);
   }
 }
 
 TEST(GameSettings, OddSettingsLinesReadAsTheWindowsVersionReadsThem) {
   struct Case {
     std::string line;
-    bool autoGame, pictureChange, russian;
-    float moveDelay;
+    SharedState expected;
   };
   const Case kCases[] = {
-      {"111999", true, true, true, 0.5f},   // an unknown code is 0.5
-      {"x2 150", false, false, false, 1.5f},
-      {"111ab", true, true, true, 0.5f},
-      {"1115", true, true, true, 0.5f},
-      {"11100", true, true, true, 0.5f},   // "10" is not one of the codes
-      {"01", false, true, true, 1.0f},     // a short line keeps the rest
-      {"", true, true, true, 1.0f},
+      {"111999", Settings(true, true, true, 0.5f)},  // an unknown code is 0.5
+      {"x2 150", Settings(false, false, false, 1.5f)},
+      {"111ab", Settings(true, true, true, 0.5f)},
+      {"1115", Settings(true, true, true, 0.5f)},
+      {"11100", Settings(true, true, true, 0.5f)},  // "00" is not one of the codes
+      {"01", Settings(false, true, true, 1.0f)},    // a short line keeps the rest
+      {"", Settings(true, true, true, 1.0f)},
   };
   for (const auto& c : kCases) {
-    GameSettings s;
+    SharedState s;
+    SetInitialSettings(s);
     ApplySettingsLine(c.line, s);
-    EXPECT_EQ(s.AutoGame, c.autoGame) << c.line;
-    EXPECT_EQ(s.PictureChange, c.pictureChange) << c.line;
-    EXPECT_EQ(s.Russian, c.russian) << c.line;
-    EXPECT_EQ(s.MoveDelay, c.moveDelay) << c.line;
+    ExpectSettings(s, c.expected, c.line);
   }
 }
 
+TEST(GameSettings, ClicksSwitchEachSetting) {
+  SharedState s;
+  SetInitialSettings(s);
+  AutoGameLabelClick(s);
+  ChangePicLabelClick(s);
+  RusLabelClick(s);
+  ExpectSettings(s, Settings(false, false, false, 1.0f), "once");
+  AutoGameLabelClick(s);
+  ChangePicLabelClick(s);
+  RusLabelClick(s);
+  ExpectSettings(s, Settings(true, true, true, 1.0f), "twice");
+}
+
 TEST(GameSettings, SpeedClicksCycleThroughTheFourDelays) {
-  GameSettings s;
+  SharedState s;
   s.MoveDelay = 1.5f;
   const float kSteps[] = {1.0f, 0.5f, 0.11f, 1.5f};
   const int kMilliseconds[] = {1000, 500, 110, 1500};
   for (int i = 0; i < 4; ++i) {
-    s.SpeedLabelClick();
+    SpeedLabelClick(s);
     EXPECT_EQ(s.MoveDelay, kSteps[i]);
-    EXPECT_EQ(s.MoveDelayMilliseconds(), kMilliseconds[i]);
+    EXPECT_EQ(MoveDelayMilliseconds(s.MoveDelay), kMilliseconds[i]);
   }
 }
 
@@ -69,16 +93,6 @@ TEST(GameSettings, ShowsTheDelayWithTheUsersSeparator) {
   EXPECT_EQ(MoveDelayText(1.0f, ','), "1,0");
   EXPECT_EQ(MoveDelayText(0.5f, '.'), "0.5");
   EXPECT_EQ(MoveDelayText(0.11f, ','), "0,11");
-}
-
-TEST(GameSettings, LanguageSwitchesBackAndForth) {
-  GameSettings s;
-  EXPECT_EQ(s.LanguageOffset(), 0);
-  s.RusLabelClick();
-  EXPECT_EQ(s.LanguageOffset(), 1000);
-  EXPECT_TRUE(s.EngLabelSelected());
-  s.RusLabelClick();
-  EXPECT_EQ(s.LanguageOffset(), 0);
 }
 
 TEST(GameSettings, FirstLanguageComesFromTheLocale) {

@@ -4,4 +4,6 @@ orvanel_test(lobbydata_test
     ${CMAKE_CURRENT_LIST_DIR}/game_settings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records_table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/password_entry_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/registered_players_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results_store_test.cpp
   LIBS lobbydata)

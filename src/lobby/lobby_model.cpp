@@ -1,0 +1,211 @@
+#include "lobby/lobby_model.h"
+
+#include <cstdio>
+
+#include "lobby/game_settings.h"
+#include "lobby/text_lines.h"
+
+namespace orv {
+namespace {
+
+constexpr int kKeyF5 = 116;
+constexpr int kKeyF8 = 119;
+// Before any game was started the first tab shows these three, seats 1, 2, 3.
+constexpr std::array<std::uint8_t, 4> kFirstTrio = {0, 13, 24, 6};
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace
+
+LobbyModel::LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile)
+    : texts(texts), random(random), ui(ui), store(std::move(storeFile)) {
+  SetInitialSettings(shared);
+}
+
+LoadOutcome LobbyModel::LoadResults(std::string_view profileLanguage) {
+  const LoadOutcome outcome = store.LoadResults(Contents(), profileLanguage);
+  nameList = shared.HumanPlayers;
+  return outcome;
+}
+
+LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
+  LanguageCaptions c;
+  c.RussianCharset = RusLabelSelected(shared);
+  c.FormCaption = Text(1);
+  for (int i = 0; i < 3; ++i) c.TabCaptions[i] = Text(2 + i);
+  c.Partner = Text(5), c.Opponents = Text(6), c.YourName = Text(7), c.Start = Text(8);
+  c.AutoGame = Lines({Text(9), Text(10), Text(11)});
+  c.ChangePic = Lines({Text(15), Text(16)});
+  c.Table1 = Text(17), c.Table2 = Text(18);
+  for (int i = 0; i < 4; ++i) c.ColumnTitles[i] = Text(19 + i);
+  c.LangLabel = Text(23), c.EngLabel = Text(24), c.RusLabel = Text(25);
+  allPlayers.clear();
+  for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(100 + k));
+  c.HelpFile = c.RussianCharset ? "RusOrva.html" : "EngOrva.html";
+  if (shared.GameCount != 0) {
+    ChooseRandomPlayers();
+  } else {
+    shared.SeatPlayers = kFirstTrio;
+    ShowPlayers();
+  }
+  c.Speed = SpeedCaption(decimalSeparator);
+  return c;
+}
+
+std::string LobbyModel::SpeedCaption(char decimalSeparator) const {
+  return Text(12) + "\n" + Text(13) + " " + MoveDelayText(shared.MoveDelay, decimalSeparator) + " " + Text(14);
+}
+
+void LobbyModel::ChooseRandomPlayers() {
+  random.Reseed();
+  std::array<bool, kRosterSize + 1> taken{};
+  for (int seat = 1; seat <= 3; ++seat) {
+    int player = 0;
+    do {
+      player = random.Next(kRosterSize) + 1;
+    } while (taken[player]);
+    taken[player] = true;
+    shared.SeatPlayers[seat] = static_cast<std::uint8_t>(player);
+  }
+  ShowPlayers();
+}
+
+void LobbyModel::ShowPlayers() {
+  for (int seat = 1; seat <= 3; ++seat) {
+    const int player = shared.SeatPlayers[seat];
+    playerBoxes[seat] = player >= 1 && player <= static_cast<int>(allPlayers.size()) ? allPlayers[player - 1] : "";
+  }
+}
+
+void LobbyModel::Player1Change(int tag, std::string_view text) {
+  if (tag < 1 || tag > 3) return;
+  for (std::size_t k = 0; k < allPlayers.size(); ++k) {
+    if (allPlayers[k] == text) {
+      shared.SeatPlayers[tag] = static_cast<std::uint8_t>(k + 1);
+      playerBoxes[tag] = allPlayers[k];
+      return;
+    }
+  }
+  ChooseRandomPlayers();
+}
+
+bool LobbyModel::OffersSavedGame(std::string_view name) const { return players.SavedGameOf(name).has_value(); }
+
+void LobbyModel::HumanNameChange(std::string_view text) {
+  shared.HumanName = std::string(text);
+  const auto offer = players.SavedGameOf(text);
+  if (!offer) return;
+  ui.ShowMessageDialog(Text(kTextSavedGame1), Text(kTextSavedGame2));
+  shared.ResumeControlsLocked = true;
+  shared.ResumeSlot = static_cast<decltype(shared.ResumeSlot)>(offer->ResumeSlot);
+  for (int seat = 1; seat <= 3; ++seat) shared.SeatPlayers[seat] = offer->SeatPlayers[seat];
+  ShowPlayers();
+}
+
+PasswordAsker LobbyModel::Asker() {
+  return [this](const PasswordDialogTexts& d) {
+    return ui.ShowPasswordDialog(Text(d.Title), Text(d.Prompt), Text(d.No), Text(d.Yes));
+  };
+}
+
+PasswordCheck LobbyModel::CheckPassword(bool askFlag) {
+  return players.CheckPassword(shared.HumanName, askFlag, Asker());
+}
+
+void LobbyModel::HumanNameKeyDown(int key) {
+  if (shared.HumanName.empty()) return;
+  if (key == kKeyF5) DeletePlayer();
+  if (key == kKeyF8) ChangePassword();
+}
+
+void LobbyModel::DeletePlayer() {
+  ui.ShowMessageDialog(Text(kTextDelete1), Text(kTextDelete2));
+  const PasswordCheck check = CheckPassword(false);
+  if (check == PasswordCheck::WrongPassword) ui.ShowMessageDialog(Text(kTextWrongPassword), "");
+  if (check != PasswordCheck::Accepted) return;
+  const auto player = players.Find(shared.HumanName);
+  records.DeleteRow(shared.HumanName);
+  if (player) players.Remove(*player);
+  shared.HumanName.clear();
+  nameList = shared.HumanPlayers;
+  records.Renumber();
+  SaveResults();
+  selectedRow = records.PlayerRows() > 0 ? std::optional<std::size_t>(1) : std::nullopt;
+}
+
+void LobbyModel::ChangePassword() {
+  ui.ShowMessageDialog(Text(kTextNewPassword1), Text(kTextNewPassword2));
+  const PasswordCheck check = CheckPassword(false);
+  if (check == PasswordCheck::WrongPassword) ui.ShowMessageDialog(Text(kTextWrongPassword), "");
+  if (check != PasswordCheck::Accepted) return;
+  const PasswordAsker ask = Asker();
+  // The dialog is shown even when the name is not found, as the Windows version does.
+  if (const auto player = players.Find(shared.HumanName)) {
+    players.ChangePassword(*player, ask);
+  } else {
+    ask(kNewPasswordDialog);
+  }
+  SaveResults();
+}
+
+std::optional<TableSetup> LobbyModel::StartLabelClick() {
+  if (TrimRight(shared.HumanName).empty()) {
+    ui.ShowMessageDialog(Text(kTextNoName), "");
+    return std::nullopt;
+  }
+  const PasswordCheck check = CheckPassword(true);
+  if (check == PasswordCheck::WrongPassword) ui.ShowMessageDialog(Text(kTextWrongPassword), "");
+  if (check != PasswordCheck::Accepted) return std::nullopt;
+  if (playerBoxes[1] == playerBoxes[2] || playerBoxes[1] == playerBoxes[3] || playerBoxes[2] == playerBoxes[3]) {
+    ChooseRandomPlayers();
+  }
+  if (shared.GameCount < 0xFFFF) ++shared.GameCount;
+  TableSetup setup;
+  char number[16];
+  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(shared.GameCount));
+  setup.Caption = Text(31) + " " + number;
+  setup.Names = {playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
+  setup.MoveInterval = MoveDelayMilliseconds(shared.MoveDelay);
+  return setup;
+}
+
+bool LobbyModel::TableClosed() {
+  if (shared.RecordsPending == 1) {
+    const std::array<std::string, 5> names = {"", playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
+    selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty, shared.GameCount);
+  }
+  SaveResults();
+  return shared.QuitAfterTable == 1;
+}
+
+void LobbyModel::AutoGameLabelClick() { orv::AutoGameLabelClick(shared); }
+void LobbyModel::ChangePicLabelClick() { orv::ChangePicLabelClick(shared); }
+void LobbyModel::SpeedLabelClick() { orv::SpeedLabelClick(shared); }
+
+LanguageCaptions LobbyModel::RusLabelClick(char decimalSeparator) {
+  orv::RusLabelClick(shared);
+  return ApplyLanguage(decimalSeparator);
+}
+
+void LobbyModel::ShowCredits() {
+  if (RusLabelSelected(shared)) {
+    ui.ShowMessageDialog("Орванель", "авторы Орванели");
+  } else {
+    ui.ShowMessageDialog("Orvanel", "the Orvanel contributors");
+  }
+}
+
+std::string LobbyModel::HomePageUrl() { return std::string("http://") + kHomePageAddress; }
+std::string LobbyModel::MailUrl() { return std::string("mailto:") + kMailAddress; }
+
+void LobbyModel::SaveResults() {
+  const SaveReport report = store.SaveResults(Contents());
+  if (!report.MovedAsideTo.empty()) ui.ShowMessageDialog(Text(kTextStoreMovedAside), report.MovedAsideTo);
+  if (!report.Saved) ui.ShowMessageDialog(Text(kTextStoreNotSaved), report.FailureReason);
+}
+
+}  // namespace orv

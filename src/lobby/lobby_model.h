@@ -1,0 +1,144 @@
+// The options screen without its window: the shared state, the roster, the name box,
+// the registered players, the records and the results store, with every handler of the
+// screen as a method. The form forwards clicks and keys here and shows what it finds;
+// the modal dialogs it needs come back through LobbyUi, so each handler reads as one
+// sequence of steps and runs the same way in a test.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ports.h"
+#include "engine/shared_state.h"
+#include "lobby/records_table.h"
+#include "lobby/registered_players.h"
+#include "lobby/results_store.h"
+
+namespace orv {
+
+// F10 and F11 open these through the desktop: "http://" and "mailto:" go in front.
+inline constexpr const char* kHomePageAddress = "orvanel.example.org";
+inline constexpr const char* kMailAddress = "orvanel@example.org";
+
+// Text ids of the options screen's messages (each used plus the language offset).
+enum LobbyText : int {
+  kTextSavedGame1 = 62, kTextSavedGame2 = 63,
+  kTextDelete1 = 64, kTextDelete2 = 65,
+  kTextNewPassword1 = 66, kTextNewPassword2 = 67,
+  kTextNoName = 75, kTextWrongPassword = 76,
+  kTextStoreMovedAside = 126, kTextStoreNotSaved = 127,
+};
+
+class LobbyUi {
+ public:
+  virtual ~LobbyUi() = default;
+  virtual void ShowMessageDialog(const std::string& line1, const std::string& line2) = 0;
+  // The password dialog with its resolved captions; returns whether it was confirmed
+  // and what was typed (at most 11 characters, shown as '*').
+  virtual PasswordAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
+                                            const std::string& noText, const std::string& yesText) = 0;
+};
+
+// Every caption ApplyLanguage sets, for the current language.
+struct LanguageCaptions {
+  std::string FormCaption;                  // 1
+  std::array<std::string, 3> TabCaptions;   // 2, 3, 4
+  std::string Partner, Opponents, YourName, Start;  // 5..8
+  std::string AutoGame;                     // 9, 10, 11 on three lines
+  std::string Speed;                        // 12, 13, 14 and the delay
+  std::string ChangePic;                    // 15, 16 on two lines
+  std::string Table1, Table2;               // 17, 18
+  std::array<std::string, 4> ColumnTitles;  // 19..22
+  std::string LangLabel, EngLabel, RusLabel;  // 23, 24, 25
+  std::string HelpFile;                     // "RusOrva.html" or "EngOrva.html"
+  bool RussianCharset = true;
+};
+
+// What Start hands the table it opens.
+struct TableSetup {
+  std::string Caption;                // text 31 and the game number
+  std::array<std::string, 4> Names;   // seats 1..4: the player boxes, then the name as typed
+  int MoveInterval = 1000;            // Timer1, milliseconds
+};
+
+class LobbyModel {
+ public:
+  LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile = kResultsFileName);
+
+  SharedState& Shared() { return shared; }
+  const SharedState& Shared() const { return shared; }
+  RecordsTable& Records() { return records; }
+  const RegisteredPlayers& Players() const { return players; }
+  ResultsStore& Store() { return store; }
+  // The name box's drop-down list: refreshed after loading and after a deletion only.
+  const std::vector<std::string>& NameList() const { return nameList; }
+  // The texts of Player1, Player2, Player3 ([1..3]).
+  const std::array<std::string, 4>& PlayerBoxes() const { return playerBoxes; }
+  const std::vector<std::string>& AllPlayers() const { return allPlayers; }
+  // The records row to select (1-based), after a match or a deletion.
+  std::optional<std::size_t> SelectedRow() const { return selectedRow; }
+  // The player boxes, the name box and the language labels are disabled.
+  bool ControlsLocked() const { return shared.ResumeControlsLocked; }
+
+  // Start checks: the store (profileLanguage "rus" selects Russian when there is
+  // none), then the language.
+  LoadOutcome LoadResults(std::string_view profileLanguage);
+  LanguageCaptions ApplyLanguage(char decimalSeparator);
+  std::string SpeedCaption(char decimalSeparator) const;
+
+  void ChooseRandomPlayers();
+  void PartnerClick() { ChooseRandomPlayers(); }
+  void Player1Change(int tag, std::string_view text);
+
+  // True when that name would offer a saved game (the form hides the player boxes
+  // while it says so).
+  bool OffersSavedGame(std::string_view name) const;
+  void HumanNameChange(std::string_view text);
+  // F5 (116) or F8 (119) in the name box.
+  void HumanNameKeyDown(int key);
+
+  // Steps of Start before the table: nullopt when no table is to open.
+  std::optional<TableSetup> StartLabelClick();
+  // Steps after the table has closed; true when the program is to end.
+  bool TableClosed();
+
+  void AutoGameLabelClick();
+  void ChangePicLabelClick();
+  void SpeedLabelClick();
+  LanguageCaptions RusLabelClick(char decimalSeparator);
+
+  // F9: the credit lines in the message dialog. F10, F11: the addresses to open.
+  void ShowCredits();
+  static std::string HomePageUrl();
+  static std::string MailUrl();
+
+  // Writes the store and tells the user when a damaged store was put aside or the
+  // save failed.
+  void SaveResults();
+
+ private:
+  std::string Text(int id) const { return texts.LoadText(id + shared.LanguageOffset); }
+  PasswordAsker Asker();
+  PasswordCheck CheckPassword(bool askFlag);
+  void ShowPlayers();
+  void DeletePlayer();
+  void ChangePassword();
+  StoreContents Contents() { return {shared, records, players}; }
+
+  const Texts& texts;
+  Random& random;
+  LobbyUi& ui;
+  SharedState shared;
+  RecordsTable records;
+  RegisteredPlayers players{shared};
+  ResultsStore store;
+  std::vector<std::string> nameList;
+  std::vector<std::string> allPlayers;
+  std::array<std::string, 4> playerBoxes;
+  std::optional<std::size_t> selectedRow;
+};
+
+}  // namespace orv

@@ -1,0 +1,101 @@
+#include "lobby/registered_players.h"
+
+#include "lobby/cp1251.h"
+#include "lobby/password_entry.h"
+#include "lobby/text_lines.h"
+
+namespace orv {
+namespace {
+
+constexpr std::size_t kPlayersField = 76;  // 0-based offset of the record's seat 1 cell
+
+// A password longer than the dialog allows is cut, whoever typed it.
+std::string DialogText(const std::string& typed) { return Utf8Left(typed, kPasswordMaxChars); }
+
+}  // namespace
+
+bool IsAcceptableName(std::string_view text) {
+  if (!FitsCp1251(text) || Utf8Length(text) > kNameMaxChars) return false;
+  const std::string bytes = Utf8ToCp1251(text);
+  for (unsigned char b : bytes) {
+    if (b < 0x20 || b == 0x7F || b == 0x98) return false;
+  }
+  return true;
+}
+
+std::optional<std::size_t> RegisteredPlayers::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < shared.HumanPlayers.size(); ++i) {
+    if (shared.HumanPlayers[i] == name) return i;
+  }
+  return std::nullopt;
+}
+
+PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFlag,
+                                               const PasswordAsker& ask) {
+  const auto player = Find(name);
+  if (!player) {
+    Register(name, DialogText(ask(kRegisterDialog).Typed));
+    return PasswordCheck::Accepted;
+  }
+  const std::string& entry = special[*player];
+  if (entry.empty() && askFlag) return PasswordCheck::Accepted;
+  const PasswordAnswer answer = ask(kConfirmDialog);
+  if (!answer.Confirmed) return PasswordCheck::Cancelled;
+  return PasswordMatches(entry, answer.Typed) ? PasswordCheck::Accepted : PasswordCheck::WrongPassword;
+}
+
+void RegisteredPlayers::Register(std::string_view name, const std::string& typed) {
+  // Hash first: if that fails nothing is registered.
+  std::string entry = MakePasswordEntry(typed);
+  shared.HumanPlayers.push_back(TrimRight(name));
+  special.push_back(std::move(entry));
+  shared.SavedGames.push_back(kNoSavedGame);
+}
+
+void RegisteredPlayers::ChangePassword(std::size_t player, const PasswordAsker& ask) {
+  std::string entry = MakePasswordEntry(DialogText(ask(kNewPasswordDialog).Typed));
+  special.at(player) = std::move(entry);
+}
+
+void RegisteredPlayers::Remove(std::size_t player) {
+  if (player >= Count()) return;
+  const auto at = static_cast<std::ptrdiff_t>(player);
+  special.erase(special.begin() + at);
+  shared.SavedGames.erase(shared.SavedGames.begin() + at + 1);
+  shared.HumanPlayers.erase(shared.HumanPlayers.begin() + at);
+}
+
+std::optional<SavedGameOffer> RegisteredPlayers::SavedGameOf(std::string_view name) const {
+  const auto player = Find(name);
+  if (!player || *player + 1 >= shared.SavedGames.size()) return std::nullopt;
+  const std::string& record = shared.SavedGames[*player + 1];
+  if (record == kNoSavedGame || record.size() < kPlayersField + 6) return std::nullopt;
+  SavedGameOffer offer;
+  offer.ResumeSlot = *player + 1;
+  for (int seat = 1; seat <= 3; ++seat) {
+    long long number = 0;
+    const auto cell = TrimRight(std::string_view(record).substr(kPlayersField + 2 * (seat - 1), 2));
+    if (!ParseDecimal(cell, number) || number < 1 || number > kRosterSize) return std::nullopt;
+    offer.SeatPlayers[seat] = static_cast<std::uint8_t>(number);
+  }
+  return offer;
+}
+
+void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers, std::vector<std::string> specialEntries,
+                                 std::vector<std::string> savedGames) {
+  const std::size_t count = humanPlayers.size();
+  if (savedGames.empty()) savedGames.push_back("Tavik");
+  specialEntries.resize(count);
+  savedGames.resize(count + 1, kNoSavedGame);
+  shared.HumanPlayers = std::move(humanPlayers);
+  special = std::move(specialEntries);
+  shared.SavedGames = std::move(savedGames);
+}
+
+const std::vector<std::string>& RegisteredPlayers::EntriesForStore() {
+  special.resize(Count());
+  for (auto& entry : special) entry = EntryForStore(entry);
+  return special;
+}
+
+}  // namespace orv

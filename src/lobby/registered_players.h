@@ -1,0 +1,86 @@
+// The registered human players: their names (HumanPlayers), password entries (Special)
+// and saved games (SavedGames, one line more: line 0 is a placeholder), kept in step by
+// index. The names and saved games are part of the state the table shares; the
+// password entries stay here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/shared_state.h"
+
+namespace orv {
+
+constexpr std::size_t kNameMaxChars = 20;  // the name box's limit
+
+// The password dialog's title, prompt, refusing and accepting captions, as text ids
+// (the caller adds the language offset).
+struct PasswordDialogTexts {
+  int Title, Prompt, No, Yes;
+};
+inline constexpr PasswordDialogTexts kRegisterDialog{91, 92, 94, 93};
+inline constexpr PasswordDialogTexts kConfirmDialog{91, 95, 97, 96};
+inline constexpr PasswordDialogTexts kNewPasswordDialog{98, 92, 94, 93};
+
+struct PasswordAnswer {
+  bool Confirmed = false;  // closed with the accepting label or Enter
+  std::string Typed;
+};
+using PasswordAsker = std::function<PasswordAnswer(const PasswordDialogTexts&)>;
+
+enum class PasswordCheck { Accepted, WrongPassword, Cancelled };
+
+// A saved game the name box offers: the line to continue and its computer players.
+struct SavedGameOffer {
+  std::size_t ResumeSlot = 0;
+  std::array<std::uint8_t, 4> SeatPlayers{};  // [seat 1..3]
+};
+
+// True for text the name box may hold: at most 20 characters, all of them printable
+// and held by Windows-1251 (the store's code page).
+bool IsAcceptableName(std::string_view text);
+
+class RegisteredPlayers {
+ public:
+  explicit RegisteredPlayers(SharedState& shared) : shared(shared) {}
+
+  std::size_t Count() const { return shared.HumanPlayers.size(); }
+  // The player whose name equals the text exactly (case and blanks count), or nullopt.
+  std::optional<std::size_t> Find(std::string_view name) const;
+
+  // Asks for the password of a registered player, or registers an unknown name with
+  // the password typed in the registration dialog, however that dialog was closed.
+  // With askFlag set (Start) a player without a password is let in without a dialog;
+  // the player commands (F5, F8) always ask.
+  PasswordCheck CheckPassword(std::string_view name, bool askFlag, const PasswordAsker& ask);
+  // F8 after the old password was accepted: whatever the dialog returns is the new one.
+  void ChangePassword(std::size_t player, const PasswordAsker& ask);
+  void Remove(std::size_t player);
+
+  // The saved game of the player of that name, when he has one whose computer players
+  // can be read (a damaged record is not offered).
+  std::optional<SavedGameOffer> SavedGameOf(std::string_view name) const;
+
+  const std::vector<std::string>& Special() const { return special; }
+  // Takes the lists as read from a store and brings them into step: missing password
+  // entries are empty, missing saved games "11", extra lines dropped, and SavedGames
+  // keeps its placeholder line.
+  void SetLists(std::vector<std::string> humanPlayers, std::vector<std::string> specialEntries,
+                std::vector<std::string> savedGames);
+  // The password entries as the store writes them: a plain entry of an older store is
+  // replaced by its hash here first. May throw EPasswordHash.
+  const std::vector<std::string>& EntriesForStore();
+
+ private:
+  void Register(std::string_view name, const std::string& typed);
+
+  SharedState& shared;
+  std::vector<std::string> special;
+};
+
+}  // namespace orv

@@ -1,0 +1,161 @@
+#include "lobby/results_store.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "lobby/cp1251.h"
+#include "lobby/game_settings.h"
+#include "lobby/text_lines.h"
+#include "storage/qz_streams.h"
+
+namespace orv {
+namespace {
+
+constexpr std::size_t kFirstCellLine = 4;
+
+std::string StreamText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += Utf8ToCp1251(line);
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> StreamLines(const std::optional<std::string>& bytes) {
+  return bytes ? SplitLines(Cp1251ToUtf8(*bytes)) : std::vector<std::string>{};
+}
+
+std::string OrvaText(const SharedState& shared, const RecordsTable& records) {
+  std::vector<std::string> lines = {std::to_string(shared.GameCount), std::to_string(records.RowCount()),
+                                    SettingsLine(shared), shared.QuitAfterTable ? "" : shared.HumanName};
+  for (int column = 0; column < kRecordsColumns; ++column) {
+    for (const auto& row : records.Rows()) lines.push_back(row[column]);
+  }
+  return StreamText(lines);
+}
+
+// The number of record rows the stream holds: its row count when that is a number,
+// but never more rows than it has lines for; without a usable count, as many as the
+// lines make.
+std::size_t RecordRows(const std::vector<std::string>& lines) {
+  const std::size_t cellLines = lines.size() > kFirstCellLine ? lines.size() - kFirstCellLine : 0;
+  const std::size_t available = (cellLines + kRecordsColumns - 1) / kRecordsColumns;
+  long long rowCount = 0;
+  if (lines.size() < 2 || !ParseDecimal(lines[1], rowCount) || rowCount < 1) return available;
+  return std::min(static_cast<std::size_t>(rowCount - 1), available);
+}
+
+void ApplyOrva(const std::vector<std::string>& lines, StoreContents c) {
+  long long gameCount = 0;
+  if (!lines.empty() && ParseDecimal(lines[0], gameCount)) {
+    c.Shared.GameCount = static_cast<std::uint16_t>(std::clamp(gameCount, 0LL, 65535LL));
+  }
+  if (lines.size() > 2) ApplySettingsLine(lines[2], c.Shared);
+  if (lines.size() > 3) c.Shared.HumanName = lines[3];
+  if (lines.size() <= kFirstCellLine) return;
+  const std::size_t n = RecordRows(lines);
+  std::vector<RecordsRow> rows(n);
+  for (std::size_t column = 0; column < kRecordsColumns; ++column) {
+    for (std::size_t r = 0; r < n; ++r) {
+      const std::size_t line = kFirstCellLine + column * n + r;
+      if (line < lines.size()) rows[r][column] = lines[line];
+    }
+  }
+  c.Records.SetRows(std::move(rows));
+}
+
+std::string DateTimeSuffix(std::time_t when) {
+  char text[32] = "unknown-time";
+  if (const std::tm* local = std::localtime(&when)) std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", local);
+  return text;
+}
+
+std::optional<std::string> TakeStream(const TQZStreams& qzs, const char* name) {
+  for (const auto& entry : qzs.Entries()) {
+    if (TQZStreams::CompareNames(entry.Name, name) == 0) return entry.Stream.ToString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
+  return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"), TakeStream(qzs, "SAVED")};
+}
+
+StoreStreams BuildStoreStreams(StoreContents c) {
+  StoreStreams s;
+  s.Orva = OrvaText(c.Shared, c.Records);
+  s.Human = StreamText(c.Shared.HumanPlayers);
+  s.Passwords = StreamText(c.Players.EntriesForStore());
+  s.Saved = StreamText(c.Shared.SavedGames);
+  return s;
+}
+
+void ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
+  std::vector<std::string> saved = StreamLines(s.Saved);
+  if (!s.Saved) saved = c.Shared.SavedGames;
+  c.Players.SetLists(StreamLines(s.Human), StreamLines(s.Passwords), std::move(saved));
+  ApplyOrva(StreamLines(s.Orva), c);
+}
+
+ResultsStore::ResultsStore(std::string fileName, std::function<std::time_t()> now)
+    : fileName(std::move(fileName)), now(std::move(now)) {}
+
+LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileLanguage) {
+  std::error_code error;
+  if (!std::filesystem::exists(fileName, error) && !error) {
+    c.Shared.LanguageOffset = ProfileSaysRussian(profileLanguage) ? kRussianOffset : kEnglishOffset;
+    c.Shared.MoveDelay = 1.0f;
+    return LoadOutcome::NoFile;
+  }
+  TQZStreams qzs;
+  try {
+    qzs.LoadFromFile(fileName);
+  } catch (const std::exception&) {
+    // Damaged, cut short, not ours or not readable: keep it for the user, start afresh.
+    unreadableOnDisk = true;
+    c.Shared.MoveDelay = 1.0f;
+    return LoadOutcome::Unreadable;
+  }
+  const StoreStreams s = TakeStoreStreams(qzs);
+  qzs.ClearStreams();
+  ApplyStoreStreams(s, c);
+  return LoadOutcome::Loaded;
+}
+
+std::string ResultsStore::MoveAside() {
+  const std::string base = fileName + " " + DateTimeSuffix(now());
+  std::string target = base;
+  for (int k = 2; std::filesystem::exists(target); ++k) target = base + " (" + std::to_string(k) + ")";
+  std::filesystem::rename(fileName, target);
+  return target;
+}
+
+SaveReport ResultsStore::SaveResults(StoreContents c) {
+  SaveReport report;
+  try {
+    if (unreadableOnDisk) {
+      std::error_code error;
+      if (std::filesystem::exists(fileName, error)) report.MovedAsideTo = MoveAside();
+      unreadableOnDisk = false;
+    }
+    const StoreStreams s = BuildStoreStreams(c);
+    TQZStreams qzs;
+    const std::pair<const char*, const std::optional<std::string>*> kStreams[] = {
+        {"ORVA", &s.Orva}, {"HUMAN", &s.Human}, {"SAVED", &s.Saved}, {"PASSWORDS", &s.Passwords}};
+    for (const auto& [name, bytes] : kStreams) {
+      MemoryStream stream(**bytes);
+      qzs.AddStream(name, stream);
+    }
+    qzs.SaveToFile(fileName);
+    report.Saved = true;
+  } catch (const std::exception& e) {
+    report.FailureReason = e.what();
+  }
+  return report;
+}
+
+}  // namespace orv

@@ -1,0 +1,85 @@
+// The results store "OV11 Results.rsd": the settings, the game counter, the records,
+// the registered players, their password entries and saved games, as four text streams
+// (Windows-1251, CR LF) in one stream collection file:
+//   ORVA       line 0 GameCount, line 1 the records' row count (title row included),
+//              line 2 the settings line, line 3 the name box's text, then the record
+//              cells column by column (place, name, matches, points of rows 1..n)
+//   HUMAN      one registered name a line
+//   PASSWORDS  one password entry a line, same order (empty: no password)
+//   SAVED      line 0 a placeholder, then each player's saved game or "11"
+// The Windows version reads at most 63 record rows and 255 players back; this one
+// writes and reads every row and player.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/shared_state.h"
+#include "lobby/records_table.h"
+#include "lobby/registered_players.h"
+
+namespace orv {
+
+inline constexpr const char* kResultsFileName = "OV11 Results.rsd";
+
+// The four streams' bytes; a stream the store lacks is nullopt.
+struct StoreStreams {
+  std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{};
+};
+
+// What the lobby keeps in the store, all of it owned elsewhere.
+struct StoreContents {
+  SharedState& Shared;
+  RecordsTable& Records;
+  RegisteredPlayers& Players;
+};
+
+class TQZStreams;
+
+// The four streams of a loaded collection (names compared regardless of case).
+StoreStreams TakeStoreStreams(const TQZStreams& qzs);
+
+// The streams for the current state. The name line is empty when the program ends
+// after this game. Plain password entries are hashed first (may throw EPasswordHash).
+StoreStreams BuildStoreStreams(StoreContents contents);
+
+// Takes what the streams hold over the current state: a missing stream, or a line that
+// is not a number where one is expected, leaves the current value (the defaults).
+void ApplyStoreStreams(const StoreStreams& streams, StoreContents contents);
+
+enum class LoadOutcome { Loaded, NoFile, Unreadable };
+
+struct SaveReport {
+  bool Saved = false;
+  std::string MovedAsideTo;   // a damaged store was put aside under this file name
+  std::string FailureReason;  // why the save failed (empty when it was saved)
+};
+
+class ResultsStore {
+ public:
+  explicit ResultsStore(std::string fileName = kResultsFileName,
+                        std::function<std::time_t()> now = [] { return std::time(nullptr); });
+
+  // Reads the store into the contents, which must hold the screen's initial state.
+  // Without a file the language comes from the profile value ("rus" selects Russian).
+  // A file that can't be used leaves the initial state (one second's delay) and is
+  // put aside before the first save, never overwritten.
+  LoadOutcome LoadResults(StoreContents contents, std::string_view profileLanguage);
+  // Writes the whole store through a temporary file, so a failed save leaves the
+  // previous store whole. Never throws.
+  SaveReport SaveResults(StoreContents contents);
+
+  const std::string& FileName() const { return fileName; }
+
+ private:
+  std::string MoveAside();
+
+  std::string fileName;
+  std::function<std::time_t()> now;
+  bool unreadableOnDisk = false;
+};
+
+}  // namespace orv

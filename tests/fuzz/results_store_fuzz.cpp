@@ -1,0 +1,33 @@
+// The results store loader on arbitrary file contents: the collection reader, then the
+// four streams taken over a fresh lobby state. Whatever the bytes, loading either
+// reports the file unusable or leaves the player lists in step and the records whole.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/shared_state.h"
+#include "lobby/game_settings.h"
+#include "lobby/records_table.h"
+#include "lobby/registered_players.h"
+#include "lobby/results_store.h"
+#include "storage/qz_streams.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  orv::TQZStreams qzs;
+  orv::MemoryStream file(std::vector<std::uint8_t>(data, data + size));
+  try {
+    qzs.ReadContainer(file);
+  } catch (const orv::StorageError&) {
+    return 0;
+  }
+  orv::SharedState shared;
+  orv::SetInitialSettings(shared);
+  orv::RecordsTable records;
+  orv::RegisteredPlayers players(shared);
+  orv::ApplyStoreStreams(orv::TakeStoreStreams(qzs), {shared, records, players});
+  const std::size_t count = shared.HumanPlayers.size();
+  if (players.Special().size() != count || shared.SavedGames.size() != count + 1) std::abort();
+  if (records.RowCount() != records.Rows().size() + 1) std::abort();
+  records.Sort(orv::kPointsColumn, true);
+  return 0;
+}

@@ -1,0 +1,168 @@
+#include "lobby/registered_players.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "lobby/password_entry.h"
+
+namespace orv {
+namespace {
+
+// Answers the dialogs in turn and remembers which dialogs were asked.
+struct Script {
+  std::deque<PasswordAnswer> answers;
+  std::vector<int> prompts{};
+  PasswordAsker Asker() {
+    return [this](const PasswordDialogTexts& d) {
+      prompts.push_back(d.Prompt);
+      PasswordAnswer a = answers.empty() ? PasswordAnswer{} : answers.front();
+      if (!answers.empty()) answers.pop_front();
+      return a;
+    };
+  }
+};
+
+std::string Record(std::string players) {
+  return std::string(76, '1') + players + std::string(19, '0');
+}
+
+class RegisteredPlayersTest : public ::testing::Test {
+ protected:
+  SharedState shared;
+  RegisteredPlayers players{shared};
+};
+
+TEST_F(RegisteredPlayersTest, UnknownNameIsRegisteredWhateverTheDialogAnswers) {
+  struct Case {
+    std::string name;
+    PasswordAnswer answer;
+    std::string registered;
+  };
+  const Case kCases[] = {
+      {"Анна ", {true, "пароль"}, "Анна"},
+      {"Bob", {false, ""}, "Bob"},
+      {"Carl", {false, "typed then closed"}, "Carl"},
+  };
+  for (const auto& c : kCases) {
+    Script script{{c.answer}};
+    EXPECT_EQ(players.CheckPassword(c.name, true, script.Asker()), PasswordCheck::Accepted);
+    EXPECT_EQ(script.prompts, std::vector<int>{kRegisterDialog.Prompt});
+    EXPECT_EQ(shared.HumanPlayers.back(), c.registered);
+    EXPECT_EQ(shared.SavedGames.back(), kNoSavedGame);
+  }
+  ASSERT_EQ(players.Special().size(), 3u);
+  EXPECT_TRUE(PasswordMatches(players.Special()[0], "пароль"));
+  EXPECT_TRUE(players.Special()[1].empty());
+  EXPECT_TRUE(PasswordMatches(players.Special()[2], "typed then ")) << "cut to 11 characters";
+  EXPECT_EQ(shared.SavedGames.size(), 4u);
+  EXPECT_EQ(shared.SavedGames[0], "Tavik");
+}
+
+TEST_F(RegisteredPlayersTest, TrailingBlankMakesAnotherName) {
+  Script script;
+  players.CheckPassword("Анна ", true, script.Asker());
+  EXPECT_EQ(players.Find("Анна"), 0u);
+  EXPECT_FALSE(players.Find("Анна "));
+  players.CheckPassword("Анна ", true, script.Asker());
+  EXPECT_EQ(shared.HumanPlayers, (std::vector<std::string>{"Анна", "Анна"}));
+  EXPECT_FALSE(players.Find("анна"));
+}
+
+TEST_F(RegisteredPlayersTest, PasswordChecks) {
+  players.SetLists({"Open", "Locked"}, {"", "secret"}, {"Tavik", "11", "11"});
+  struct Case {
+    std::string name;
+    bool askFlag;
+    std::deque<PasswordAnswer> answers;
+    PasswordCheck result;
+    std::size_t dialogs;
+  };
+  const Case kCases[] = {
+      {"Open", true, {}, PasswordCheck::Accepted, 0},
+      {"Open", false, {{true, ""}}, PasswordCheck::Accepted, 1},
+      {"Open", false, {{true, "x"}}, PasswordCheck::WrongPassword, 1},
+      {"Open", false, {{false, ""}}, PasswordCheck::Cancelled, 1},
+      {"Locked", true, {{true, "secret"}}, PasswordCheck::Accepted, 1},
+      {"Locked", true, {{true, "Secret"}}, PasswordCheck::WrongPassword, 1},
+      {"Locked", false, {{false, "secret"}}, PasswordCheck::Cancelled, 1},
+  };
+  for (const auto& c : kCases) {
+    Script script{c.answers};
+    EXPECT_EQ(players.CheckPassword(c.name, c.askFlag, script.Asker()), c.result) << c.name;
+    EXPECT_EQ(script.prompts.size(), c.dialogs) << c.name;
+    for (int prompt : script.prompts) EXPECT_EQ(prompt, kConfirmDialog.Prompt);
+  }
+  EXPECT_EQ(players.Count(), 2u);
+}
+
+TEST_F(RegisteredPlayersTest, LegacyPlainEntryIsHashedForTheStore) {
+  players.SetLists({"Old", "New"}, {"plain", ""}, {"Tavik", "11", "11"});
+  const auto& entries = players.EntriesForStore();
+  EXPECT_NE(entries[0], "plain");
+  EXPECT_FALSE(IsLegacyPlainEntry(entries[0]));
+  EXPECT_TRUE(PasswordMatches(entries[0], "plain"));
+  EXPECT_EQ(entries[1], "");
+}
+
+TEST_F(RegisteredPlayersTest, ChangingAndRemovingKeepTheListsInStep) {
+  players.SetLists({"A", "B", "C"}, {"", "", ""}, {"Tavik", "11", Record("1 2 3 "), "11"});
+  Script script{{{false, "newpass"}}};
+  players.ChangePassword(1, script.Asker());
+  EXPECT_EQ(script.prompts, std::vector<int>{kNewPasswordDialog.Prompt});
+  EXPECT_TRUE(PasswordMatches(players.Special()[1], "newpass"));
+  players.Remove(0);
+  EXPECT_EQ(shared.HumanPlayers, (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"Tavik", Record("1 2 3 "), "11"}));
+  EXPECT_TRUE(PasswordMatches(players.Special()[0], "newpass"));
+}
+
+TEST_F(RegisteredPlayersTest, ListsFromAStoreAreBroughtIntoStep) {
+  players.SetLists({"A", "B"}, {"x"}, {});
+  EXPECT_EQ(players.Special(), (std::vector<std::string>{"x", ""}));
+  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"Tavik", "11", "11"}));
+  players.SetLists({"A"}, {"x", "y"}, {"P", "11", "extra"});
+  EXPECT_EQ(players.Special(), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"P", "11"}));
+}
+
+TEST_F(RegisteredPlayersTest, OnlyReadableSavedGamesAreOffered) {
+  struct Case {
+    std::string record;
+    bool offered;
+    std::array<std::uint8_t, 4> seatPlayers;
+  };
+  const Case kCases[] = {
+      {Record("13246 "), true, {0, 13, 24, 6}},
+      {Record("1 2 25"), true, {0, 1, 2, 25}},
+      {"11", false, {}},
+      {Record("0 2 3 "), false, {}},
+      {Record("1 2 26"), false, {}},
+      {Record("x 2 3 "), false, {}},
+      {Record("1 2 3 ").substr(0, 81), false, {}},
+  };
+  for (const auto& c : kCases) {
+    players.SetLists({"Me"}, {""}, {"Tavik", c.record});
+    const auto offer = players.SavedGameOf("Me");
+    ASSERT_EQ(offer.has_value(), c.offered) << c.record;
+    if (!offer) continue;
+    EXPECT_EQ(offer->ResumeSlot, 1u);
+    EXPECT_EQ(offer->SeatPlayers, c.seatPlayers);
+  }
+  EXPECT_FALSE(players.SavedGameOf("Nobody"));
+}
+
+TEST(IsAcceptableName, TwentyCharactersTheStoreCanHold) {
+  struct Case {
+    std::string text;
+    bool ok;
+  };
+  const Case kCases[] = {
+      {"Иван Петрович", true}, {"", true}, {std::string(20, 'x'), true}, {std::string(21, 'x'), false},
+      {"Ёлка№1", true},         {"Zoë", false}, {"tab\there", false},       {"日本", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(IsAcceptableName(c.text), c.ok) << c.text;
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,222 @@
+#include "lobby/results_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "lobby/game_settings.h"
+#include "lobby/password_entry.h"
+#include "lobby_fakes.h"
+#include "storage/qz_streams.h"
+
+namespace orv {
+namespace {
+
+// One lobby's worth of stored state.
+struct Lobby {
+  SharedState shared;
+  RecordsTable records;
+  RegisteredPlayers players{shared};
+  Lobby() { SetInitialSettings(shared); }
+  StoreContents Contents() { return {shared, records, players}; }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The streams of a store file, by name, as stored.
+std::vector<std::pair<std::string, std::string>> FileStreams(const std::string& path) {
+  TQZStreams qzs;
+  qzs.LoadFromFile(path);
+  std::vector<std::pair<std::string, std::string>> streams;
+  for (const auto& e : qzs.Entries()) streams.emplace_back(e.Name, e.Stream.ToString());
+  return streams;
+}
+
+void FillExample(Lobby& l) {
+  l.shared.GameCount = 7;
+  l.shared.AutoGame = false;
+  l.shared.LanguageOffset = kEnglishOffset;
+  l.shared.MoveDelay = 0.11f;
+  l.shared.HumanName = "Пётр";
+  l.records.SetRows({{"1", "Пётр", "3", "99"}, {"2", "Ника", "2", "-14"}, {"3", "", "", ""}});
+  l.players.SetLists({"Пётр", "Guest"}, {"старый", ""}, {"Tavik", std::string(101, '1'), "11"});
+}
+
+class ResultsStoreTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  std::string path = folder.File(kResultsFileName);
+};
+
+TEST_F(ResultsStoreTest, EveryListAndSettingRoundTrips) {
+  Lobby saved;
+  FillExample(saved);
+  ResultsStore store(path);
+  ASSERT_TRUE(store.SaveResults(saved.Contents()).Saved);
+
+  Lobby loaded;
+  EXPECT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), "rus"), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.shared.GameCount, 7);
+  EXPECT_EQ(SettingsLine(loaded.shared), "010110");
+  EXPECT_EQ(loaded.shared.HumanName, "Пётр");
+  EXPECT_EQ(loaded.records.Rows(), saved.records.Rows());
+  EXPECT_EQ(loaded.shared.HumanPlayers, saved.shared.HumanPlayers);
+  EXPECT_EQ(loaded.shared.SavedGames, saved.shared.SavedGames);
+  EXPECT_EQ(loaded.players.Special(), saved.players.Special()) << "the hash was stored";
+  EXPECT_TRUE(PasswordMatches(loaded.players.Special()[0], "старый"));
+}
+
+TEST_F(ResultsStoreTest, StreamsAreWindows1251WithCrLf) {
+  Lobby l;
+  FillExample(l);
+  l.shared.QuitAfterTable = 1;
+  ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
+  const auto streams = FileStreams(path);
+  ASSERT_EQ(streams.size(), 4u);
+  EXPECT_EQ(streams[0].first, "HUMAN");
+  EXPECT_EQ(streams[1].first, "ORVA");
+  EXPECT_EQ(streams[2].first, "PASSWORDS");
+  EXPECT_EQ(streams[3].first, "SAVED");
+  EXPECT_EQ(streams[0].second, "\xCF\xB8\xF2\xF0\r\nGuest\r\n");
+  EXPECT_EQ(streams[1].second,
+            "7\r\n4\r\n010110\r\n\r\n"  // the name line is empty when the program ends
+            "1\r\n2\r\n3\r\n\xCF\xB8\xF2\xF0\r\n\xCD\xE8\xEA\xE0\r\n\r\n3\r\n2\r\n\r\n99\r\n-14\r\n\r\n");
+  EXPECT_EQ(streams[2].second.find("\xF1\xF2\xE0\xF0"), std::string::npos) << "no password in the clear";
+  EXPECT_EQ(streams[3].second, "Tavik\r\n" + std::string(101, '1') + "\r\n11\r\n");
+}
+
+TEST_F(ResultsStoreTest, ManyRowsAndPlayersComeBackComplete) {
+  Lobby saved;
+  std::vector<RecordsRow> rows;
+  for (int r = 1; r <= 70; ++r) rows.push_back({std::to_string(r), "P" + std::to_string(r), "1", std::to_string(-r)});
+  saved.records.SetRows(rows);
+  std::vector<std::string> names, entries, games = {"Tavik"};
+  for (int i = 0; i < 300; ++i) {
+    names.push_back("H" + std::to_string(i));
+    entries.emplace_back();
+    games.push_back(i == 299 ? std::string(101, '2') : "11");
+  }
+  saved.players.SetLists(names, entries, games);
+  ASSERT_TRUE(ResultsStore(path).SaveResults(saved.Contents()).Saved);
+
+  Lobby loaded;
+  ASSERT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.records.RowCount(), 71u);
+  EXPECT_EQ(loaded.records.Rows(), rows);
+  EXPECT_EQ(loaded.shared.HumanPlayers, names);
+  EXPECT_EQ(loaded.shared.SavedGames, games);
+  EXPECT_EQ(loaded.players.Special().size(), 300u);
+}
+
+TEST_F(ResultsStoreTest, WithoutAFileTheLanguageComesFromTheProfile) {
+  struct Case {
+    std::string profile;
+    int offset;
+  };
+  const Case kCases[] = {{"rus", kRussianOffset}, {"enu", kEnglishOffset}, {"", kEnglishOffset}};
+  for (const auto& c : kCases) {
+    Lobby l;
+    l.shared.MoveDelay = 0.0f;
+    EXPECT_EQ(ResultsStore(path).LoadResults(l.Contents(), c.profile), LoadOutcome::NoFile);
+    EXPECT_EQ(l.shared.LanguageOffset, c.offset) << c.profile;
+    EXPECT_EQ(l.shared.MoveDelay, 1.0f);
+    EXPECT_EQ(l.records.RowCount(), 5u);
+    EXPECT_EQ(l.shared.SavedGames, std::vector<std::string>{"Tavik"});
+  }
+}
+
+TEST_F(ResultsStoreTest, DamagedStoreIsMovedAsideBeforeTheFirstSave) {
+  const std::string kDamaged = "&\x20not a store at all";
+  WriteFile(path, kDamaged);
+  ResultsStore store(path, [] { return std::time_t{1'800'000'000}; });
+  Lobby l;
+  l.shared.LanguageOffset = kRussianOffset;
+  EXPECT_EQ(store.LoadResults(l.Contents(), "enu"), LoadOutcome::Unreadable);
+  EXPECT_EQ(l.shared.LanguageOffset, kRussianOffset) << "a damaged store leaves the initial state";
+  EXPECT_EQ(ReadFile(path), kDamaged) << "loading touches nothing";
+
+  const SaveReport report = store.SaveResults(l.Contents());
+  EXPECT_TRUE(report.Saved);
+  ASSERT_FALSE(report.MovedAsideTo.empty());
+  EXPECT_EQ(report.MovedAsideTo.rfind(path + " ", 0), 0u) << report.MovedAsideTo;
+  EXPECT_EQ(ReadFile(report.MovedAsideTo), kDamaged);
+  EXPECT_EQ(FileStreams(path).size(), 4u);
+  EXPECT_TRUE(store.SaveResults(l.Contents()).MovedAsideTo.empty()) << "only once";
+}
+
+TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
+  Lobby l;
+  FillExample(l);
+  ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
+  const std::string before = ReadFile(path);
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+  // Root may write into a read-only folder, so the save runs as nobody in a child.
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    l.shared.GameCount = 8;
+    const SaveReport report = ResultsStore(path).SaveResults(l.Contents());
+    _exit(!report.Saved && !report.FailureReason.empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
+  struct Case {
+    const char* what;
+    StoreStreams streams;
+    unsigned gameCount;
+    std::size_t rows;
+    std::string settings;
+    std::size_t players;
+  };
+  const Case kCases[] = {
+      {"nothing", {}, 0, 4, "111100", 0},
+      {"bad counts", {"x\r\nabc\r\n010150\r\nMe\r\n", {}, {}, {}}, 0, 4, "010150", 0},
+      {"row count inferred", {"3\r\n?\r\n111100\r\n\r\n1\r\n2\r\nA\r\nB\r\n1\r\n1\r\n5\r\n6\r\n"}, 3, 2, "111100", 0},
+      {"row count beyond the lines", {"3\r\n64\r\n111500\r\n\r\n1\r\nA\r\n1\r\n5\r\n"}, 3, 1, "111500", 0},
+      {"negative game count", {"-5\r\n5\r\n"}, 0, 4, "111100", 0},
+      {"huge game count", {"99999\r\n"}, 65535, 4, "111100", 0},
+      {"players without the rest", {{}, "A\r\nB\r\n", {}, {}}, 0, 4, "111100", 2},
+  };
+  for (const auto& c : kCases) {
+    Lobby l;
+    ApplyStoreStreams(c.streams, l.Contents());
+    EXPECT_EQ(l.shared.GameCount, c.gameCount) << c.what;
+    EXPECT_EQ(l.records.PlayerRows(), c.rows) << c.what;
+    EXPECT_EQ(SettingsLine(l.shared), c.settings) << c.what;
+    EXPECT_EQ(l.players.Count(), c.players) << c.what;
+    EXPECT_EQ(l.players.Special().size(), c.players) << c.what;
+    EXPECT_EQ(l.shared.SavedGames.size(), c.players + 1) << c.what;
+  }
+}
+
+TEST(StoreStreams, ALegacyPasswordIsRehashedOnSave) {
+  Lobby l;
+  ApplyStoreStreams({{}, "Old\r\n", "pa\xF1\r\n", "Tavik\r\n11\r\n"}, l.Contents());
+  EXPECT_EQ(l.players.Special()[0], "pa\u0441");
+  const StoreStreams s = BuildStoreStreams(l.Contents());
+  EXPECT_EQ(s.Passwords->find("pa\xF1"), std::string::npos);
+  EXPECT_TRUE(PasswordMatches(l.players.Special()[0], "pa\u0441"));
+  EXPECT_GT(s.Passwords->size(), 14u);
+}
+
+}  // namespace
+}  // namespace orv
