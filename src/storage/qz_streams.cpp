@@ -1,0 +1,202 @@
+#include "storage/qz_streams.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "storage/durable_file.h"
+#include "storage/qz_stream_routines.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::uint8_t kCompressedMark = 0x26;  // '&'
+constexpr std::uint8_t kEncryptedMark = 0x2A;   // '*'
+constexpr std::uint8_t kPlainMark = 0x20;       // ' '
+constexpr std::array<std::uint8_t, 8> kSignature = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr std::size_t kMaxNameLength = std::numeric_limits<std::uint16_t>::max();
+constexpr std::size_t kMaxStreamSize = std::numeric_limits<std::int32_t>::max();
+
+unsigned char FoldCase(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+void PutU16(MemoryStream& out, std::uint16_t v) {
+  const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+  out.Write(bytes, 2);
+}
+
+void PutI32(MemoryStream& out, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                 static_cast<std::uint8_t>(u >> 16),
+                                 static_cast<std::uint8_t>(u >> 24)};
+  out.Write(bytes, 4);
+}
+
+std::uint16_t GetU16(MemoryStream& in) {
+  std::uint8_t bytes[2];
+  in.ReadBuffer(bytes, 2);
+  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+std::int32_t GetI32(MemoryStream& in) {
+  std::uint8_t bytes[4];
+  in.ReadBuffer(bytes, 4);
+  const std::uint32_t u = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                          (static_cast<std::uint32_t>(bytes[3]) << 24);
+  return static_cast<std::int32_t>(u);
+}
+
+// Reads `count` bytes as a new stream. A count the image cannot hold is reported as cut
+// short before anything is allocated for it.
+MemoryStream TakeBytes(MemoryStream& in, std::int64_t count) {
+  if (count < 0 || static_cast<std::uint64_t>(count) > in.Remaining()) {
+    throw EReadError(kStreamReadMessage);
+  }
+  const auto begin = in.Bytes().begin() + static_cast<std::ptrdiff_t>(in.Position());
+  MemoryStream stream(std::vector<std::uint8_t>(begin, begin + static_cast<std::ptrdiff_t>(count)));
+  in.SetPosition(in.Position() + static_cast<std::size_t>(count));
+  return stream;
+}
+
+// Files the entry in the sorted list; an equal name keeps its place and first spelling.
+void FileEntry(std::vector<TQZStreams::Entry>& entries, std::string name, MemoryStream stream) {
+  auto at = std::lower_bound(entries.begin(), entries.end(), name,
+                             [](const TQZStreams::Entry& e, const std::string& n) {
+                               return TQZStreams::CompareNames(e.Name, n) < 0;
+                             });
+  if (at != entries.end() && TQZStreams::CompareNames(at->Name, name) == 0) {
+    at->Stream = std::move(stream);
+  } else {
+    entries.insert(at, TQZStreams::Entry{std::move(name), std::move(stream)});
+  }
+}
+
+}  // namespace
+
+int TQZStreams::CompareNames(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = FoldCase(a[i]);
+    const unsigned char y = FoldCase(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+void TQZStreams::AddStream(std::string_view name, MemoryStream& source) {
+  if (name.empty()) return;
+  if (name.size() > kMaxNameLength) throw std::length_error("stream name longer than 65535 bytes");
+  if (source.Size() > kMaxStreamSize) throw std::length_error("stream longer than 2^31 - 1 bytes");
+  MemoryStream copy(source.Bytes());
+  source.SetPosition(source.Size());
+  FileEntry(entries, std::string(name), std::move(copy));
+}
+
+void TQZStreams::GetStream(std::string_view name, MemoryStream& target) const {
+  if (name.empty()) return;
+  auto at = std::lower_bound(entries.begin(), entries.end(), name,
+                             [](const Entry& e, std::string_view n) { return CompareNames(e.Name, n) < 0; });
+  if (at != entries.end() && CompareNames(at->Name, name) == 0) {
+    target.Write(at->Stream.Bytes().data(), at->Stream.Size());
+  }
+  target.SetPosition(0);
+}
+
+void TQZStreams::BuildImage(MemoryStream& image) const {
+  image.Write(kSignature.data(), kSignature.size());
+  PutI32(image, static_cast<std::int32_t>(entries.size()));
+  for (const Entry& e : entries) {
+    PutU16(image, static_cast<std::uint16_t>(e.Name.size()));
+    image.Write(e.Name);
+    PutI32(image, static_cast<std::int32_t>(e.Stream.Size()));
+    image.Write(e.Stream.Bytes().data(), e.Stream.Size());
+  }
+}
+
+void TQZStreams::WriteContainer(MemoryStream& file) const {
+  MemoryStream image;
+  BuildImage(image);
+  image.SetPosition(0);
+  const std::uint8_t marks[2] = {Compressed ? kCompressedMark : kPlainMark,
+                                 (Encrypted && !Key.empty()) ? kEncryptedMark : kPlainMark};
+  file.Write(marks, 2);
+  if (Compressed) {
+    CompressStream(image, file);
+  } else {
+    file.Write(image.Bytes().data(), image.Size());
+  }
+}
+
+void TQZStreams::SaveToFile(const std::string& fileName) const {
+  MemoryStream file;
+  WriteContainer(file);
+  ReplaceFileDurably(fileName, file.Bytes());
+}
+
+bool TQZStreams::CheckSignature(MemoryStream& image) {
+  image.SetPosition(0);
+  std::array<std::uint8_t, 8> read{};
+  const std::size_t got = image.Read(read.data(), read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (i >= got || read[i] != kSignature[i]) RaiseCorrupt();
+  }
+  return true;
+}
+
+void TQZStreams::RaiseCorrupt() {
+  if (OnCorrupt) OnCorrupt(*this);
+  throw ECorruptFile(kFileCorruptMessage);
+}
+
+// Reads the whole image before the collection takes it over, so that a damaged image
+// leaves the collection as it was.
+void TQZStreams::ParseImage(MemoryStream& image) {
+  CheckSignature(image);
+  const std::int32_t count = GetI32(image);
+  std::vector<Entry> parsed;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::uint16_t nameLength = GetU16(image);
+    MemoryStream name = TakeBytes(image, nameLength);
+    const std::int32_t size = GetI32(image);
+    MemoryStream stream = TakeBytes(image, size);
+    if (nameLength == 0) continue;  // no name, no way to ask for it
+    FileEntry(parsed, name.ToString(), std::move(stream));
+  }
+  entries = std::move(parsed);
+}
+
+void TQZStreams::ReadContainer(MemoryStream& file) {
+  std::uint8_t marks[2];
+  if (file.Read(marks, 2) < 2) RaiseCorrupt();
+  if (marks[1] == kEncryptedMark) RaiseCorrupt();  // no key is ever given
+  MemoryStream body = TakeBytes(file, static_cast<std::int64_t>(file.Remaining()));
+  const bool compressed = marks[0] == kCompressedMark;
+  MemoryStream image;
+  if (compressed) {
+    try {
+      DecompressStream(body, image);
+    } catch (const std::exception&) {
+      RaiseCorrupt();
+    }
+  } else {
+    CheckSignature(body);
+    image = std::move(body);
+  }
+  ParseImage(image);
+  Compressed = compressed;
+  Encrypted = false;
+}
+
+void TQZStreams::LoadFromFile(const std::string& fileName) {
+  MemoryStream file(ReadWholeFile(fileName));
+  ReadContainer(file);
+}
+
+}  // namespace orv

@@ -1,0 +1,94 @@
+// orvanel-tool compress / decompress / store: the results file's codec and its stream
+// collection, from the command line.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "storage/durable_file.h"
+#include "storage/qz_stream_routines.h"
+#include "storage/qz_streams.h"
+#include "tool_command.h"
+
+namespace orv::tool {
+namespace {
+
+void WriteBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+  ReplaceFileDurably(fileName, bytes);
+}
+
+int Compress(const std::vector<std::string>& args) {
+  if (args.size() != 2) return kExitUsage;
+  WriteBytes(args[1], CompressBytes(ReadWholeFile(args[0])));
+  return kExitOk;
+}
+
+int Decompress(const std::vector<std::string>& args) {
+  if (args.size() != 2) return kExitUsage;
+  WriteBytes(args[1], DecompressBytes(ReadWholeFile(args[0])));
+  return kExitOk;
+}
+
+int StoreList(const std::string& file) {
+  TQZStreams store;
+  store.LoadFromFile(file);
+  for (const auto& e : store.Entries()) std::cout << e.Name << ' ' << e.Stream.Size() << '\n';
+  return kExitOk;
+}
+
+int StoreGet(const std::string& file, const std::string& name) {
+  TQZStreams store;
+  store.LoadFromFile(file);
+  MemoryStream target;
+  store.GetStream(name, target);
+  std::cout.write(reinterpret_cast<const char*>(target.Bytes().data()),
+                  static_cast<std::streamsize>(target.Size()));
+  std::cout.flush();
+  return std::cout ? kExitOk : kExitFailure;
+}
+
+// Adds or replaces one stream; a missing file is started empty, a damaged one is refused
+// rather than overwritten.
+int StorePut(const std::string& file, const std::string& name, const std::string& source) {
+  TQZStreams store;
+  try {
+    store.LoadFromFile(file);
+  } catch (const EFOpenError&) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(file), ec)) throw;
+  }
+  MemoryStream data(ReadWholeFile(source));
+  store.AddStream(name, data);
+  store.SaveToFile(file);
+  return kExitOk;
+}
+
+int Store(const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "list") return StoreList(args[1]);
+  if (args.size() == 3 && args[0] == "get") return StoreGet(args[1], args[2]);
+  if (args.size() == 4 && args[0] == "put") return StorePut(args[1], args[2], args[3]);
+  return kExitUsage;
+}
+
+int WithUsage(int status, const char* usage) {
+  if (status == kExitUsage) std::cerr << "usage: orvanel-tool " << usage << "\n";
+  return status;
+}
+
+const ToolCommandRegistration kCompress{
+    "compress", "compress IN OUT", [](const std::vector<std::string>& args) {
+      return WithUsage(Compress(args), "compress IN OUT");
+    }};
+const ToolCommandRegistration kDecompress{
+    "decompress", "decompress IN OUT", [](const std::vector<std::string>& args) {
+      return WithUsage(Decompress(args), "decompress IN OUT");
+    }};
+const ToolCommandRegistration kStore{
+    "store", "store list FILE | store get FILE NAME | store put FILE NAME SOURCE",
+    [](const std::vector<std::string>& args) {
+      return WithUsage(Store(args),
+                       "store list FILE | store get FILE NAME | store put FILE NAME SOURCE");
+    }};
+
+}  // namespace
+}  // namespace orv::tool
