@@ -20,7 +20,7 @@ struct SharedState {
   std::uint8_t HumanTeamWon = 0;                // 1: Team24 won the match
   std::uint8_t WinnerPenalty = 0;               // the winners' penalty points, 0..5
   std::uint16_t GameCount = 0;                  // games started, less games left unfinished
-  std::uint8_t ResumeSlot = 0;                  // line of SavedGames to continue, 0: new game
+  std::uint16_t ResumeSlot = 0;                 // line of SavedGames to continue, 0: new game
   std::uint8_t QuitAfterTable = 0;              // 1: end the program when the table closes
   std::uint8_t RecordsPending = 0;              // 1: enter the finished match into the records
   std::int16_t LanguageOffset = 0;              // 0 Russian, 1000 English
