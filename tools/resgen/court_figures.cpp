@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 // The figure is drawn in a 43x39 box: the upper half of the frame, the midline at y 39.
@@ -35,33 +37,61 @@ QPen LinePen(qreal width = 0.6) { return QPen(kLine, width, Qt::SolidLine, Qt::R
 
 void PaintRobe(QPainter& painter, CourtFigure figure, const Palette& palette) {
   QPainterPath robe;
-  robe.moveTo(3, kHalfHeight);
-  robe.cubicTo(3, 31, 8, 26, 15, 25);
+  robe.moveTo(5, kHalfHeight);
+  robe.lineTo(8.5, 29);
+  robe.cubicTo(9.5, 26, 12, 25, 15, 25);
   robe.lineTo(28, 25);
-  robe.cubicTo(35, 26, 40, 31, 40, kHalfHeight);
+  robe.cubicTo(31, 25, 33.5, 26, 34.5, 29);
+  robe.lineTo(38, kHalfHeight);
   robe.closeSubpath();
   painter.setPen(LinePen());
   painter.setBrush(palette.robe);
   painter.drawPath(robe);
-  // A band of the trim colour down the front, and the collar.
+  // A woven pattern of small dots over the cloth.
+  painter.save();
+  painter.setClipPath(robe);
+  painter.setPen(Qt::NoPen);
   painter.setBrush(palette.trim);
-  painter.drawRect(QRectF(kAxis - 3, 29, 6, kHalfHeight - 29));
+  for (qreal y = 27.5; y < kHalfHeight; y += 3)
+    for (qreal x = 6 + std::fmod(y, 6.0) / 2; x < 38; x += 4) painter.drawEllipse(QPointF(x, y), 0.45, 0.45);
+  painter.restore();
+  // The hem band, which meets the turned-round half at the midline.
+  painter.setPen(LinePen(0.5));
+  painter.setBrush(palette.accent);
+  QPainterPath hem;
+  hem.moveTo(5.6, kHalfHeight - 3.5);
+  hem.lineTo(37.4, kHalfHeight - 3.5);
+  hem.lineTo(38, kHalfHeight);
+  hem.lineTo(5, kHalfHeight);
+  hem.closeSubpath();
+  painter.drawPath(hem);
+  // A band of the trim colour down the front, and the collar.
+  painter.setPen(LinePen());
+  painter.setBrush(palette.trim);
+  painter.drawRect(QRectF(kAxis - 2.8, 29, 5.6, kHalfHeight - 29));
   QPainterPath collar;
-  collar.moveTo(14, 25.2);
-  collar.lineTo(kAxis, 31);
-  collar.lineTo(29, 25.2);
+  collar.moveTo(13, 25.2);
+  collar.cubicTo(15, 28.5, 18, 31, kAxis, 31.5);
+  collar.cubicTo(25, 31, 28, 28.5, 30, 25.2);
   collar.closeSubpath();
   painter.setBrush(figure == CourtFigure::King ? QColor(250, 250, 246) : palette.accent);
   painter.drawPath(collar);
-  if (figure == CourtFigure::King) {  // ermine spots on the collar
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kLine);
-    for (QPointF spot : {QPointF(17, 26.6), QPointF(kAxis, 28.5), QPointF(26, 26.6)}) painter.drawEllipse(spot, 0.55, 0.55);
-  }
-  // Buttons on the band.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(palette.accent);
-  for (qreal y : {32.5, 35.5}) painter.drawEllipse(QPointF(kAxis, y), 0.9, 0.9);
+  if (figure == CourtFigure::King) {  // ermine spots on the collar
+    painter.setBrush(kLine);
+    for (QPointF spot : {QPointF(16.5, 27), QPointF(kAxis, 29.5), QPointF(26.5, 27)}) painter.drawEllipse(spot, 0.55, 0.55);
+  }
+  painter.setBrush(palette.accent);  // buttons on the band
+  for (qreal y : {32.8, 35.3}) painter.drawEllipse(QPointF(kAxis, y), 0.9, 0.9);
+}
+
+// The hand that holds the figure's attribute, with the end of its sleeve.
+void PaintHand(QPainter& painter, QPointF hand, const Palette& palette) {
+  painter.setPen(LinePen(0.5));
+  painter.setBrush(palette.trim);
+  painter.drawRoundedRect(QRectF(hand.x() - 2.2, hand.y() + 1.2, 4.4, 2.4), 0.8, 0.8);
+  painter.setBrush(kSkin);
+  painter.drawEllipse(hand, 1.9, 1.7);
 }
 
 void PaintHead(QPainter& painter, CourtFigure figure, const Palette& palette) {
@@ -147,14 +177,15 @@ void PaintAttribute(QPainter& painter, CourtFigure figure, const Palette& palett
   switch (figure) {
     case CourtFigure::King:
       painter.setBrush(QColor(210, 214, 222));
-      painter.drawRect(QRectF(35, 6, 1.8, 27));
+      painter.drawRect(QRectF(34.6, 5, 1.8, 24));
       painter.setBrush(QColor(236, 190, 50));
-      painter.drawRect(QRectF(32.4, 31, 7, 1.8));
-      painter.drawRect(QRectF(35, 32.8, 1.8, 5));
+      painter.drawRect(QRectF(32, 28.5, 7, 1.8));
+      PaintHand(painter, QPointF(35.5, 31.8), palette);
       break;
     case CourtFigure::Queen:
       painter.setPen(QPen(QColor(40, 120, 50), 0.9));
-      painter.drawLine(QPointF(8, 30), QPointF(8, 18));
+      painter.drawLine(QPointF(8, 31), QPointF(8, 18));
+      PaintHand(painter, QPointF(8, 31.5), palette);
       painter.setPen(LinePen(0.4));
       painter.setBrush(palette.accent);
       for (int petal = 0; petal < 5; ++petal) {
@@ -180,6 +211,7 @@ void PaintAttribute(QPainter& painter, CourtFigure figure, const Palette& palett
       blade.closeSubpath();
       painter.setBrush(QColor(210, 214, 222));
       painter.drawPath(blade);
+      PaintHand(painter, QPointF(7, 30.5), palette);
       break;
     }
   }
@@ -187,10 +219,10 @@ void PaintAttribute(QPainter& painter, CourtFigure figure, const Palette& palett
 
 void PaintHalf(QPainter& painter, CourtFigure figure, Suit suit) {
   const Palette palette = PaletteOf(figure, suit);
-  PaintAttribute(painter, figure, palette);
   PaintRobe(painter, figure, palette);
   PaintHead(painter, figure, palette);
   PaintHeadwear(painter, figure, palette);
+  PaintAttribute(painter, figure, palette);
   const bool pipOnLeft = figure != CourtFigure::Queen && figure != CourtFigure::Jack;
   PaintPip(painter, suit, QPointF(pipOnLeft ? 6 : 37, 6), 7.5);
 }

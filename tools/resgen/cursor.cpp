@@ -41,7 +41,8 @@ QImage DrawCursor(int scale) {
     painter.drawPath(HandOutline());
     // The lines between the fingers.
     painter.setPen(QPen(QColor(20, 20, 24), 0.8, Qt::SolidLine, Qt::RoundCap));
-    for (qreal x : {12.8, 17.1, 21.3}) painter.drawLine(QPointF(x, 14.5), QPointF(x, 18.5));
+    constexpr QPointF kNotches[] = {{12.8, 11}, {17.1, 12.5}, {21.3, 14}};
+    for (QPointF notch : kNotches) painter.drawLine(notch, QPointF(notch.x(), 16.5));
     painter.setPen(QPen(QColor(150, 110, 30), 0.7));
     painter.drawLine(QPointF(9.5, 28), QPointF(23.5, 28));
   }

@@ -71,12 +71,12 @@ const std::array<Look, 25> kCast = {{
      Hair::Crop, Hat::Ushanka, Beard::Long, Glasses::None, Outfit::Sheepskin, Scene::Winter,
      kWrinkles | kRosy | kBushyBrows | kRedNose, 30, 15, 106, 5, 8},
     // 12 Liza the Ballerina: tight top bun, pink bodice, stage curtains.
-    {QColor(248, 225, 210), QColor(100, 68, 45), kBlue, QColor(240, 165, 190), QColor(), QColor(),
+    {QColor(248, 225, 210), QColor(100, 68, 45), kBlue, QColor(240, 165, 190), QColor(235, 120, 160), QColor(),
      Hair::TopBun, Hat::None, Beard::None, Glasses::None, Outfit::Ballet, Scene::Stage,
      kLashes | kRosy | kStudEarrings, 26, 10, 105, 3, 6.5},
     // 13 Vetrov the Poet: long wavy hair, black beret, red scarf, moonlit roofs.
     {kLight, QColor(85, 58, 42), kHazel, QColor(38, 38, 44), QColor(190, 35, 40), QColor(35, 35, 40),
-     Hair::Long, Hat::Beret, Beard::None, Glasses::None, Outfit::PoetCoat, Scene::NightSky,
+     Hair::Long, Hat::Beret, Beard::Goatee, Glasses::None, Outfit::PoetCoat, Scene::NightSky,
      kScarf, 27, 11, 109, 4.6, 7},
     // 14 Gosha the Cabbie: flat cap, stubble, leather jacket, city at dusk.
     {kWarm, QColor(50, 40, 35), kBrown, QColor(95, 58, 38), QColor(210, 210, 205), QColor(105, 100, 95),

@@ -143,7 +143,7 @@ void SkinNeckline(QPainter& p, const Look& look, const Head& h, const QPainterPa
 void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
   const QColor c = look.clothes;
   const QColor a = look.accent;
-  const QPainterPath body = Torso(h, 80);
+  const QPainterPath body = Torso(h, 46 + h.halfWidth * 1.15);
   switch (look.outfit) {
     case Outfit::SeaJacket:
       FillCloth(p, body, c);
@@ -264,19 +264,19 @@ void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
       break;
     }
     case Outfit::Ballet: {
-      const QPainterPath shoulders = Torso(h, 66);
+      const QPainterPath shoulders = Torso(h, 58);
       SkinNeckline(p, look, h, shoulders);
       QPainterPath bodice;
-      bodice.moveTo(h.cx - 50, 152);
-      bodice.lineTo(h.cx - 44, 136);
-      bodice.quadTo(h.cx - 20, 130, h.cx, 138);
-      bodice.quadTo(h.cx + 20, 130, h.cx + 44, 136);
-      bodice.lineTo(h.cx + 50, 152);
+      bodice.moveTo(h.cx - 46, 152);
+      bodice.lineTo(h.cx - 40, 138);
+      bodice.quadTo(h.cx - 18, 132, h.cx, 140);
+      bodice.quadTo(h.cx + 18, 132, h.cx + 40, 138);
+      bodice.lineTo(h.cx + 46, 152);
       bodice.closeSubpath();
       FillCloth(p, bodice, c);
       p.setPen(Line(c.darker(110), 1.6));
-      p.drawLine(QPointF(h.cx - 40, 137), QPointF(h.cx - 34, h.chin + 12));
-      p.drawLine(QPointF(h.cx + 40, 137), QPointF(h.cx + 34, h.chin + 12));
+      p.drawLine(QPointF(h.cx - 34, 137), QPointF(h.cx - 30, h.chin + 14));
+      p.drawLine(QPointF(h.cx + 34, 137), QPointF(h.cx + 30, h.chin + 14));
       break;
     }
     case Outfit::PoetCoat:
@@ -408,7 +408,7 @@ void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
       font.setBold(true);
       p.setFont(font);
       p.setPen(Qt::white);
-      p.drawText(QRectF(h.cx + 30, h.chin + 18, 30, 18), Qt::AlignCenter, "22");
+      p.drawText(QRectF(h.cx + 32, h.chin + 12, 26, 16), Qt::AlignCenter, "22");
       break;
     }
     case Outfit::Gown: {

@@ -405,14 +405,13 @@ void DrawMouth(QPainter& p, const Look& look, const Head& h, Mood mood) {
 void DrawBeard(QPainter& p, const Look& look, const Head& h, Mood mood, Sprinkle& sprinkle) {
   const QColor c = look.hairColour;
   if (look.beard == Beard::Stubble) {
-    QPainterPath jaw = h.Outline().intersected([&] {
-      QPainterPath below;
-      below.addRect(QRectF(0, h.noseY + 3, 200, 60));
-      return below;
-    }());
+    // The shadow follows the jaw: up the cheeks to the sideburns, under the nose in the middle.
+    QPainterPath upper;
+    upper.addEllipse(QPointF(h.cx, h.eyeY - 4), h.halfWidth - 2.5, h.noseY + 7 - (h.eyeY - 4));
+    QPainterPath jaw = h.Outline().subtracted(upper);
     jaw = jaw.subtracted(MouthHole(h));
     p.setPen(Qt::NoPen);
-    p.setBrush(WithAlpha(c, 55));
+    p.setBrush(WithAlpha(c, 45));
     p.drawPath(jaw);
     p.save();
     p.setClipPath(jaw);

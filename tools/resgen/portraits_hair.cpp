@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::portraits {
@@ -57,7 +58,44 @@ void FillHair(QPainter& p, const QPainterPath& path, const QColor& c, Sprinkle& 
     p.setPen(Line(WithAlpha(k % 3 ? c.darker(130) : c.lighter(140), 130), 0.8));
     p.drawPath(strand);
   }
+  // A soft sheen where the light from the upper left catches the hair.
+  const QPointF shine(box.center().x() - box.width() * 0.18, box.top() + std::min(box.height() * 0.22, 14.0));
+  QRadialGradient sheen(shine, std::max(box.width() * 0.3, 6.0));
+  sheen.setColorAt(0, QColor(255, 255, 255, 70));
+  sheen.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sheen);
+  p.drawEllipse(shine, box.width() * 0.3, std::max(box.height() * 0.12, 4.0));
   p.restore();
+}
+
+// Long hair falling to the shoulders, its sides and ends in loose waves.
+QPainterPath Drape(const Head& h, double w, double bottom) {
+  const double start = h.eyeY - 6;
+  const double lift = (start - (h.top - 5)) * 1.33;
+  QPainterPath d;
+  d.moveTo(h.cx - w, start);
+  d.cubicTo(h.cx - w, start - lift, h.cx + w, start - lift, h.cx + w, start);
+  int k = 0;
+  for (double y = start; y < bottom; y += 12, ++k) {
+    const double next = std::min(y + 12, bottom);
+    d.quadTo(h.cx + w + (k % 2 ? -2 : 5), (y + next) / 2, h.cx + w + k * 0.8, next);
+  }
+  const double right = h.cx + w + (k - 1) * 0.8;
+  const double left = h.cx - right + h.cx;
+  const int ends = 7;
+  for (int e = 0; e < ends; ++e) {
+    const double x0 = right - (right - left) * e / ends;
+    const double x1 = right - (right - left) * (e + 1) / ends;
+    d.quadTo((x0 + x1) / 2, bottom + (e % 2 ? 3 : 7), x1, bottom);
+  }
+  for (double y = bottom; y > start; y -= 12) {
+    --k;
+    const double next = std::max(y - 12, start);
+    d.quadTo(h.cx - w - (k % 2 ? -2 : 5), (y + next) / 2, h.cx - w - std::max(k - 1, 0) * 0.8, next);
+  }
+  d.closeSubpath();
+  return d;
 }
 
 void Curl(QPainter& p, const QColor& c, QPointF at, double r) {
@@ -68,11 +106,21 @@ void Curl(QPainter& p, const QColor& c, QPointF at, double r) {
   p.setPen(Line(c.darker(150), 0.6));
   p.setBrush(g);
   p.drawEllipse(at, r, r);
+  p.setPen(Line(c.darker(145), 0.9));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(at.x() - r * 0.55, at.y() - r * 0.55, r * 1.1, r * 1.1), 30 * 16, 250 * 16);
 }
 
 void DrawCurls(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle, bool front) {
   const double big = look.outfit == Outfit::Gown ? 1.35 : 1.0;
   if (!front) {
+    QPainterPath mass;
+    mass.addEllipse(QPointF(h.cx, h.eyeY - 2), (h.halfWidth + 10) * big, 44 * big);
+    QPainterPath above;
+    above.addRect(QRectF(0, 0, 200, h.chin + 4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.hairColour.darker(135));
+    p.drawPath(mass.intersected(above));
     for (int k = 0; k < 34; ++k) {
       const double a = kPi * (0.92 + 1.16 * k / 33.0);
       const double rx = (h.halfWidth + 9) * big;
@@ -160,12 +208,18 @@ void DrawHeadscarf(QPainter& p, const Look& look, const Head& h) {
   scarf.closeSubpath();
   QPainterPath opening = h.Outline().intersected([&] {
     QPainterPath keep;
-    keep.addRect(QRectF(0, h.top + 9, 200, 150));
+    keep.addRect(QRectF(0, h.top + 30, 200, 150));
     return keep;
   }());
-  opening.addEllipse(QRectF(h.cx - h.halfWidth + 2, h.top + 5, (h.halfWidth - 2) * 2, 30));
-  opening = opening.simplified();
+  QPainterPath brow;
+  brow.addEllipse(QRectF(h.cx - h.halfWidth + 1.5, h.top + 12, (h.halfWidth - 1.5) * 2, 38));
+  opening = opening.united(brow);
   scarf = scarf.subtracted(opening);
+  // A band of hair shows between the scarf's edge and the forehead.
+  QPainterPath fringe = HairCap(h, 0, h.eyeY - 8, h.top + 17).intersected(brow);
+  p.setPen(Qt::NoPen);
+  p.setBrush(HairBrush(look.hairColour, h.top + 12, h.top + 20));
+  p.drawPath(fringe);
   QLinearGradient shade(QPointF(h.cx - w, 0), QPointF(h.cx + w, 0));
   shade.setColorAt(0, look.hatColour.darker(120));
   shade.setColorAt(0.4, look.hatColour.lighter(112));
@@ -246,16 +300,16 @@ void DrawPeakedCap(QPainter& p, const Head& h, const QColor& crown, const QColor
 void DrawChefHat(QPainter& p, const Head& h) {
   const QColor white(250, 250, 246);
   p.setPen(Line(QColor(190, 190, 185), 0.9));
-  QRadialGradient puff(QPointF(h.cx - 10, h.top - 28), 40);
+  QRadialGradient puff(QPointF(h.cx - 10, h.top - 20), 36);
   puff.setColorAt(0, white);
-  puff.setColorAt(1, QColor(215, 215, 210));
+  puff.setColorAt(1, QColor(212, 212, 206));
   p.setBrush(puff);
-  QPainterPath top;
-  top.addEllipse(QPointF(h.cx - 17, h.top - 14), 17, 16);
-  top.addEllipse(QPointF(h.cx + 17, h.top - 14), 17, 16);
-  top.addEllipse(QPointF(h.cx, h.top - 24), 20, 19);
-  top.addRect(QRectF(h.cx - h.halfWidth - 1, h.top - 14, (h.halfWidth + 1) * 2, 20));
-  p.drawPath(top.simplified());
+  QPainterPath top = Ellipse(QPointF(h.cx - 17, h.top - 8), 17, 13)
+                         .united(Ellipse(QPointF(h.cx + 17, h.top - 8), 17, 13))
+                         .united(Ellipse(QPointF(h.cx, h.top - 16), 19, 15));
+  QPainterPath column;
+  column.addRect(QRectF(h.cx - h.halfWidth - 1, h.top - 8, (h.halfWidth + 1) * 2, 14));
+  p.drawPath(top.united(column));
   QLinearGradient band(QPointF(0, h.top), QPointF(0, h.top + 12));
   band.setColorAt(0, QColor(235, 235, 230));
   band.setColorAt(1, QColor(205, 205, 200));
@@ -263,7 +317,7 @@ void DrawChefHat(QPainter& p, const Head& h) {
   p.drawRoundedRect(QRectF(h.cx - h.halfWidth - 2, h.top, (h.halfWidth + 2) * 2, 12), 3, 3);
   p.setPen(Line(QColor(200, 200, 195), 0.8));
   for (int k = -2; k <= 2; ++k) {
-    p.drawLine(QPointF(h.cx + k * 9, h.top - 2), QPointF(h.cx + k * 8, h.top - 16));
+    p.drawLine(QPointF(h.cx + k * 9, h.top - 1), QPointF(h.cx + k * 7, h.top - 12 + std::abs(k) * 2));
   }
 }
 
@@ -463,9 +517,10 @@ void DrawHockeyHelmet(QPainter& p, const Look& look, const Head& h) {
   p.setBrush(c.darker(160));
   p.setPen(Qt::NoPen);
   for (int k = -1; k <= 1; ++k) p.drawRoundedRect(QRectF(h.cx + k * 9 - 2.5, h.top - 6, 5, 9), 2, 2);
-  p.setPen(Line(QColor(30, 30, 30), 1.6));
+  p.setPen(Line(c.darker(180), 0.8));
+  p.setBrush(c.darker(115));
   for (int side : {-1, 1}) {
-    p.drawLine(QPointF(h.cx + side * (h.halfWidth - 2), h.eyeY + 6), QPointF(h.cx + side * 9, h.chin + 2));
+    p.drawRoundedRect(QRectF(h.cx + side * (h.halfWidth + 1) - 5, h.eyeY - 6, 10, 16), 4, 4);
   }
 }
 
@@ -548,9 +603,7 @@ void DrawBackHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprink
   const QColor c = look.hairColour;
   switch (look.hair) {
     case Hair::Long: {
-      QPainterPath back;
-      back.addRoundedRect(QRectF(h.cx - h.halfWidth - 10, h.top - 4, (h.halfWidth + 10) * 2, 128 - h.top), 24, 24);
-      FillHair(p, back, c, sprinkle, 40);
+      FillHair(p, Drape(h, h.halfWidth + 9, 128), c, sprinkle, 50);
       break;
     }
     case Hair::Bob: {
@@ -601,9 +654,9 @@ void DrawFrontHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprin
         spike.lineTo(x + sprinkle.Range(-3, 5), h.top - 10 - sprinkle.Range(0, 4) + std::abs(k - 3) * 2);
         spike.lineTo(x + 6, h.top + 2);
         spike.closeSubpath();
-        cap.addPath(spike);
+        cap = cap.united(spike);
       }
-      FillHair(p, cap.simplified(), c, sprinkle, 30);
+      FillHair(p, cap, c, sprinkle, 30);
       break;
     }
     case Hair::SidePart: {
@@ -640,6 +693,18 @@ void DrawFrontHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprin
       FillHair(p, cap, c, sprinkle, 20);
       p.setPen(Line(c.darker(150), 1.0));
       p.drawLine(QPointF(h.cx, h.top - 3), QPointF(h.cx, h.top + 7));
+      if (tight) {
+        // A little flower pinned beside the bun.
+        const QPointF flower(h.cx + 11, h.top - 2);
+        p.setPen(Line(look.accent.darker(140), 0.6));
+        p.setBrush(look.accent);
+        for (int petal = 0; petal < 5; ++petal) {
+          const double a = petal * 2 * kPi / 5;
+          p.drawEllipse(flower + QPointF(std::cos(a) * 2.6, std::sin(a) * 2.6), 2.2, 2.2);
+        }
+        p.setBrush(QColor(255, 230, 120));
+        p.drawEllipse(flower, 1.6, 1.6);
+      }
       break;
     }
     case Hair::Ponytail: {

@@ -251,8 +251,9 @@ void Chessboard(QPainter& p, Sprinkle& s) {
   king.lineTo(22, 70);
   king.quadTo(24, 90, 18, 110);
   king.closeSubpath();
-  king.addEllipse(QPointF(30, 64), 11, 8);
-  p.drawPath(king.simplified());
+  QPainterPath crown;
+  crown.addEllipse(QPointF(30, 64), 11, 8);
+  p.drawPath(king.united(crown));
   p.fillRect(QRectF(28.5, 42, 3, 16), QColor(30, 28, 30));
   p.fillRect(QRectF(23, 47, 14, 3), QColor(30, 28, 30));
   p.setBrush(QColor(245, 240, 225));
@@ -263,8 +264,9 @@ void Chessboard(QPainter& p, Sprinkle& s) {
   pawn.quadTo(182, 100, 178, 92);
   pawn.lineTo(170, 92);
   pawn.quadTo(166, 100, 160, 118);
-  pawn.addEllipse(QPointF(174, 86), 8, 8);
-  p.drawPath(pawn.simplified());
+  QPainterPath knob;
+  knob.addEllipse(QPointF(174, 86), 8, 8);
+  p.drawPath(pawn.united(knob));
   (void)s;
 }
 

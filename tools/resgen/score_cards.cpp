@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "suit_pips.h"
+
 namespace {
 
 const QColor kTeam13(168, 28, 40);   // the left side of the table
@@ -35,6 +37,17 @@ void PaintBack(QPainter& painter) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kGold, 0.8));
   painter.drawRoundedRect(field.adjusted(2.5, 2.5, -2.5, -2.5), 1.5, 1.5);
+}
+
+// The plain cover's centre: the four suits round a gold ring.
+void PaintRosette(QPainter& painter) {
+  const QPointF centre(kScoreCardWidth / 2.0, kMiddleY);
+  painter.setPen(QPen(kGold, 1.2));
+  painter.setBrush(QColor(248, 241, 220));
+  painter.drawEllipse(centre, 17, 17);
+  constexpr Suit kSuits[4] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  const QPointF offsets[4] = {{0, -8}, {8, 0}, {0, 8}, {-8, 0}};
+  for (int i = 0; i < 4; ++i) PaintPip(painter, kSuits[i], centre + offsets[i], 8.5);
 }
 
 // A penalty token: an enamel disc in the team's colour with a gold rim and a star.
@@ -152,7 +165,10 @@ QImage DrawScoreCard(int number, int scale) {
     case 62: PaintLowerCard(painter, false); break;
     case 63: PaintThreeCover(painter, true); break;
     case 64: PaintThreeCover(painter, false); break;
-    default: PaintBack(painter); break;
+    default:
+      PaintBack(painter);
+      PaintRosette(painter);
+      break;
   }
   return image;
 }
