@@ -1,6 +1,7 @@
 #include "lobby/lobby_model.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "lobby/game_settings.h"
 #include "lobby/text_lines.h"
@@ -98,7 +99,7 @@ bool LobbyModel::OffersSavedGame(std::string_view name) const { return players.S
 void LobbyModel::HumanNameChange(std::string_view text) {
   shared.HumanName = std::string(text);
   const auto offer = players.SavedGameOf(text);
-  if (!offer) return;
+  if (!offer || offer->ResumeSlot > std::numeric_limits<decltype(shared.ResumeSlot)>::max()) return;
   ui.ShowMessageDialog(Text(kTextSavedGame1), Text(kTextSavedGame2));
   shared.ResumeControlsLocked = true;
   shared.ResumeSlot = static_cast<decltype(shared.ResumeSlot)>(offer->ResumeSlot);

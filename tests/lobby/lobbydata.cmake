@@ -6,4 +6,8 @@ orvanel_test(lobbydata_test
     ${CMAKE_CURRENT_LIST_DIR}/password_entry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registered_players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_store_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lobby_model_test.cpp
   LIBS lobbydata)
+if(TARGET match)
+  orvanel_test(lobby_cycle_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/lobby_cycle_test.cpp LIBS lobbydata match)
+endif()
