@@ -132,6 +132,7 @@ void Paint(QPainter& p, const Look& look, Mood mood, int player) {
   const Head head = MakeHead(look);
   Sprinkle scene(static_cast<std::uint32_t>(player));
   DrawScene(p, look, scene);
+  DrawBackLight(p, head);
   Sprinkle hair(static_cast<std::uint32_t>(player) + 100);
   DrawBackHair(p, look, head, hair);
   DrawNeck(p, look, head);

@@ -369,15 +369,16 @@ void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
     case Outfit::VelvetDress: {
       FillCloth(p, body, c);
       SkinNeckline(p, look, h, Vee(h, 16, 22));
+      // A fur stole laid round the neck, its ends falling down the front.
       QPainterPath stole;
-      stole.moveTo(h.cx - 82, 150);
-      stole.cubicTo(h.cx - 82, 126, h.cx - 50, h.chin + 10, h.cx - 22, h.chin + 20);
-      stole.quadTo(h.cx - 30, 138, h.cx - 48, 150);
-      stole.closeSubpath();
-      stole.moveTo(h.cx + 82, 150);
-      stole.cubicTo(h.cx + 82, 126, h.cx + 50, h.chin + 10, h.cx + 22, h.chin + 20);
-      stole.quadTo(h.cx + 30, 138, h.cx + 48, 150);
-      stole.closeSubpath();
+      for (int side : {-1, 1}) {
+        const double s = side;
+        stole.moveTo(h.cx + s * 14, h.chin + 4);
+        stole.cubicTo(h.cx + s * 36, h.chin + 6, h.cx + s * 46, 130, h.cx + s * 40, 152);
+        stole.lineTo(h.cx + s * 16, 152);
+        stole.cubicTo(h.cx + s * 20, 136, h.cx + s * 16, h.chin + 22, h.cx + s * 6, h.chin + 13);
+        stole.closeSubpath();
+      }
       FillCloth(p, stole, a);
       Speckle(p, stole, a, 120, 20);
       break;

@@ -30,8 +30,8 @@ void DrawEar(QPainter& p, const Look& look, const Head& h, int side) {
 
 void DrawOpenEye(QPainter& p, const Look& look, double x, double y, double openness,
                  double gaze, double irisScale) {
-  const double w = 5.6;
-  const double top = 4.2 * openness;
+  const double w = 6.1;
+  const double top = 4.6 * openness;
   QPainterPath eye;
   eye.moveTo(x - w, y);
   eye.quadTo(x, y - top * 1.6, x + w, y);
@@ -41,7 +41,7 @@ void DrawOpenEye(QPainter& p, const Look& look, double x, double y, double openn
   p.drawPath(eye);
   p.save();
   p.setClipPath(eye);
-  const double r = 3.3 * irisScale;
+  const double r = 3.6 * irisScale;
   QRadialGradient iris(QPointF(x + gaze, y), r);
   iris.setColorAt(0, look.eyeColour.lighter(130));
   iris.setColorAt(1, look.eyeColour.darker(130));
@@ -62,15 +62,15 @@ void DrawOpenEye(QPainter& p, const Look& look, double x, double y, double openn
 
 void DrawLashes(QPainter& p, const Look& look, double x, double y, int side) {
   p.setPen(Line(InkOf(look), 1.1));
-  const double ox = x + side * 5.8;
+  const double ox = x + side * 6.3;
   p.drawLine(QPointF(ox, y - 0.2), QPointF(ox + side * 2.4, y - 2.2));
   p.drawLine(QPointF(ox - side * 1.6, y - 2.0), QPointF(ox + side * 0.4, y - 4.2));
 }
 
 void DrawHappyEye(QPainter& p, const Look& look, double x, double y) {
   QPainterPath arc;
-  arc.moveTo(x - 5.5, y + 1.2);
-  arc.quadTo(x, y - 5.2, x + 5.5, y + 1.2);
+  arc.moveTo(x - 6, y + 1.2);
+  arc.quadTo(x, y - 5.6, x + 6, y + 1.2);
   p.setPen(Line(InkOf(look), 1.9));
   p.setBrush(Qt::NoBrush);
   p.drawPath(arc);
@@ -398,7 +398,7 @@ void DrawMouth(QPainter& p, const Look& look, const Head& h, Mood mood) {
   } else if (mood == Mood::Worried) {
     DrawWorriedMouth(p, look, h);
   } else {
-    DrawClosedSmile(p, look, h, 3.5);
+    DrawClosedSmile(p, look, h, 4.5);
   }
 }
 

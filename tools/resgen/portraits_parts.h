@@ -103,6 +103,7 @@ class Sprinkle {
 // portraits_scene.cpp
 void DrawScene(QPainter& p, const Look& look, Sprinkle& sprinkle);
 void DrawBody(QPainter& p, const Look& look, const Head& head);
+void DrawBackLight(QPainter& p, const Head& head);
 void DrawFrame(QPainter& p);
 void DrawAccessories(QPainter& p, const Look& look, const Head& head, Mood mood);
 

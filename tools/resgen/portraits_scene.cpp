@@ -811,6 +811,16 @@ void DrawScene(QPainter& p, const Look& look, Sprinkle& s) {
   }
 }
 
+void DrawBackLight(QPainter& p, const Head& head) {
+  // A soft glow behind the head lifts the face off a busy setting.
+  const QPointF centre(head.cx, head.eyeY + 4);
+  QRadialGradient glow(centre, 70);
+  glow.setColorAt(0, QColor(255, 250, 235, 70));
+  glow.setColorAt(0.6, QColor(255, 250, 235, 30));
+  glow.setColorAt(1, QColor(255, 250, 235, 0));
+  p.fillRect(QRectF(0, 0, 200, 150), glow);
+}
+
 void DrawFrame(QPainter& p) {
   QRadialGradient vignette(QPointF(100, 72), 125);
   vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
