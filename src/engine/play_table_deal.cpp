@@ -1,6 +1,7 @@
 // The deal with its throw-ins and single-trump exchanges, and the scoring between deals.
 #include <bitset>
 
+#include "engine/scoring.h"
 #include "play_table.h"
 #include "players/choosers.h"
 
@@ -169,15 +170,9 @@ void PlayTable::ShowHumanHand() {
 }
 
 bool PlayTable::ScoreDeal() {
-  const int points13 = state.DealPoints13;
-  if (points13 < 30)
-    state.Penalty13 += 2;
-  else if (points13 < 60)
-    state.Penalty13 += 1;
-  else if (points13 > 90)
-    state.Penalty24 += 2;
-  else if (points13 > 60)
-    state.Penalty24 += 1;
+  const DealPenalties penalties = PenaltiesForDeal(state.DealPoints13);
+  state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
+  state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;
