@@ -9,5 +9,6 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=OFF -DORVANEL_BENCH=OFF
 cmake --build "$build" -j "$(nproc)"
 
-# Until the game window exists, the program's main job is the computer players at work.
-"$build/bin/orvanel-tool" help
+# Until the game window exists, the program's main job is a few whole matches played
+# headless by the computer players, checked card by card.
+"$build/bin/orvanel-tool" selfplay --matches 5 --seed "$(date +%s)"
