@@ -17,14 +17,18 @@ Card RandomCard(const TableState& t, Random& random) {
 }
 
 Card FirstOfFromTop(const TableState& t, std::initializer_list<Card> cards) {
-  return FirstFromTop(t, [&](Card c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
+  return FirstFromTop(
+      t, [&](Card c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
 }
 
 Card FirstOfFromBottom(const TableState& t, std::initializer_list<Card> cards) {
-  return FirstFromBottom(t, [&](Card c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
+  return FirstFromBottom(
+      t, [&](Card c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); });
 }
 
-int OwnCount(const TableState& t, int group) { return t.GroupCount[group][t.CurrentSeat]; }
+int OwnCount(const TableState& t, int group) {
+  return t.GroupCount[group][t.CurrentSeat];
+}
 
 bool HoldsPlainCard(const TableState& t) {
   return FirstFromTop(t, [](Card c) { return c >= 15 && c <= 32; }) != kNoCard;
@@ -76,8 +80,8 @@ Card PickCardToThrow(const TableState& t, Random& random) {
     const Card single = SingletonOf(t, g);
     if (single != kNoCard && IsLowPlainCard(single)) return single;
   }
-  const Card low = Draw(random, 2) == 0 ? FirstFromTop(t, IsLowPlainCard)
-                                        : FirstFromBottom(t, IsLowPlainCard);
+  const Card low =
+      Draw(random, 2) == 0 ? FirstFromTop(t, IsLowPlainCard) : FirstFromBottom(t, IsLowPlainCard);
   if (low != kNoCard) return low;
   // The second draw follows the first without reseeding.
   return random.Next(2) == 0 ? FirstFromTop(t, IsPlainKing) : FirstFromBottom(t, IsPlainKing);
@@ -133,8 +137,9 @@ Card CardToGive(TableState& t, Seat seat, bool fallback, Random& random) {
   LoadWorkHand(t, seat);
   const auto count = [&](int g) { return int(t.GroupCount[g][seat]); };
   const auto single = [&](int g) {
-    return count(g) == 1 ? FirstFromTop(t, [g](Card c) { return c >= 15 && c <= 32 && CardGroup(c) == g; })
-                         : kNoCard;
+    return count(g) == 1
+               ? FirstFromTop(t, [g](Card c) { return c >= 15 && c <= 32 && CardGroup(c) == g; })
+               : kNoCard;
   };
   for (int g : {2, 1, 3})
     if (count(g) == 1 && HoldsCard(t, PlainTen(g))) return PlainTen(g);

@@ -14,13 +14,27 @@
 namespace orv {
 
 // Card classes of the rule lists.
-constexpr bool IsPlainAce(Card c) { return c == 15 || c == 21 || c == 27; }
-constexpr bool IsPlainTen(Card c) { return c == 16 || c == 22 || c == 28; }
-constexpr bool IsPlainKing(Card c) { return c == 17 || c == 23 || c == 29; }
-constexpr bool IsBigCard(Card c) { return c == 9 || c == 10 || IsPlainAce(c) || IsPlainTen(c); }
-constexpr bool IsLowPlainCard(Card c) { return c >= 15 && c <= 32 && (c - 15) % 6 >= 3; }
-constexpr Card PlainAce(int group) { return GroupFirstCard(group); }
-constexpr Card PlainTen(int group) { return Card(GroupFirstCard(group) + 1); }
+constexpr bool IsPlainAce(Card c) {
+  return c == 15 || c == 21 || c == 27;
+}
+constexpr bool IsPlainTen(Card c) {
+  return c == 16 || c == 22 || c == 28;
+}
+constexpr bool IsPlainKing(Card c) {
+  return c == 17 || c == 23 || c == 29;
+}
+constexpr bool IsBigCard(Card c) {
+  return c == 9 || c == 10 || IsPlainAce(c) || IsPlainTen(c);
+}
+constexpr bool IsLowPlainCard(Card c) {
+  return c >= 15 && c <= 32 && (c - 15) % 6 >= 3;
+}
+constexpr Card PlainAce(int group) {
+  return GroupFirstCard(group);
+}
+constexpr Card PlainTen(int group) {
+  return Card(GroupFirstCard(group) + 1);
+}
 
 // One draw of Random(n), reseeding first as every draw of the players does.
 int Draw(Random& random, int n);

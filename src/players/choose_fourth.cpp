@@ -27,7 +27,9 @@ Trick ReadTrick(const TableState& t) {
   return k;
 }
 
-bool Beats(Card x, const Trick& k) { return x < k.lead && x < k.third; }
+bool Beats(Card x, const Trick& k) {
+  return x < k.lead && x < k.third;
+}
 
 // The opposing side's points so far, for the seat to play.
 int OpponentsPoints(const TableState& t) {
@@ -47,7 +49,8 @@ Card OpponentsWinningWithBest(const TableState& t, const Trick& k, Card x, Card 
   if (yBeatsAll) return x;
   if (p <= 60 && withY > 60) return x;
   int lastTrick = 0;
-  for (Seat s = 1; s <= kSeats; ++s) lastTrick += CardPoints(s == t.CurrentSeat ? x : t.Hands[s][1]);
+  for (Seat s = 1; s <= kSeats; ++s)
+    lastTrick += CardPoints(s == t.CurrentSeat ? x : t.Hands[s][1]);
   return lastTrick > CardPoints(x) + onTable ? y : x;
 }
 
@@ -170,9 +173,15 @@ Card VoidPartnerWinning(const TableState& t, const Trick& k, Random& random) {
 Card FourthWhenVoid(const TableState& t, const Trick& k, Random& random) {
   Card c = kNoCard;
   switch (k.standing) {
-    case Standing::kOpponentsRich: c = VoidOpponentsRich(t, k, random); break;
-    case Standing::kOpponentsPoor: c = VoidOpponentsPoor(t, k, random); break;
-    case Standing::kPartnerWinning: c = VoidPartnerWinning(t, k, random); break;
+    case Standing::kOpponentsRich:
+      c = VoidOpponentsRich(t, k, random);
+      break;
+    case Standing::kOpponentsPoor:
+      c = VoidOpponentsPoor(t, k, random);
+      break;
+    case Standing::kPartnerWinning:
+      c = VoidPartnerWinning(t, k, random);
+      break;
   }
   return c != kNoCard ? c : RandomCard(t, random);
 }
@@ -197,12 +206,14 @@ int WinningPosition(const TableState& t) {
 Standing TrickStanding(const TableState& t) {
   const int position = WinningPosition(t);
   if (position == 2) return Standing::kPartnerWinning;
-  const int points = CardPoints(t.TrickCards[1]) + CardPoints(t.TrickCards[2]) +
-                     CardPoints(t.TrickCards[3]);
+  const int points =
+      CardPoints(t.TrickCards[1]) + CardPoints(t.TrickCards[2]) + CardPoints(t.TrickCards[3]);
   return points >= 10 ? Standing::kOpponentsRich : Standing::kOpponentsPoor;
 }
 
-Card LastTwoCards(const TableState& t) { return LastTwo(t, ReadTrick(t)); }
+Card LastTwoCards(const TableState& t) {
+  return LastTwo(t, ReadTrick(t));
+}
 
 Card ChooseFourth(TableState& t, Random& random) {
   LoadWorkHand(t, t.CurrentSeat);

@@ -104,7 +104,8 @@ bool ReadNumberField(const std::map<std::string, std::string, std::less<>>& fiel
   }
   value = ParseNumber(it->second, max);
   if (!value || *value < min)
-    return check.Fail(name + " must be a number " + std::to_string(min) + ".." + std::to_string(max));
+    return check.Fail(name + " must be a number " + std::to_string(min) + ".." +
+                      std::to_string(max));
   return true;
 }
 
@@ -118,8 +119,9 @@ bool ReadHands(std::string_view text, std::array<CardList, 5>& hands, Checker& c
 
 bool ReadFields(std::string_view line, RawPosition& raw, Position& out, Checker& check) {
   std::map<std::string, std::string, std::less<>> fields;
-  if (!SplitFields(line, {"leader", "trick", "hands", "opening13", "best", "points13", "points24", "seed"},
-                   fields, check))
+  if (!SplitFields(
+          line, {"leader", "trick", "hands", "opening13", "best", "points13", "points24", "seed"},
+          fields, check))
     return false;
   std::optional<unsigned long long> leader, opening, best, p13, p24, seed;
   if (!ReadNumberField(fields, "leader", 1, 4, true, leader, check) ||
@@ -131,7 +133,8 @@ bool ReadFields(std::string_view line, RawPosition& raw, Position& out, Checker&
     return false;
   if (!fields.count("hands")) return check.Fail("missing field 'hands'");
   if (!ReadHands(fields["hands"], raw.hands, check)) return false;
-  if (fields.count("trick") && !ParseCards(fields["trick"], "trick", raw.trick, check)) return false;
+  if (fields.count("trick") && !ParseCards(fields["trick"], "trick", raw.trick, check))
+    return false;
   raw.leader = Seat(*leader);
   raw.opening13 = int(*opening);
   if (best) raw.best = Card(*best);
@@ -180,7 +183,8 @@ bool CheckNoEightTrumps(const RawPosition& raw, Checker& check) {
   for (int seat = 1; seat <= kSeats; ++seat)
     if (raw.hands[seat].size() == kHandSize &&
         std::all_of(raw.hands[seat].begin(), raw.hands[seat].end(), IsTrump))
-      return check.Fail("seat " + std::to_string(seat) + " holds eight trumps, a hand the deal throws in");
+      return check.Fail("seat " + std::to_string(seat) +
+                        " holds eight trumps, a hand the deal throws in");
   return true;
 }
 
@@ -197,7 +201,8 @@ bool CheckTrickCards(const RawPosition& raw, Checker& check) {
     for (Card c : raw.hands[seat]) before.Hands[seat][slot++] = c;
     before.Hands[seat][slot] = card;
     if (!IsLegalCard(before, seat, position, card))
-      return check.Fail("seat " + std::to_string(seat) + " may not have played " + std::to_string(card));
+      return check.Fail("seat " + std::to_string(seat) + " may not have played " +
+                        std::to_string(card));
   }
   return true;
 }
@@ -234,7 +239,8 @@ TableState BuildTable(const RawPosition& raw, Card best) {
   t.DealPoints13 = std::uint8_t(raw.points13);
   t.DealPoints24 = std::uint8_t(raw.points24);
   if (played > 0) t.LedGroup = std::uint8_t(CardGroup(raw.trick[0]));
-  for (int position = 1; position <= played; ++position) t.TrickCards[position] = raw.trick[position - 1];
+  for (int position = 1; position <= played; ++position)
+    t.TrickCards[position] = raw.trick[position - 1];
   for (int position = 1; position <= kSeats; ++position) {
     const Seat seat = SeatAtPosition(raw.leader, position);
     std::optional<Card> card;

@@ -25,8 +25,9 @@ const NamedPosition kPositions[] = {
     {"second/follow",
      "leader=1 trick=15 hands=2,4,7,8,18,29,31/3,10,11,14,17,20,26,30/1,6,9,19,22,23,25,27/"
      "5,12,13,16,21,24,28,32 opening13=1"},
-    {"second/trump", "leader=1 trick=13 hands=2,12,5,7/9,26,22,6,11/31,27,28,24,18/17,3,16,4,1 "
-                    "opening13=0 points13=36 points24=6"},
+    {"second/trump",
+     "leader=1 trick=13 hands=2,12,5,7/9,26,22,6,11/31,27,28,24,18/17,3,16,4,1 "
+     "opening13=0 points13=36 points24=6"},
     {"third/short_ace",
      "leader=1 trick=20,18 hands=2,3,5,13,16,23,26/1,11,19,22,30,31,32/10,12,15,17,21,25,27,28/"
      "4,6,7,8,9,14,24,29 opening13=1"},
@@ -36,7 +37,8 @@ const NamedPosition kPositions[] = {
     {"fourth/partner_winning",
      "leader=2 trick=24,23,26 hands=29,22,25,5,20,14,2,21/32,15,19,13,10,3,18/27,4,11,8,9,30,12/"
      "28,7,17,31,6,1,16 opening13=0"},
-    {"fourth/last_two", "leader=2 trick=13,6,3 hands=1,8/11/14/7 opening13=1 points13=45 points24=59"},
+    {"fourth/last_two",
+     "leader=2 trick=13,6,3 hands=1,8/11/14/7 opening13=1 points13=45 points24=59"},
 };
 
 void ChooseAt(benchmark::State& state, const char* line, bool timeOfDay) {
@@ -67,10 +69,12 @@ void PlayOutDeals(benchmark::State& state) {
 
 const int kRegistered = [] {
   for (const auto& p : kPositions)
-    benchmark::RegisterBenchmark((std::string("Choose/") + p.name).c_str(), ChooseAt, p.line, false);
+    benchmark::RegisterBenchmark((std::string("Choose/") + p.name).c_str(), ChooseAt, p.line,
+                                 false);
   // The program's source reseeds from the millisecond clock before every draw, so a
   // repeated draw waits for the clock to move on.
-  benchmark::RegisterBenchmark("Choose/lead/random_time_of_day", ChooseAt, kPositions[1].line, true);
+  benchmark::RegisterBenchmark("Choose/lead/random_time_of_day", ChooseAt, kPositions[1].line,
+                               true);
   benchmark::RegisterBenchmark("PlayOutDeals", PlayOutDeals);
   return 0;
 }();

@@ -1,15 +1,16 @@
+#include "players/card_knowledge.h"
+
 #include <gtest/gtest.h>
 
 #include "player_fixtures.h"
-#include "players/card_knowledge.h"
 #include "players/choosers.h"
 
 namespace orv {
 namespace {
 
 using test::MakeTable;
-using test::ScriptedRandom;
 using test::Scene;
+using test::ScriptedRandom;
 
 TEST(CardKnowledge, ForcedCard) {
   struct Case {
@@ -17,6 +18,7 @@ TEST(CardKnowledge, ForcedCard) {
     std::vector<Card> trick, hand;
     Card expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {"one card left, whatever is led", {5}, {20}, 20},
       {"two trumps on a trump lead", {5}, {3, 12, 20}, 0},
@@ -24,6 +26,7 @@ TEST(CardKnowledge, ForcedCard) {
       {"the only trump on a trump lead", {5}, {12, 21, 30}, 12},
       {"no card of the led group", {24}, {5, 16, 30}, 0},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(Scene::Of(c.trick, c.hand));
     EXPECT_EQ(ForcedCard(t), c.expected) << c.what;
@@ -36,6 +39,7 @@ TEST(CardKnowledge, FirstRoundOfLedCountsTheSecondCardOnlyWhenItFollows) {
     int othersHold;  // cards of the led suit in the other hands
     bool expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {{22}, 3, true},       // lead + own 2 + 3 others
       {{22}, 2, false},
@@ -45,6 +49,7 @@ TEST(CardKnowledge, FirstRoundOfLedCountsTheSecondCardOnlyWhenItFollows) {
       {{22, 24}, 3, false},
       {{5, 22}, 6, false},   // never on a trump lead
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(Scene::Of(c.trick, {21, 23, 30}));
     t.GroupCount[t.LedGroup][NextSeat(t.CurrentSeat)] = std::uint8_t(c.othersHold);
@@ -58,10 +63,12 @@ TEST(CardKnowledge, CardInRange) {
     bool weakest;
     Card expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {9, 4, kStrongest, 6}, {15, 4, kWeakest, 12}, {15, 11, kStrongest, 12},
       {10, 0, kWeakest, 8},  {1, 0, kWeakest, 0},   {15, 0, kStrongest, 3},
   };
+  // clang-format on
   TableState t = MakeTable(Scene::Of({}, {3, 6, 8, 9, 12, 20}));
   for (const auto& c : kCases)
     EXPECT_EQ(CardInRange(t, c.upper, c.lower, c.weakest), c.expected)
@@ -83,6 +90,7 @@ TEST(CardKnowledge, PickLowCard) {
     Card expected;
     int draws_made;
   };
+  // clang-format off
   const Case kCases[] = {
       {"nine before seven", {17, 18, 20, 27}, 1, {}, 18, 0},
       {"king before ten", {16, 17, 30}, 1, {}, 17, 0},
@@ -95,6 +103,7 @@ TEST(CardKnowledge, PickLowCard) {
       {"no low card: first king from the last slot", {3, 17, 16, 23, 29}, 0, {0, 1}, 29, 2},
       {"only aces and tens", {2, 15, 16, 22}, 0, {0, 0}, 0, 2},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(Scene::Of({}, c.hand));
     ScriptedRandom random(c.draws);
@@ -111,6 +120,7 @@ TEST(CardKnowledge, PickPointCard) {
     int mode;
     Card expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {{18, 19, 20}, 1, 20},          // suit 1: the seven first
       {{24, 25, 26}, 2, 24},          // suits 2 and 3: the nine first
@@ -126,6 +136,7 @@ TEST(CardKnowledge, PickPointCard) {
       {{11, 17, 18, 19}, 0, 17},      // kings from the last slot
       {{12, 18, 19}, 0, 0},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(Scene::Of({}, c.hand));
     EXPECT_EQ(PickPointCard(t, c.mode), c.expected) << int(c.hand[0]) << " mode " << c.mode;
@@ -140,6 +151,7 @@ TEST(CardKnowledge, CardToGive) {
     std::vector<int> draws;
     Card expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {"singleton ten", {3, 7, 12, 16, 17, 22, 29, 31}, true, {}, 22},
       {"no singleton: first ten from the last slot", {3, 7, 12, 16, 17, 20, 29, 31}, true, {}, 16},
@@ -151,6 +163,7 @@ TEST(CardKnowledge, CardToGive) {
       {"fallback, first plain slot", {1, 2, 5, 12, 18, 19, 25, 26}, true, {0, 3}, 18},
       {"no fallback", {1, 2, 5, 12, 18, 19, 25, 26}, false, {0, 3}, 0},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(Scene::Of({}, c.hand).AtSeat(2));
     t.CurrentSeat = 3;  // the exchange asks for a seat that is not to play

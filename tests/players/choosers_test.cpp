@@ -1,14 +1,15 @@
+#include "players/choosers.h"
+
 #include <gtest/gtest.h>
 
 #include "player_fixtures.h"
-#include "players/choosers.h"
 
 namespace orv {
 namespace {
 
 using test::MakeTable;
-using test::ScriptedRandom;
 using test::Scene;
+using test::ScriptedRandom;
 
 struct Case {
   const char* what;
@@ -29,16 +30,19 @@ void ExpectChoice(const Case& c) {
 }
 
 TEST(ChooseLead, WorkedPositions) {
+  // clang-format off
   const Case kCases[] = {
       {"one card left, a trump on the opening side", Scene::Of({}, {5}).Opening13(), 5},
       {"ace in a suit of three: the lone 24", Scene::Of({}, {2, 7, 15, 19, 20, 24, 31, 32}), 24},
-      {"three aces: shortest suit, lower number", Scene::Of({}, {5, 15, 16, 21, 25, 26, 27, 30}), 15},
+      {"three aces: shortest suit first",
+       Scene::Of({}, {5, 15, 16, 21, 25, 26, 27, 30}), 15},
       {"two aces: the shorter suit", Scene::Of({}, {3, 12, 21, 23, 27}), 27},
       {"one ace in a short suit", Scene::Of({}, {3, 12, 21, 23, 30, 31, 32}), 21},
       {"other side leads the best card out", Scene::Of({}, {1, 12, 18, 19, 24, 25}), 1},
       {"opening side leads it with only trumps", Scene::Of({}, {1, 5, 12}).Opening13(), 1},
       {"best card out after card 1 is gone", Scene::Of({}, {2, 12, 18, 19}).Best(2), 2},
   };
+  // clang-format on
   for (const auto& c : kCases) ExpectChoice(c);
 }
 
@@ -49,16 +53,20 @@ TEST(ChooseLead, DrawnSteps) {
     std::vector<int> draws;
     Card expected;
   };
-  // Hand [2, 6, 16, 22] reaches the random lead: no ace, only tens alone, nothing low.
+  const Scene kLowAndHigh = Scene::Of({}, {1, 12, 18, 19, 24, 25}).Opening13();
+  // This hand reaches the random lead: no ace, its lone cards are tens, nothing low.
+  const Scene kOnlyTens = Scene::Of({}, {2, 6, 16, 22});
+  // clang-format off
   const DrawCase kCases[] = {
       {"singleton order 2, 3, 1", Scene::Of({}, {3, 19, 20, 24, 30}), {0}, 24},
       {"singleton order 3, 1, 2", Scene::Of({}, {3, 19, 20, 24, 30}), {1}, 30},
-      {"opening side keeps card 1 back", Scene::Of({}, {1, 12, 18, 19, 24, 25}).Opening13(), {0, 0}, 18},
-      {"opening side, low card from the end", Scene::Of({}, {1, 12, 18, 19, 24, 25}).Opening13(), {0, 1}, 25},
-      {"opening side draws past its trumps", Scene::Of({}, {2, 6, 16, 22}).Opening13(), {0, 0, 0, 0, 1, 2}, 16},
-      {"other side draws past its best card", Scene::Of({}, {2, 6, 16, 22}), {0, 0, 0, 0, 0, 3}, 22},
-      {"other side may lead a trump", Scene::Of({}, {2, 6, 16, 22}), {0, 0, 0, 1}, 6},
+      {"opening side keeps card 1 back", kLowAndHigh, {0, 0}, 18},
+      {"opening side, low card from the end", kLowAndHigh, {0, 1}, 25},
+      {"opening side draws past its trumps", Scene(kOnlyTens).Opening13(), {0, 0, 0, 0, 1, 2}, 16},
+      {"other side draws past its best card", kOnlyTens, {0, 0, 0, 0, 0, 3}, 22},
+      {"other side may lead a trump", kOnlyTens, {0, 0, 0, 1}, 6},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TableState t = MakeTable(c.setup);
     ScriptedRandom random(c.draws);
@@ -68,6 +76,7 @@ TEST(ChooseLead, DrawnSteps) {
 }
 
 TEST(ChooseSecond, WorkedPositions) {
+  // clang-format off
   const Case kCases[] = {
       {"ace led: follow low", Scene::Of({15}, {16, 19}), 19},
       {"king led: take it with the ace", Scene::Of({17}, {15, 20}), 15},
@@ -87,10 +96,12 @@ TEST(ChooseSecond, WorkedPositions) {
       {"void, later, only queens: throw low",
        Scene::Of({31}, {1, 2, 18}).Later(), 18},
   };
+  // clang-format on
   for (const auto& c : kCases) ExpectChoice(c);
 }
 
 TEST(ChooseThird, WorkedPositions) {
+  // clang-format off
   const Case kCases[] = {
       {"partner's ace stands: the ten", Scene::Of({15, 18}, {16, 20}), 16},
       {"partner's ace trumped: low", Scene::Of({15, 14}, {16, 20}), 20},
@@ -112,10 +123,12 @@ TEST(ChooseThird, WorkedPositions) {
        Scene::Of({30, 14}, {5, 7, 20}).Later(), 5},
       {"void, queen over trump ace", Scene::Of({24, 2}, {3, 9}).Later(), 3},
   };
+  // clang-format on
   for (const auto& c : kCases) ExpectChoice(c);
 }
 
 TEST(ChooseFourth, WorkedPositions) {
+  // clang-format off
   const Case kCases[] = {
       {"partner winning trumps: the trump ace", Scene::Of({13, 12, 14}, {9, 11, 20}), 9},
       {"poor trick: cheapest beater", Scene::Of({6, 12, 13}, {3, 5, 14, 20, 22}), 5},
@@ -138,6 +151,7 @@ TEST(ChooseFourth, WorkedPositions) {
       {"two cards, X the best, a poor last trick: take this one",
        Scene::Of({16, 18, 19}, {1, 30}).LastCards({12, 20, 26}).Points24(50), 1},
   };
+  // clang-format on
   for (const auto& c : kCases) ExpectChoice(c);
 }
 
@@ -147,6 +161,7 @@ TEST(ChooseFourth, TrickStanding) {
     int winning;
     Standing standing;
   };
+  // clang-format off
   const StandingCase kCases[] = {
       {{13, 12, 14}, 2, Standing::kPartnerWinning},
       {{6, 12, 13}, 1, Standing::kOpponentsPoor},
@@ -155,6 +170,7 @@ TEST(ChooseFourth, TrickStanding) {
       {{19, 15, 20}, 2, Standing::kPartnerWinning},
       {{21, 15, 27}, 1, Standing::kOpponentsRich},  // other plain suits never win
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const TableState t = MakeTable(Scene::Of(c.trick, {8, 32}));
     EXPECT_EQ(WinningPosition(t), c.winning) << int(c.trick[0]);

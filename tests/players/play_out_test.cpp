@@ -1,8 +1,8 @@
+#include "play_out.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "play_out.h"
 
 namespace orv {
 namespace {
@@ -45,8 +45,9 @@ TEST(PlayOut, ChoosersPlayLegalCardsThroughWholeDeals) {
       }
       const TableState before = t;
       const Card card = ChooseCard(t, *random);
-      ASSERT_TRUE(IsLegalCard(t, card)) << "deal " << deals << " seat " << int(t.CurrentSeat)
-                                        << " position " << TrickPosition(t) << " card " << int(card);
+      ASSERT_TRUE(IsLegalCard(t, card))
+          << "deal " << deals << " seat " << int(t.CurrentSeat) << " position " << TrickPosition(t)
+          << " card " << int(card);
       ASSERT_TRUE(SameApartFromWorkHand(before, t)) << "deal " << deals;
       for (int slot = 1; slot <= t.CardsLeft; ++slot)
         ASSERT_EQ(t.WorkHand[slot], t.Hands[t.CurrentSeat][slot]);

@@ -1,3 +1,5 @@
+#include "players/position.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "players/choosers.h"
-#include "players/position.h"
 
 namespace orv {
 namespace {
@@ -15,10 +16,10 @@ namespace {
 TEST(Position, BuildsTheTableTheGameWouldHold) {
   Position p;
   std::string error;
-  ASSERT_TRUE(ParsePosition(
-      "leader=1 trick=20,18 hands=26,3,5,13,16,23,2/1,11,19,22,30,31,32/"
-      "10,12,15,17,21,25,27,28/4,6,7,8,9,14,24,29 opening13=1 points24=0 seed=9",
-      p, error))
+  ASSERT_TRUE(
+      ParsePosition("leader=1 trick=20,18 hands=26,3,5,13,16,23,2/1,11,19,22,30,31,32/"
+                    "10,12,15,17,21,25,27,28/4,6,7,8,9,14,24,29 opening13=1 points24=0 seed=9",
+                    p, error))
       << error;
   const TableState& t = p.table;
   EXPECT_EQ(t.CurrentSeat, 3);
@@ -36,7 +37,8 @@ TEST(Position, BuildsTheTableTheGameWouldHold) {
   EXPECT_TRUE(p.seeded);
   EXPECT_EQ(p.seed, 9u);
 
-  ASSERT_TRUE(ParsePosition("leader=2 trick=14,3 hands=1///16 opening13=1 points13=44 points24=60", p, error))
+  ASSERT_TRUE(ParsePosition("leader=2 trick=14,3 hands=1///16 opening13=1 points13=44 points24=60",
+                            p, error))
       << error;
   EXPECT_EQ(p.table.CurrentSeat, 4);
   EXPECT_EQ(p.table.CardsLeft, 1);
@@ -47,11 +49,13 @@ TEST(Position, BuildsTheTableTheGameWouldHold) {
 
 TEST(Position, RefusesMalformedAndImpossiblePositions) {
   const std::string kHands =
-      " hands=1,5,9,15,16,21,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/4,8,12,13,14,24,25,26";
+      " hands=1,5,9,15,16,21,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/"
+      "4,8,12,13,14,24,25,26";
   struct Case {
     std::string line;
     const char* reason;
   };
+  // clang-format off
   const Case kCases[] = {
       {"leader=1 trick=" + kHands + " opening13=1 colour=red", "unknown field 'colour'"},
       {"leader=1 leader=2 trick=" + kHands + " opening13=1", "given twice"},
@@ -63,11 +67,14 @@ TEST(Position, RefusesMalformedAndImpossiblePositions) {
       {"leader=1 trick= hands=1,2/3,4/5,6 opening13=1", "four hands"},
       {"leader=1 trick= hands=1,5,33/2,6,10/3,7,11/4,8,12 opening13=1", "'33' is not a card"},
       {"leader=1 trick= hands=1,5,x/2,6,10/3,7,11/4,8,12 opening13=1", "'x' is not a card"},
-      {"leader=1 trick= hands=1,5,,9/2,6,10,11/3,7,12,13/4,8,14,15 opening13=1", "'' is not a card"},
+      {"leader=1 trick= hands=1,5,,9/2,6,10,11/3,7,12,13/4,8,14,15 opening13=1",
+       "'' is not a card"},
       {"leader=1 trick= hands=1,5,9/2,6,9/3,7,11/4,8,12 opening13=1", "card 9 appears twice"},
       {"leader=1 trick=9 hands=1,5/2,6,9/3,7,11/4,8,12 opening13=1", "card 9 appears twice"},
-      {"leader=1 trick= hands=1,5,9/2,6,10/3,7,11/4,8 opening13=1", "seat 4 holds 2 cards, 3 expected"},
-      {"leader=3 trick=11 hands=1,5,9/2,6,10/3,7/4,8 opening13=1", "seat 3 holds 2 cards, 1 expected"},
+      {"leader=1 trick= hands=1,5,9/2,6,10/3,7,11/4,8 opening13=1",
+       "seat 4 holds 2 cards, 3 expected"},
+      {"leader=3 trick=11 hands=1,5,9/2,6,10/3,7/4,8 opening13=1",
+       "seat 3 holds 2 cards, 1 expected"},
       {"leader=1 trick=1,2,3,4 hands=5/6/7/8 opening13=1", "at most three cards"},
       {"leader=1 trick= hands=/// opening13=1", "must hold 1..8 cards"},
       {"leader=1 trick= hands=1,2,3,5,6,7,9,10/15,16,17,18,19,20,21,22/23,24,25,26,27,28,29,30/"
@@ -82,9 +89,11 @@ TEST(Position, RefusesMalformedAndImpossiblePositions) {
       {"leader=1 trick=1 hands=5,9,15,16,21,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/"
        "4,8,12,13,14,24,25,26 opening13=1",
        "seat 1 may not have played 1"},
-      {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=50 points24=60", "more than the 104 points"},
+      {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=50 points24=60",
+       "more than the 104 points"},
       {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=121", "points13 must be"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     Position p;
     std::string error;
@@ -99,6 +108,7 @@ TEST(Position, GiveHand) {
     bool ok;
     const char* reason;
   };
+  // clang-format off
   const Case kCases[] = {
       {"hand=1,6,12,22,29,26,11,4 seed=3", true, ""},
       {"hand=1,6,12,22,29,26,11", false, "eight cards"},
@@ -106,6 +116,7 @@ TEST(Position, GiveHand) {
       {"hand=1,2,3,5,6,7,8,9", false, "eight trumps"},
       {"hand=1,6,12,22,29,26,11,4 leader=1", false, "unknown field 'leader'"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     Position p;
     std::string error;
@@ -151,7 +162,8 @@ TEST(Position, SamplePositionsGiveTheRulesAnswers) {
     for (unsigned long long seed = 0; seed < 64; ++seed) {
       Position p;
       std::string error;
-      ASSERT_TRUE(s.give ? ParseGiveHand(s.position, p, error) : ParsePosition(s.position, p, error))
+      ASSERT_TRUE(s.give ? ParseGiveHand(s.position, p, error)
+                         : ParsePosition(s.position, p, error))
           << s.position << ": " << error;
       const auto random = MakeSeededRandom(seed);
       seen.insert(s.give ? CardToGive(p.table, 1, true, *random) : ChooseCard(p.table, *random));
@@ -180,7 +192,8 @@ ToolRun RunTool(const std::string& arguments) {
 
 TEST(ChooseTool, AnswersAPositionAndRefusesAMalformedOne) {
   const ToolRun good = RunTool(
-      "choose 'leader=2 trick=11,6 hands=15,28/10/3/21,29 opening13=1 best=3 points13=19 points24=46'");
+      "choose 'leader=2 trick=11,6 hands=15,28/10/3/21,29 opening13=1 best=3 points13=19 "
+      "points24=46'");
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_EQ(good.out, "29\n");
 

@@ -15,8 +15,12 @@ namespace {
 using Parser = bool (*)(std::string_view, Position&, std::string&);
 using Answer = Card (*)(Position&, Random&);
 
-Card AnswerChoose(Position& p, Random& random) { return ChooseCard(p.table, random); }
-Card AnswerGive(Position& p, Random& random) { return CardToGive(p.table, 1, true, random); }
+Card AnswerChoose(Position& p, Random& random) {
+  return ChooseCard(p.table, random);
+}
+Card AnswerGive(Position& p, Random& random) {
+  return CardToGive(p.table, 1, true, random);
+}
 
 std::unique_ptr<Random> RandomFor(const Position& p) {
   return p.seeded ? MakeSeededRandom(p.seed) : MakeTimeOfDayRandom();
@@ -52,7 +56,8 @@ int AnswerStream(const std::string& command, Parser parse, Answer answer) {
   return allGood ? kExitOk : kExitUsage;
 }
 
-int Run(const std::string& command, const std::vector<std::string>& args, Parser parse, Answer answer) {
+int Run(const std::string& command, const std::vector<std::string>& args, Parser parse,
+        Answer answer) {
   if (args.empty()) {
     std::cerr << "orvanel-tool " << command << ": a position or '-' expected\n";
     return kExitUsage;
@@ -68,11 +73,14 @@ const ToolCommandRegistration kChoose{
     "choose",
     "choose 'leader=L trick=c,.. hands=a,../../../.. opening13=0|1 [best=N] [points13=N] "
     "[points24=N] [seed=N]' | choose -",
-    [](const std::vector<std::string>& args) { return Run("choose", args, ParsePosition, AnswerChoose); }};
+    [](const std::vector<std::string>& args) {
+      return Run("choose", args, ParsePosition, AnswerChoose);
+    }};
 
-const ToolCommandRegistration kGive{
-    "give", "give 'hand=a,b,c,d,e,f,g,h [seed=N]' | give -",
-    [](const std::vector<std::string>& args) { return Run("give", args, ParseGiveHand, AnswerGive); }};
+const ToolCommandRegistration kGive{"give", "give 'hand=a,b,c,d,e,f,g,h [seed=N]' | give -",
+                                    [](const std::vector<std::string>& args) {
+                                      return Run("give", args, ParseGiveHand, AnswerGive);
+                                    }};
 
 }  // namespace
 }  // namespace orv::tool
