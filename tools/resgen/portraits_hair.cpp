@@ -381,8 +381,9 @@ void DrawBeret(QPainter& p, const Look& look, const Head& h) {
 void DrawFlatCap(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle, bool checked) {
   const QColor c = look.hatColour;
   QPainterPath crown;
-  crown.moveTo(h.cx - h.halfWidth - 3, h.top + 13);
-  crown.cubicTo(h.cx - h.halfWidth - 6, h.top - 14, h.cx + h.halfWidth + 8, h.top - 16, h.cx + h.halfWidth + 4, h.top + 13);
+  crown.moveTo(h.cx - h.halfWidth - 3, h.top + 14);
+  crown.cubicTo(h.cx - h.halfWidth - 9, h.top - 2, h.cx - h.halfWidth + 2, h.top - 12, h.cx + 2, h.top - 12);
+  crown.cubicTo(h.cx + h.halfWidth - 2, h.top - 12, h.cx + h.halfWidth + 10, h.top - 2, h.cx + h.halfWidth + 4, h.top + 14);
   crown.closeSubpath();
   QLinearGradient g(QPointF(0, h.top - 12), QPointF(0, h.top + 13));
   g.setColorAt(0, c.lighter(118));
@@ -406,12 +407,17 @@ void DrawFlatCap(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkl
   }
   p.restore();
   QPainterPath peak;
-  peak.moveTo(h.cx - h.halfWidth + 1, h.top + 11);
-  peak.quadTo(h.cx + 2, h.top + 24, h.cx + h.halfWidth + 1, h.top + 11);
-  peak.quadTo(h.cx, h.top + 14, h.cx - h.halfWidth + 1, h.top + 11);
-  p.setPen(Line(c.darker(170), 0.9));
-  p.setBrush(c.darker(125));
+  peak.moveTo(h.cx - h.halfWidth - 1, h.top + 9);
+  peak.cubicTo(h.cx - h.halfWidth + 4, h.top + 25, h.cx + h.halfWidth - 2, h.top + 25, h.cx + h.halfWidth + 3, h.top + 9);
+  peak.quadTo(h.cx + 1, h.top + 15, h.cx - h.halfWidth - 1, h.top + 9);
+  QLinearGradient brim(QPointF(0, h.top + 9), QPointF(0, h.top + 22));
+  brim.setColorAt(0, c.darker(105));
+  brim.setColorAt(1, c.darker(150));
+  p.setPen(Line(c.darker(180), 0.9));
+  p.setBrush(brim);
   p.drawPath(peak);
+  p.setPen(Line(WithAlpha(c.lighter(150), 160), 0.8));
+  p.drawLine(QPointF(h.cx - h.halfWidth + 4, h.top + 13), QPointF(h.cx + h.halfWidth - 2, h.top + 13));
   p.setBrush(c.darker(140));
   p.drawEllipse(QPointF(h.cx + 2, h.top - 11), 2.2, 1.5);
   if (checked) {
