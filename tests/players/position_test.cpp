@@ -207,5 +207,18 @@ TEST(ChooseTool, AnswersAPositionAndRefusesAMalformedOne) {
   EXPECT_EQ(give.out, "16\n");
 }
 
+// Reading standard input, a refused line answers `error` and the lines after it still run.
+TEST(ChooseTool, GoesOnAfterARefusedLine) {
+  const std::string input = ::testing::TempDir() + "/choose_in.txt";
+  std::ofstream(input) << "leader=2 trick=11,6 hands=15,28/10/3/21,29 opening13=1\n"
+                       << "# a comment\n\n"
+                       << "leader=2 trick=11,6 hands=15,28/10/3/21 opening13=1\n"
+                       << "leader=4 trick=17,19,5 hands=//3/ opening13=1\n";
+  const ToolRun run = RunTool("choose - <" + input);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "29\nerror\n3\n");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 }  // namespace
 }  // namespace orv
