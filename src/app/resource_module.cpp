@@ -80,6 +80,8 @@ class RccValidator {
   }
 
   bool ValidNode(std::uint32_t node, int depth) {
+    // A sound file names each node once; one that names them again and again is damaged.
+    if (++visits > bytes.size() / nodeSize) return false;
     const qsizetype at = NodeAt(node);
     if (!Inside(at, nodeSize) || !ValidName(ReadBigEndian(bytes, at, 4))) return false;
     if (ReadBigEndian(bytes, at + 4, 2) & kDirectory) return ValidDirectory(node, depth);
@@ -89,6 +91,7 @@ class RccValidator {
   const QByteArray& bytes;
   std::uint32_t version = 0, tree = 0, data = 0, names = 0;
   qsizetype nodeSize = 14;
+  qsizetype visits = 0;
 };
 
 // Cuts UTF-8 text after `limit` characters (code points).
