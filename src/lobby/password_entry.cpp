@@ -59,6 +59,11 @@ bool PasswordMatches(std::string_view entry, std::string_view typed) {
   return crypto_pwhash_str_verify(hashed.c_str(), typed.data(), typed.size()) == 0;
 }
 
+void WipePassword(std::string& typed) {
+  if (!typed.empty()) sodium_memzero(typed.data(), typed.size());
+  typed.clear();
+}
+
 std::string EntryForStore(std::string_view entry) {
   return IsLegacyPlainEntry(entry) ? MakePasswordEntry(entry) : std::string(entry);
 }

@@ -30,6 +30,9 @@ bool PasswordMatches(std::string_view entry, std::string_view typed);
 // True for an entry of 1 to 12 characters, which an older version stored in the clear.
 bool IsLegacyPlainEntry(std::string_view entry);
 
+// Overwrites a typed password before its memory is given back.
+void WipePassword(std::string& typed);
+
 // The entry as it is to be written: a legacy plain entry hashed, any other unchanged.
 std::string EntryForStore(std::string_view entry);
 

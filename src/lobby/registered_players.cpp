@@ -9,8 +9,15 @@ namespace {
 
 constexpr std::size_t kPlayersField = 76;  // 0-based offset of the record's seat 1 cell
 
-// A password longer than the dialog allows is cut, whoever typed it.
-std::string DialogText(const std::string& typed) { return Utf8Left(typed, kPasswordMaxChars); }
+// The entry for what the dialog returned: a password longer than the dialog allows is
+// cut, whoever typed it, and the typed text is wiped once hashed.
+std::string EntryOfAnswer(PasswordAnswer answer) {
+  std::string typed = Utf8Left(answer.Typed, kPasswordMaxChars);
+  WipePassword(answer.Typed);
+  std::string entry = MakePasswordEntry(typed);
+  WipePassword(typed);
+  return entry;
+}
 
 }  // namespace
 
@@ -34,26 +41,26 @@ PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFl
                                                const PasswordAsker& ask) {
   const auto player = Find(name);
   if (!player) {
-    Register(name, DialogText(ask(kRegisterDialog).Typed));
+    Register(name, EntryOfAnswer(ask(kRegisterDialog)));
     return PasswordCheck::Accepted;
   }
   const std::string& entry = special[*player];
   if (entry.empty() && askFlag) return PasswordCheck::Accepted;
-  const PasswordAnswer answer = ask(kConfirmDialog);
+  PasswordAnswer answer = ask(kConfirmDialog);
+  const bool matches = answer.Confirmed && PasswordMatches(entry, answer.Typed);
+  WipePassword(answer.Typed);
   if (!answer.Confirmed) return PasswordCheck::Cancelled;
-  return PasswordMatches(entry, answer.Typed) ? PasswordCheck::Accepted : PasswordCheck::WrongPassword;
+  return matches ? PasswordCheck::Accepted : PasswordCheck::WrongPassword;
 }
 
-void RegisteredPlayers::Register(std::string_view name, const std::string& typed) {
-  // Hash first: if that fails nothing is registered.
-  std::string entry = MakePasswordEntry(typed);
+void RegisteredPlayers::Register(std::string_view name, std::string entry) {
   shared.HumanPlayers.push_back(TrimRight(name));
   special.push_back(std::move(entry));
   shared.SavedGames.push_back(kNoSavedGame);
 }
 
 void RegisteredPlayers::ChangePassword(std::size_t player, const PasswordAsker& ask) {
-  std::string entry = MakePasswordEntry(DialogText(ask(kNewPasswordDialog).Typed));
+  std::string entry = EntryOfAnswer(ask(kNewPasswordDialog));
   special.at(player) = std::move(entry);
 }
 

@@ -77,7 +77,7 @@ class RegisteredPlayers {
   const std::vector<std::string>& EntriesForStore();
 
  private:
-  void Register(std::string_view name, const std::string& typed);
+  void Register(std::string_view name, std::string entry);
 
   SharedState& shared;
   std::vector<std::string> special;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/shared_state.h"
+#include "fuzz_limits.h"
 #include "lobby/game_settings.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
@@ -14,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orv::TQZStreams qzs;
-  orv::MemoryStream file(std::vector<std::uint8_t>(data, data + size));
+  orv::MemoryStream file(orv::fuzz::CapAnnouncedLength(data, size, 2));
   try {
     qzs.ReadContainer(file);
   } catch (const orv::StorageError&) {
