@@ -517,6 +517,18 @@ void DrawGlasses(QPainter& p, const Look& look, const Head& h) {
   p.drawPath(bridge);
   p.drawLine(QPointF(lens[0].left(), lens[0].top() + 3), QPointF(h.cx - h.halfWidth + 0.5, h.eyeY - 2));
   p.drawLine(QPointF(lens[1].right(), lens[1].top() + 3), QPointF(h.cx + h.halfWidth - 0.5, h.eyeY - 2));
+  if (look.glasses == Glasses::HalfMoon) {
+    // Reading glasses hang on a fine chain so they are never lost between tricks.
+    p.setPen(Line(QColor(215, 175, 80), 0.9));
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+      QPainterPath chain;
+      chain.moveTo(h.cx + side * (h.halfWidth - 1), h.eyeY - 1);
+      chain.cubicTo(h.cx + side * (h.halfWidth + 4), h.eyeY + 20, h.cx + side * (h.halfWidth + 1), h.chin + 4,
+                    h.cx + side * (h.halfWidth - 6), h.chin + 12);
+      p.drawPath(chain);
+    }
+  }
 }
 
 void DrawMoodMarks(QPainter& p, const Look& look, const Head& h, Mood mood) {
