@@ -38,9 +38,12 @@ bool HoldsCard(const TableState& t, Card card) {
   return FirstFromTop(t, [card](Card c) { return c == card; }) != kNoCard;
 }
 
-Card SingletonOf(const TableState& t, int group) {
-  if (OwnCount(t, group) != 1) return kNoCard;
+Card StrongestOfGroup(const TableState& t, int group) {
   return FirstFromTop(t, [group](Card c) { return c >= 1 && c <= 32 && CardGroup(c) == group; });
+}
+
+Card SingletonOf(const TableState& t, int group) {
+  return OwnCount(t, group) == 1 ? StrongestOfGroup(t, group) : kNoCard;
 }
 
 Card SingletonTen(const TableState& t, std::initializer_list<int> groups) {
@@ -118,9 +121,7 @@ Card PickPointCard(const TableState& t, int mode) {
 
 Card ForcedCardOfWorkHand(const TableState& t) {
   if (t.CardsLeft == 1) return t.WorkHand[1];
-  if (OwnCount(t, t.LedGroup) != 1) return kNoCard;
-  const int led = t.LedGroup;
-  return FirstFromTop(t, [led](Card c) { return c >= 1 && c <= 32 && CardGroup(c) == led; });
+  return OwnCount(t, t.LedGroup) == 1 ? StrongestOfGroup(t, t.LedGroup) : kNoCard;
 }
 
 Card ForcedCard(TableState& t) {
@@ -129,18 +130,14 @@ Card ForcedCard(TableState& t) {
 }
 
 Card FirstLegalCard(const TableState& t) {
-  if (Card c = FirstFromTop(t, [&](Card c) { return IsLegalCard(t, c); })) return c;
+  if (Card legal = FirstFromTop(t, [&](Card c) { return IsLegalCard(t, c); })) return legal;
   return t.WorkHand[1];
 }
 
 Card CardToGive(TableState& t, Seat seat, bool fallback, Random& random) {
   LoadWorkHand(t, seat);
   const auto count = [&](int g) { return int(t.GroupCount[g][seat]); };
-  const auto single = [&](int g) {
-    return count(g) == 1
-               ? FirstFromTop(t, [g](Card c) { return c >= 15 && c <= 32 && CardGroup(c) == g; })
-               : kNoCard;
-  };
+  const auto single = [&](int g) { return count(g) == 1 ? StrongestOfGroup(t, g) : kNoCard; };
   for (int g : {2, 1, 3})
     if (count(g) == 1 && HoldsCard(t, PlainTen(g))) return PlainTen(g);
   static constexpr int kOrders[2][3] = {{1, 3, 2}, {2, 3, 1}};

@@ -66,6 +66,9 @@ bool HoldsPlainCard(const TableState& t);
 
 bool HoldsCard(const TableState& t, Card card);
 
+// CurrentSeat's strongest card of a group, or 0 when it holds none.
+Card StrongestOfGroup(const TableState& t, int group);
+
 // The single card of a plain group when CurrentSeat holds exactly one of it, else 0.
 Card SingletonOf(const TableState& t, int group);
 

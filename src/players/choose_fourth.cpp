@@ -110,8 +110,7 @@ Card FourthOnTrumpLead(const TableState& t, const Trick& k, Random& random) {
 Card FourthInSuit(const TableState& t, int group, const Trick& k, Random& random) {
   if (k.standing == Standing::kPartnerWinning) return PickPointCard(t, group);
   if (IsTrump(k.best) || k.best == PlainAce(group)) return PickLowCard(t, group, random);
-  const Card strongest =
-      FirstFromTop(t, [group](Card c) { return c >= 15 && c <= 32 && CardGroup(c) == group; });
+  const Card strongest = StrongestOfGroup(t, group);
   if (strongest != kNoCard && strongest < k.best) return strongest;
   return PickLowCard(t, group, random);
 }
