@@ -17,3 +17,9 @@ orvanel_test(resource_module_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_mod
   LIBS resmodule Qt6::Gui)
 target_compile_definitions(resource_module_test PRIVATE ORVANEL_SMALL_MODULE="${ORVANEL_SMALL_MODULE}")
 add_dependencies(resource_module_test resource_module small_resource_module)
+
+# The generator's text table, gathered from the two text sources.
+orvanel_test(resgen_text_table_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/text_table_test.cpp ${CMAKE_SOURCE_DIR}/tools/resgen/text_table.cpp
+  LIBS Qt6::Core)
+target_include_directories(resgen_text_table_test PRIVATE ${CMAKE_SOURCE_DIR}/tools/resgen)
