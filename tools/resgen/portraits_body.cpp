@@ -188,9 +188,15 @@ void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
     case Outfit::StripedSweater:
       FillCloth(p, body, c);
       Stripes(p, body, a, h.chin + 16, 10);
-      p.setPen(Line(c.darker(130), 3));
-      p.setBrush(Qt::NoBrush);
-      p.drawArc(QRectF(h.cx - 14, h.chin - 2, 28, 16), 180 * 16, 180 * 16);
+      {
+        QPainterPath band;
+        band.addEllipse(QPointF(h.cx, h.chin + 7), h.halfWidth * 0.6, 9);
+        QPainterPath inside;
+        inside.addEllipse(QPointF(h.cx, h.chin + 5), h.halfWidth * 0.46, 6.5);
+        QPainterPath below;
+        below.addRect(QRectF(0, h.chin + 7, 200, 20));
+        FillCloth(p, band.subtracted(inside).intersected(below), a);
+      }
       break;
     case Outfit::DarkSuit:
       FillCloth(p, body, c);
