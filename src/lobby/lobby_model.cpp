@@ -179,8 +179,9 @@ bool LobbyModel::TableClosed() {
     const std::array<std::string, 5> names = {"", playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
     selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty, shared.GameCount);
   }
-  SaveResults();
-  return shared.QuitAfterTable == 1;
+  // The program ends after Esc only once the saved game is safely on disk; when the
+  // save failed the user has been told, and the lobby stays with everything in memory.
+  return SaveResults() && shared.QuitAfterTable == 1;
 }
 
 void LobbyModel::AutoGameLabelClick() { orv::AutoGameLabelClick(shared); }
@@ -203,10 +204,11 @@ void LobbyModel::ShowCredits() {
 std::string LobbyModel::HomePageUrl() { return std::string("http://") + kHomePageAddress; }
 std::string LobbyModel::MailUrl() { return std::string("mailto:") + kMailAddress; }
 
-void LobbyModel::SaveResults() {
+bool LobbyModel::SaveResults() {
   const SaveReport report = store.SaveResults(Contents());
   if (!report.MovedAsideTo.empty()) ui.ShowMessageDialog(Text(kTextStoreMovedAside), report.MovedAsideTo);
   if (!report.Saved) ui.ShowMessageDialog(Text(kTextStoreNotSaved), report.FailureReason);
+  return report.Saved;
 }
 
 }  // namespace orv

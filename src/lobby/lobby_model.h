@@ -102,7 +102,8 @@ class LobbyModel {
 
   // Steps of Start before the table: nullopt when no table is to open.
   std::optional<TableSetup> StartLabelClick();
-  // Steps after the table has closed; true when the program is to end.
+  // Steps after the table has closed; true when the program is to end (the human left
+  // with Esc and the store was written).
   bool TableClosed();
 
   void AutoGameLabelClick();
@@ -116,8 +117,8 @@ class LobbyModel {
   static std::string MailUrl();
 
   // Writes the store and tells the user when a damaged store was put aside or the
-  // save failed.
-  void SaveResults();
+  // save failed; false when it failed.
+  bool SaveResults();
 
  private:
   std::string Text(int id) const { return texts.LoadText(id + shared.LanguageOffset); }

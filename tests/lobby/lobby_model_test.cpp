@@ -173,7 +173,8 @@ TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
 
 TEST_F(LobbyModelTest, SaveProblemsAreTold) {
   LobbyModel nowhere(texts, *random, ui, folder.File("missing/folder/store.rsd"));
-  nowhere.SaveResults();
+  nowhere.Shared().QuitAfterTable = 1;
+  EXPECT_FALSE(nowhere.TableClosed()) << "a game left with Esc is not lost with the program";
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Line1, "t127");
   EXPECT_FALSE(ui.Messages[0].Line2.empty());
