@@ -1,0 +1,25 @@
+# The program `orvanel`: start-up, single copy, start checks, help; the windows come from
+# the table and the lobby.
+add_library(appshell STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/help_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/single_copy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_checks.cpp
+)
+set_target_properties(appshell PROPERTIES AUTOMOC ON)
+target_link_libraries(appshell PUBLIC optionsform resmodule Qt6::Widgets Qt6::Network)
+target_precompile_headers(appshell PRIVATE <QWidget> <QString>)
+
+add_executable(orvanel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(orvanel PRIVATE appshell)
+# The module and the help pages are built beside the executable; their target is made
+# after this folder, so the link waits until the whole project is read.
+function(orvanel_program_needs_module)
+  if(TARGET resource_module)
+    add_dependencies(orvanel resource_module)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvanel_program_needs_module)
+
+# orvanel-shots OUTDIR: every screen in both languages as PNG files, for looking at.
+add_executable(orvanel-shots ${CMAKE_CURRENT_LIST_DIR}/shots_main.cpp)
+target_link_libraries(orvanel-shots PRIVATE appshell match)

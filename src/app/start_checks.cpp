@@ -1,0 +1,66 @@
+#include "app/start_checks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStorageInfo>
+
+#include "lobby/message_form.h"
+#include "lobby/options_form.h"
+#include "lobby/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kNarrowScreenText1 = 45;
+constexpr int kNarrowScreenText2 = 46;
+constexpr int kMessageTitleText = 61;
+constexpr int kFirstYesText = 71;
+
+}  // namespace
+
+StartEnvironment SystemEnvironment() {
+  StartEnvironment environment;
+  environment.FreeBytes = [] {
+    const QStorageInfo storage(QDir::currentPath());
+    return storage.isValid() ? storage.bytesAvailable() : qint64(-1);
+  };
+  environment.ModulePath = ResourceModule::DefaultPath();
+  environment.ScreenWidth = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+  };
+  environment.ShowMessage = [](const QString& title, const QString& yes, const QString& line1,
+                               const QString& line2) {
+    MessageForm form(nullptr, title, yes, line1, line2);
+    form.exec();
+  };
+  return environment;
+}
+
+StartResult RunStartChecks(OptionsForm& form, const StartEnvironment& environment) {
+  const qint64 freeBytes = environment.FreeBytes();
+  if (freeBytes < kMinimumFreeBytes) return StartResult::NoFreeSpace;
+  if (!form.Module.Load(environment.ModulePath)) {
+    const QString file = QFileInfo(environment.ModulePath).fileName();
+    environment.ShowMessage(QString(), QString(), file + QStringLiteral(" ???"), QString());
+    return StartResult::NoModule;
+  }
+  if (environment.ScreenWidth() < kMinimumScreenWidth) {
+    // The language is not known yet: these are always the first language's texts.
+    const ResourceModule& module = form.Module;
+    environment.ShowMessage(module.Text(kMessageTitleText), module.Text(kFirstYesText),
+                            module.Text(kNarrowScreenText1), module.Text(kNarrowScreenText2));
+    return StartResult::NarrowScreen;
+  }
+  form.LoadResults();
+  const std::optional<QCursor> cursor = form.Module.Cursor(form.devicePixelRatioF());
+  SetProgramCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
+  form.ApplyLanguage();
+  form.FocusName();
+  return StartResult::Ready;
+}
+
+}  // namespace orv

@@ -1,0 +1,109 @@
+// The options screen: the program's main window and the lobby of every game. It owns the
+// state shared with the table, lets the user pick or draw the computer players, takes
+// the human's name, shows the settings and starts a game.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "app/resource_module.h"
+#include "engine/ports.h"
+#include "engine/shared_state.h"
+#include "lobby/game_settings.h"
+#include "lobby/message_form.h"
+
+class QComboBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace orv {
+
+class EsLabel;
+class PlayForm;
+
+// What Start asks of the password check.
+enum class PasswordAnswer { Accepted, Wrong, Cancelled };
+
+class OptionsForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OptionsForm(std::unique_ptr<Random> random = MakeTimeOfDayRandom());
+  ~OptionsForm() override;
+
+  // The resource module and the state the table shares.
+  ResourceModule Module;
+  SharedState Shared;
+  QStringList AllPlayers;
+
+  // The text `id` of the current language.
+  QString LoadText(int id) const;
+  void ShowMessageDialog(const QString& line1, const QString& line2 = QString());
+
+  // Runs once, when the screen is first shown; false ends the program.
+  void SetStartChecks(std::function<bool()> checks) { startChecks = std::move(checks); }
+  // The start checks' last steps: the store, the language, the focus in the name box.
+  void LoadResults();
+  void ApplyLanguage();
+  void FocusName();
+
+  void ChooseRandomPlayers();
+  void Player1Change(QComboBox* box);
+  void StartLabelClick();
+
+  // The seams of the results store and the passwords, filled by the store's issue.
+  PasswordAnswer CheckPassword(bool ask);
+  void UpdateRecords();
+  void SaveResults();
+
+  // Called with each table before it is shown (tests drive it instead of showing it).
+  void SetTableRunner(std::function<void(PlayForm&)> runner) { tableRunner = std::move(runner); }
+
+  QTabWidget* PageControl1 = nullptr;
+  QComboBox* Player1 = nullptr;
+  QComboBox* Player2 = nullptr;
+  QComboBox* Player3 = nullptr;
+  QComboBox* HumanName = nullptr;
+  EsLabel* Partner = nullptr;
+  EsLabel* Opponents = nullptr;
+  EsLabel* YourNameLabel = nullptr;
+  EsLabel* StartLabel = nullptr;
+  EsLabel* LangLabel = nullptr;
+  EsLabel* RusLabel = nullptr;
+  EsLabel* EngLabel = nullptr;
+  EsLabel* AutoGameLabel = nullptr;
+  EsLabel* SpeedLabel = nullptr;
+  EsLabel* ChangePicLabel = nullptr;
+  EsLabel* Table1Label = nullptr;
+  EsLabel* Table2Label = nullptr;
+  QTableWidget* SortGrid1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // The screen sees Esc and F1 before the boxes do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* CreatePlayersTab();
+  QWidget* CreateSettingsTab();
+  QWidget* CreateRecordsTab();
+  QComboBox* MakePlayerBox(QWidget* tab, int tag, QRect place, const QColor& colour);
+  void ShowSeatPlayers();
+  void ShowSettings();
+  void ShowMoveDelay();
+  void RusLabelClick();
+  void PlayGame();
+  MessageTexts Messages() const { return {&Module, Shared.LanguageOffset}; }
+
+  std::unique_ptr<Random> random;
+  std::function<bool()> startChecks;
+  std::function<void(PlayForm&)> tableRunner;
+  bool activated = false;
+};
+
+}  // namespace orv

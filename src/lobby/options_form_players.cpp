@@ -1,0 +1,178 @@
+// The first tab: the three computer players, the human's name and Start.
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <array>
+
+#include "app/resource_module.h"
+#include "lobby/es_label.h"
+#include "lobby/guarded.h"
+#include "lobby/options_form.h"
+#include "lobby/window_look.h"
+#include "table/play_form.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kNoNameText = 75;
+constexpr int kWrongPasswordText = 76;
+constexpr int kTableCaptionText = 31;
+
+EsLabel* MakeCaption(QWidget* tab, QRect place, const char* name) {
+  auto* label = new EsLabel(tab, ColorScheme::Steel);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(SerifFont(24, true));
+  label->SetAlignment(Qt::AlignCenter);
+  return label;
+}
+
+void MakeBevel(QWidget* tab, int left, int top, int width) {
+  auto* line = new QFrame(tab);
+  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  line->setGeometry(left, top, width, 2);
+}
+
+QString WithoutTrailingBlanks(QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+QComboBox* OptionsForm::MakePlayerBox(QWidget* tab, int tag, QRect place, const QColor& colour) {
+  auto* box = new QComboBox(tab);
+  box->setObjectName(QStringLiteral("Player%1").arg(tag));
+  box->setProperty("Tag", tag);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setGeometry(place);
+  box->setFont(SerifFont(16, true, true));
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, colour);
+  box->setPalette(palette);
+  box->setMaxVisibleItems(kRosterSize);
+  box->lineEdit()->installEventFilter(this);
+  connect(box->lineEdit(), &QLineEdit::textEdited, this,
+          [this, box] { Guarded(this, [this, box] { Player1Change(box); }); });
+  connect(box, &QComboBox::activated, this,
+          [this, box] { Guarded(this, [this, box] { Player1Change(box); }); });
+  return box;
+}
+
+QWidget* OptionsForm::CreatePlayersTab() {
+  auto* tab = new QWidget;
+  tab->setObjectName(QStringLiteral("TabSheet1"));
+  const QColor navy(0, 0, 128), maroon(128, 0, 0);
+  Player2 = MakePlayerBox(tab, 2, QRect(119, 8, 210, 27), navy);
+  Partner = MakeCaption(tab, QRect(12, 40, 424, 35), "Partner");
+  MakeBevel(tab, 4, 82, 429);
+  Player1 = MakePlayerBox(tab, 1, QRect(4, 100, 210, 27), maroon);
+  Player3 = MakePlayerBox(tab, 3, QRect(226, 100, 210, 27), maroon);
+  Opponents = MakeCaption(tab, QRect(6, 136, 429, 35), "Opponents");
+  MakeBevel(tab, 4, 180, 429);
+  HumanName = new QComboBox(tab);
+  HumanName->setObjectName(QStringLiteral("HumanName"));
+  HumanName->setEditable(true);
+  HumanName->setInsertPolicy(QComboBox::NoInsert);
+  HumanName->setGeometry(119, 200, 210, 30);
+  HumanName->setFont(SerifFont(19, true, true));
+  HumanName->lineEdit()->setMaxLength(kNameLength);
+  HumanName->lineEdit()->installEventFilter(this);
+  QPalette palette = HumanName->palette();
+  palette.setColor(QPalette::Text, navy);
+  HumanName->setPalette(palette);
+  YourNameLabel = MakeCaption(tab, QRect(8, 236, 429, 35), "YourNameLabel");
+  MakeBevel(tab, 4, 280, 429);
+  StartLabel = MakeCaption(tab, QRect(6, 307, 429, 44), "StartLabel");
+  StartLabel->setFont(SerifFont(32, true));
+  connect(Partner, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
+  connect(Opponents, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
+  connect(StartLabel, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { StartLabelClick(); }); });
+  return tab;
+}
+
+void OptionsForm::ChooseRandomPlayers() {
+  random->Reseed();
+  std::array<bool, kRosterSize> taken{};
+  for (int seat = 1; seat <= 3; ++seat) {
+    int r = random->Next(kRosterSize);
+    while (taken[r]) r = random->Next(kRosterSize);
+    taken[r] = true;
+    Shared.SeatPlayers[seat] = std::uint8_t(r + 1);
+  }
+  ShowSeatPlayers();
+}
+
+void OptionsForm::ShowSeatPlayers() {
+  QComboBox* boxes[4] = {nullptr, Player1, Player2, Player3};
+  for (int seat = 1; seat <= 3; ++seat) {
+    const int player = Shared.SeatPlayers[seat];
+    boxes[seat]->setEditText(player >= 1 && player <= AllPlayers.size() ? AllPlayers[player - 1] : QString());
+  }
+}
+
+void OptionsForm::Player1Change(QComboBox* box) {
+  const int index = int(AllPlayers.indexOf(box->currentText()));
+  if (index < 0) {
+    ChooseRandomPlayers();
+    return;
+  }
+  Shared.SeatPlayers[box->property("Tag").toInt()] = std::uint8_t(index + 1);
+}
+
+void OptionsForm::StartLabelClick() {
+  if (WithoutTrailingBlanks(HumanName->currentText()).isEmpty()) {
+    ShowMessageDialog(LoadText(kNoNameText));
+    return;
+  }
+  switch (CheckPassword(true)) {
+    case PasswordAnswer::Wrong:
+      ShowMessageDialog(LoadText(kWrongPasswordText));
+      return;
+    case PasswordAnswer::Cancelled:
+      return;
+    case PasswordAnswer::Accepted:
+      break;
+  }
+  const QString p1 = Player1->currentText(), p2 = Player2->currentText(), p3 = Player3->currentText();
+  if (p1 == p2 || p1 == p3 || p2 == p3) ChooseRandomPlayers();
+  showMinimized();
+  PageControl1->setCurrentIndex(2);
+  ++Shared.GameCount;
+  PlayGame();
+  if (Shared.RecordsPending == 1) UpdateRecords();
+  SaveResults();
+  if (Shared.QuitAfterTable == 1) {
+    close();
+  } else {
+    showNormal();
+    raise();
+    activateWindow();
+  }
+}
+
+// Steps 6 to 10 of a start: the table is made, filled, shown modally and destroyed.
+void OptionsForm::PlayGame() {
+  Shared.HumanName = HumanName->currentText().toStdString();
+  const std::array<std::string, 4> names{Player1->currentText().toStdString(),
+                                         Player2->currentText().toStdString(),
+                                         Player3->currentText().toStdString(), Shared.HumanName};
+  PlayForm table(Module, Module, *random, Shared,
+                 MakePlayStrings(Module, Shared.LanguageOffset, names));
+  table.setWindowTitle(QStringLiteral("%1 %2").arg(LoadText(kTableCaptionText)).arg(Shared.GameCount));
+  for (Seat seat = 1; seat <= 3; ++seat) table.Table().ShowPlayerPicture(seat, Shared.SeatPlayers[seat]);
+  table.ShowScreen();
+  if (tableRunner) {
+    tableRunner(table);
+  } else {
+    table.exec();
+  }
+  ShowPointer();
+}
+
+}  // namespace orv
