@@ -140,326 +140,397 @@ void SkinNeckline(QPainter& p, const Look& look, const Head& h, const QPainterPa
   p.drawPath(area);
 }
 
-void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
+void WearSeaJacket(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(250, 250, 248), 34);
+  Tie(p, h, QColor(20, 20, 30));
+  Lapels(p, h, c, 36);
+  Buttons(p, h.cx - 16, h.chin + 32, 2, QColor(235, 195, 70));
+  Buttons(p, h.cx + 16, h.chin + 32, 2, QColor(235, 195, 70));
+  p.setPen(Line(QColor(235, 195, 70), 2));
+  for (int side : {-1, 1}) p.drawLine(QPointF(h.cx + side * 56, 136), QPointF(h.cx + side * 66, 148));
+}
+
+void WearShawl(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c.darker(170));
+  QPainterPath shawl;
+  shawl.moveTo(h.cx - 80, 150);
+  shawl.cubicTo(h.cx - 80, 124, h.cx - 40, h.chin + 6, h.cx - 14, h.chin + 8);
+  shawl.lineTo(h.cx, h.chin + 40);
+  shawl.lineTo(h.cx + 14, h.chin + 8);
+  shawl.cubicTo(h.cx + 40, h.chin + 6, h.cx + 80, 124, h.cx + 80, 150);
+  shawl.lineTo(h.cx + 30, 150);
+  shawl.lineTo(h.cx, h.chin + 46);
+  shawl.lineTo(h.cx - 30, 150);
+  shawl.closeSubpath();
+  FillCloth(p, shawl, c);
+  Speckle(p, shawl, c, 160, 2);
+}
+
+void WearTweedBowTie(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
   const QColor c = look.clothes;
   const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Speckle(p, body, c, 260, 3);
+  Shirt(p, h, QColor(245, 245, 240), 30);
+  Lapels(p, h, c, 32);
+  BowTie(p, h, a);
+}
+
+void WearCardigan(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(250, 245, 235), 24);
+  p.setPen(Line(c.darker(140), 1.2));
+  p.drawLine(QPointF(h.cx - 2, h.chin + 26), QPointF(h.cx - 2, 150));
+  Buttons(p, h.cx + 3, h.chin + 30, 3, a);
+}
+
+void WearStripedSweater(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Stripes(p, body, a, h.chin + 16, 10);
+  {
+    QPainterPath band;
+    band.addEllipse(QPointF(h.cx, h.chin + 7), h.halfWidth * 0.6, 9);
+    QPainterPath inside;
+    inside.addEllipse(QPointF(h.cx, h.chin + 5), h.halfWidth * 0.46, 6.5);
+    QPainterPath below;
+    below.addRect(QRectF(0, h.chin + 7, 200, 20));
+    FillCloth(p, band.subtracted(inside).intersected(below), a);
+  }
+}
+
+void WearDarkSuit(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(250, 250, 250), 38);
+  Tie(p, h, a);
+  Lapels(p, h, c, 40);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(245, 245, 245));
+  p.drawRect(QRectF(h.cx + 30, h.chin + 28, 9, 3));
+}
+
+void WearBakerApron(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  QPainterPath scarf;
+  scarf.addEllipse(QPointF(h.cx, h.chin + 9), 16, 6);
+  FillCloth(p, scarf, a);
+  Buttons(p, h.cx - 14, h.chin + 22, 3, QColor(200, 200, 195));
+  Buttons(p, h.cx + 14, h.chin + 22, 3, QColor(200, 200, 195));
+}
+
+void WearWhiteCoat(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  p.setPen(Qt::NoPen);
+  p.setBrush(a);
+  p.drawPath(Vee(h, 15, 34));
+  Lapels(p, h, c, 38);
+  p.setPen(Line(QColor(40, 80, 160), 1.6));
+  p.drawLine(QPointF(h.cx + 40, h.chin + 30), QPointF(h.cx + 40, h.chin + 40));
+  p.setPen(Line(QColor(200, 40, 40), 1.6));
+  p.drawLine(QPointF(h.cx + 44, h.chin + 30), QPointF(h.cx + 44, h.chin + 40));
+}
+
+void WearUniform(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(230, 225, 200), 24);
+  Tie(p, h, c.darker(140));
+  Lapels(p, h, c, 28);
+  for (int side : {-1, 1}) {
+    QPainterPath board;
+    board.addRoundedRect(QRectF(h.cx + side * 58 - 11, h.chin + 16, 22, 8), 3, 3);
+    FillCloth(p, board, QColor(215, 175, 65));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 30, 30));
+    p.drawRect(QRectF(h.cx + side * 58 - 11, h.chin + 19, 22, 1.6));
+  }
+  Buttons(p, h.cx, h.chin + 38, 2, QColor(225, 185, 70));
+}
+
+void WearBlouse(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  p.save();
+  p.setClipPath(body);
+  p.setPen(Qt::NoPen);
+  p.setBrush(a);
+  for (double y = h.chin + 10; y < 152; y += 9) {
+    for (double x = static_cast<int>(y) % 2 ? 10 : 14; x < 200; x += 9) p.drawEllipse(QPointF(x, y), 2, 2);
+  }
+  p.restore();
+  SkinNeckline(p, look, h, Vee(h, 13, 20));
+}
+
+void WearSheepskin(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  QPainterPath collar;
+  collar.moveTo(h.cx - 60, h.chin + 18);
+  collar.quadTo(h.cx - 30, h.chin + 2, h.cx, h.chin + 14);
+  collar.quadTo(h.cx + 30, h.chin + 2, h.cx + 60, h.chin + 18);
+  collar.lineTo(h.cx + 40, h.chin + 34);
+  collar.quadTo(h.cx, h.chin + 24, h.cx - 40, h.chin + 34);
+  collar.closeSubpath();
+  FillCloth(p, collar, a);
+  Speckle(p, collar, a, 120, 11);
+}
+
+void WearBallet(QPainter& p, const Look& look, const Head& h, const QPainterPath& /*body*/) {
+  const QColor c = look.clothes;
+  const QPainterPath shoulders = Torso(h, 58);
+  SkinNeckline(p, look, h, shoulders);
+  QPainterPath bodice;
+  bodice.moveTo(h.cx - 46, 152);
+  bodice.lineTo(h.cx - 40, 138);
+  bodice.quadTo(h.cx - 18, 132, h.cx, 140);
+  bodice.quadTo(h.cx + 18, 132, h.cx + 40, 138);
+  bodice.lineTo(h.cx + 46, 152);
+  bodice.closeSubpath();
+  FillCloth(p, bodice, c);
+  p.setPen(Line(c.darker(110), 1.6));
+  p.drawLine(QPointF(h.cx - 34, 137), QPointF(h.cx - 30, h.chin + 14));
+  p.drawLine(QPointF(h.cx + 34, 137), QPointF(h.cx + 30, h.chin + 14));
+}
+
+void WearPoetCoat(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(240, 235, 225), 30);
+  Lapels(p, h, c, 34);
+}
+
+void WearLeather(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  p.setPen(Qt::NoPen);
+  p.setBrush(a);
+  p.drawPath(Vee(h, 15, 26));
+  for (int side : {-1, 1}) {
+    QPainterPath collar;
+    collar.moveTo(h.cx + side * 14, h.chin + 3);
+    collar.lineTo(h.cx + side * 30, h.chin + 26);
+    collar.lineTo(h.cx + side * 24, h.chin + 12);
+    collar.lineTo(h.cx + side * 30, h.chin + 8);
+    collar.closeSubpath();
+    FillCloth(p, collar, c.lighter(110));
+  }
+  p.setPen(Line(QColor(190, 190, 190), 1.2));
+  p.drawLine(QPointF(h.cx + 8, h.chin + 28), QPointF(h.cx + 10, 150));
+  p.setPen(Line(WithAlpha(Qt::white, 70), 2));
+  p.drawLine(QPointF(h.cx - 50, 132), QPointF(h.cx - 40, 124));
+}
+
+void WearSmock(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  SkinNeckline(p, look, h, Vee(h, 10, 16));
+  static const QColor kPaint[] = {QColor(230, 60, 50), QColor(250, 190, 30), QColor(60, 140, 210),
+                                  QColor(80, 170, 80)};
+  Sprinkle s(15);
+  p.setPen(Qt::NoPen);
+  p.save();
+  p.setClipPath(body);
+  for (int k = 0; k < 9; ++k) {
+    p.setBrush(kPaint[k % 4]);
+    p.drawEllipse(QPointF(s.Range(30, 170), s.Range(h.chin + 16, 148)), s.Range(1.5, 3.5), s.Range(1.5, 3));
+  }
+  p.restore();
+}
+
+void WearRaincoat(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  QPainterPath sweater;
+  sweater.addRoundedRect(QRectF(h.cx - 15, h.chin + 2, 30, 14), 6, 6);
+  FillCloth(p, sweater, a);
+  Speckle(p, sweater, a, 30, 16);
+  p.setPen(Line(c.darker(150), 1.5));
+  p.drawLine(QPointF(h.cx, h.chin + 16), QPointF(h.cx, 150));
+}
+
+void WearWorkVest(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor a = look.accent;
+  FillCloth(p, body, QColor(70, 100, 150));
+  Stripes(p, body, QColor(50, 70, 110, 140), h.chin + 8, 6);
+  Shirt(p, h, QColor(90, 125, 175), 18);
+  QPainterPath vest = body.subtracted(Vee(h, 30, 60));
+  FillCloth(p, vest, a);
+  p.save();
+  p.setClipPath(vest);
+  p.fillRect(QRectF(0, 134, 200, 5), QColor(225, 230, 230));
+  p.restore();
+}
+
+void WearTeacherBlouse(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(250, 250, 248), 30);
+  Lapels(p, h, c, 32);
+  p.setPen(Line(QColor(170, 130, 40), 1));
+  p.setBrush(a);
+  p.drawEllipse(QPointF(h.cx, h.chin + 14), 4, 4);
+}
+
+void WearFlightSuit(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  QPainterPath ring;
+  ring.addEllipse(QPointF(h.cx, h.chin + 10), 24, 9);
+  QPainterPath hole;
+  hole.addEllipse(QPointF(h.cx, h.chin + 7), 17, 5);
+  FillCloth(p, ring.subtracted(hole), QColor(90, 110, 150));
+  p.setPen(Line(QColor(60, 60, 60), 0.6));
+  p.setBrush(QColor(210, 35, 40));
+  p.drawRect(QRectF(h.cx - 52, h.chin + 26, 16, 10));
+  p.setBrush(QColor(245, 245, 245));
+  p.drawRoundedRect(QRectF(h.cx + 34, h.chin + 24, 18, 12), 2, 2);
+  p.setPen(Line(QColor(40, 60, 140), 1));
+  p.drawLine(QPointF(h.cx + 37, h.chin + 30), QPointF(h.cx + 49, h.chin + 30));
+}
+
+void WearVelvetDress(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  SkinNeckline(p, look, h, Vee(h, 16, 22));
+  // A fur stole laid round the neck, its ends falling down the front.
+  QPainterPath stole;
+  for (int side : {-1, 1}) {
+    const double s = side;
+    stole.moveTo(h.cx + s * 14, h.chin + 4);
+    stole.cubicTo(h.cx + s * 36, h.chin + 6, h.cx + s * 46, 130, h.cx + s * 40, 152);
+    stole.lineTo(h.cx + s * 16, 152);
+    stole.cubicTo(h.cx + s * 20, 136, h.cx + s * 16, h.chin + 22, h.cx + s * 6, h.chin + 13);
+    stole.closeSubpath();
+  }
+  FillCloth(p, stole, a);
+  Speckle(p, stole, a, 120, 20);
+}
+
+void WearPostUniform(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(190, 210, 235), 26);
+  Tie(p, h, c.darker(150));
+  Lapels(p, h, c, 28);
+  Buttons(p, h.cx - 22, h.chin + 34, 2, QColor(235, 195, 70));
+}
+
+void WearJersey(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  p.save();
+  p.setClipPath(body);
+  p.fillRect(QRectF(0, 134, 200, 5), Qt::white);
+  p.fillRect(QRectF(0, 139, 200, 4), a);
+  p.restore();
+  QPainterPath collar;
+  collar.moveTo(h.cx - 15, h.chin + 5);
+  collar.lineTo(h.cx, h.chin + 18);
+  collar.lineTo(h.cx + 15, h.chin + 5);
+  p.setPen(Line(Qt::white, 3.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(collar);
+  QFont font("Liberation Sans");
+  font.setPixelSize(14);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(h.cx + 32, h.chin + 12, 26, 16), Qt::AlignCenter, "22");
+}
+
+void WearGown(QPainter& p, const Look& look, const Head& h, const QPainterPath& /*body*/) {
+  const QColor c = look.clothes;
+  const QPainterPath shoulders = Torso(h, 70);
+  SkinNeckline(p, look, h, shoulders);
+  QPainterPath gown;
+  gown.moveTo(h.cx - 76, 152);
+  gown.lineTo(h.cx - 66, 128);
+  gown.quadTo(h.cx - 30, 122, h.cx, 134);
+  gown.quadTo(h.cx + 30, 122, h.cx + 66, 128);
+  gown.lineTo(h.cx + 76, 152);
+  gown.closeSubpath();
+  FillCloth(p, gown, c);
+  p.setPen(Line(WithAlpha(Qt::white, 90), 1.5));
+  p.drawLine(QPointF(h.cx - 50, 136), QPointF(h.cx - 40, 148));
+}
+
+void WearMinerJacket(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  FillCloth(p, body, c);
+  Speckle(p, body, c, 140, 24);
+  Shirt(p, h, QColor(110, 110, 115), 20);
+  p.save();
+  p.setClipPath(body);
+  p.fillRect(QRectF(0, 132, 200, 6), QColor(230, 220, 90));
+  p.restore();
+}
+
+void WearTrenchCoat(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
+  const QColor c = look.clothes;
+  const QColor a = look.accent;
+  FillCloth(p, body, c);
+  Shirt(p, h, QColor(240, 240, 235), 30);
+  Tie(p, h, a);
+  for (int side : {-1, 1}) {
+    QPainterPath lapel;
+    lapel.moveTo(h.cx + side * 12, h.chin + 2);
+    lapel.lineTo(h.cx + side * 2, h.chin + 38);
+    lapel.lineTo(h.cx + side * 24, h.chin + 22);
+    lapel.lineTo(h.cx + side * 34, h.chin + 4);
+    lapel.lineTo(h.cx + side * 24, h.chin + 6);
+    lapel.closeSubpath();
+    FillCloth(p, lapel, c.lighter(110));
+  }
+  Buttons(p, h.cx - 22, h.chin + 36, 2, c.darker(160));
+}
+
+void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
   const QPainterPath body = Torso(h, 46 + h.halfWidth * 1.15);
   switch (look.outfit) {
-    case Outfit::SeaJacket:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(250, 250, 248), 34);
-      Tie(p, h, QColor(20, 20, 30));
-      Lapels(p, h, c, 36);
-      Buttons(p, h.cx - 16, h.chin + 32, 2, QColor(235, 195, 70));
-      Buttons(p, h.cx + 16, h.chin + 32, 2, QColor(235, 195, 70));
-      p.setPen(Line(QColor(235, 195, 70), 2));
-      for (int side : {-1, 1}) p.drawLine(QPointF(h.cx + side * 56, 136), QPointF(h.cx + side * 66, 148));
-      break;
-    case Outfit::Shawl: {
-      FillCloth(p, body, c.darker(170));
-      QPainterPath shawl;
-      shawl.moveTo(h.cx - 80, 150);
-      shawl.cubicTo(h.cx - 80, 124, h.cx - 40, h.chin + 6, h.cx - 14, h.chin + 8);
-      shawl.lineTo(h.cx, h.chin + 40);
-      shawl.lineTo(h.cx + 14, h.chin + 8);
-      shawl.cubicTo(h.cx + 40, h.chin + 6, h.cx + 80, 124, h.cx + 80, 150);
-      shawl.lineTo(h.cx + 30, 150);
-      shawl.lineTo(h.cx, h.chin + 46);
-      shawl.lineTo(h.cx - 30, 150);
-      shawl.closeSubpath();
-      FillCloth(p, shawl, c);
-      Speckle(p, shawl, c, 160, 2);
-      break;
-    }
-    case Outfit::TweedBowTie:
-      FillCloth(p, body, c);
-      Speckle(p, body, c, 260, 3);
-      Shirt(p, h, QColor(245, 245, 240), 30);
-      Lapels(p, h, c, 32);
-      BowTie(p, h, a);
-      break;
-    case Outfit::Cardigan:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(250, 245, 235), 24);
-      p.setPen(Line(c.darker(140), 1.2));
-      p.drawLine(QPointF(h.cx - 2, h.chin + 26), QPointF(h.cx - 2, 150));
-      Buttons(p, h.cx + 3, h.chin + 30, 3, a);
-      break;
-    case Outfit::StripedSweater:
-      FillCloth(p, body, c);
-      Stripes(p, body, a, h.chin + 16, 10);
-      {
-        QPainterPath band;
-        band.addEllipse(QPointF(h.cx, h.chin + 7), h.halfWidth * 0.6, 9);
-        QPainterPath inside;
-        inside.addEllipse(QPointF(h.cx, h.chin + 5), h.halfWidth * 0.46, 6.5);
-        QPainterPath below;
-        below.addRect(QRectF(0, h.chin + 7, 200, 20));
-        FillCloth(p, band.subtracted(inside).intersected(below), a);
-      }
-      break;
-    case Outfit::DarkSuit:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(250, 250, 250), 38);
-      Tie(p, h, a);
-      Lapels(p, h, c, 40);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(245, 245, 245));
-      p.drawRect(QRectF(h.cx + 30, h.chin + 28, 9, 3));
-      break;
-    case Outfit::BakerApron: {
-      FillCloth(p, body, c);
-      QPainterPath scarf;
-      scarf.addEllipse(QPointF(h.cx, h.chin + 9), 16, 6);
-      FillCloth(p, scarf, a);
-      Buttons(p, h.cx - 14, h.chin + 22, 3, QColor(200, 200, 195));
-      Buttons(p, h.cx + 14, h.chin + 22, 3, QColor(200, 200, 195));
-      break;
-    }
-    case Outfit::WhiteCoat:
-      FillCloth(p, body, c);
-      p.setPen(Qt::NoPen);
-      p.setBrush(a);
-      p.drawPath(Vee(h, 15, 34));
-      Lapels(p, h, c, 38);
-      p.setPen(Line(QColor(40, 80, 160), 1.6));
-      p.drawLine(QPointF(h.cx + 40, h.chin + 30), QPointF(h.cx + 40, h.chin + 40));
-      p.setPen(Line(QColor(200, 40, 40), 1.6));
-      p.drawLine(QPointF(h.cx + 44, h.chin + 30), QPointF(h.cx + 44, h.chin + 40));
-      break;
-    case Outfit::Uniform: {
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(230, 225, 200), 24);
-      Tie(p, h, c.darker(140));
-      Lapels(p, h, c, 28);
-      for (int side : {-1, 1}) {
-        QPainterPath board;
-        board.addRoundedRect(QRectF(h.cx + side * 58 - 11, h.chin + 16, 22, 8), 3, 3);
-        FillCloth(p, board, QColor(215, 175, 65));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(170, 30, 30));
-        p.drawRect(QRectF(h.cx + side * 58 - 11, h.chin + 19, 22, 1.6));
-      }
-      Buttons(p, h.cx, h.chin + 38, 2, QColor(225, 185, 70));
-      break;
-    }
-    case Outfit::Blouse: {
-      FillCloth(p, body, c);
-      p.save();
-      p.setClipPath(body);
-      p.setPen(Qt::NoPen);
-      p.setBrush(a);
-      for (double y = h.chin + 10; y < 152; y += 9) {
-        for (double x = static_cast<int>(y) % 2 ? 10 : 14; x < 200; x += 9) p.drawEllipse(QPointF(x, y), 2, 2);
-      }
-      p.restore();
-      SkinNeckline(p, look, h, Vee(h, 13, 20));
-      break;
-    }
-    case Outfit::Sheepskin: {
-      FillCloth(p, body, c);
-      QPainterPath collar;
-      collar.moveTo(h.cx - 60, h.chin + 18);
-      collar.quadTo(h.cx - 30, h.chin + 2, h.cx, h.chin + 14);
-      collar.quadTo(h.cx + 30, h.chin + 2, h.cx + 60, h.chin + 18);
-      collar.lineTo(h.cx + 40, h.chin + 34);
-      collar.quadTo(h.cx, h.chin + 24, h.cx - 40, h.chin + 34);
-      collar.closeSubpath();
-      FillCloth(p, collar, a);
-      Speckle(p, collar, a, 120, 11);
-      break;
-    }
-    case Outfit::Ballet: {
-      const QPainterPath shoulders = Torso(h, 58);
-      SkinNeckline(p, look, h, shoulders);
-      QPainterPath bodice;
-      bodice.moveTo(h.cx - 46, 152);
-      bodice.lineTo(h.cx - 40, 138);
-      bodice.quadTo(h.cx - 18, 132, h.cx, 140);
-      bodice.quadTo(h.cx + 18, 132, h.cx + 40, 138);
-      bodice.lineTo(h.cx + 46, 152);
-      bodice.closeSubpath();
-      FillCloth(p, bodice, c);
-      p.setPen(Line(c.darker(110), 1.6));
-      p.drawLine(QPointF(h.cx - 34, 137), QPointF(h.cx - 30, h.chin + 14));
-      p.drawLine(QPointF(h.cx + 34, 137), QPointF(h.cx + 30, h.chin + 14));
-      break;
-    }
-    case Outfit::PoetCoat:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(240, 235, 225), 30);
-      Lapels(p, h, c, 34);
-      break;
-    case Outfit::Leather: {
-      FillCloth(p, body, c);
-      p.setPen(Qt::NoPen);
-      p.setBrush(a);
-      p.drawPath(Vee(h, 15, 26));
-      for (int side : {-1, 1}) {
-        QPainterPath collar;
-        collar.moveTo(h.cx + side * 14, h.chin + 3);
-        collar.lineTo(h.cx + side * 30, h.chin + 26);
-        collar.lineTo(h.cx + side * 24, h.chin + 12);
-        collar.lineTo(h.cx + side * 30, h.chin + 8);
-        collar.closeSubpath();
-        FillCloth(p, collar, c.lighter(110));
-      }
-      p.setPen(Line(QColor(190, 190, 190), 1.2));
-      p.drawLine(QPointF(h.cx + 8, h.chin + 28), QPointF(h.cx + 10, 150));
-      p.setPen(Line(WithAlpha(Qt::white, 70), 2));
-      p.drawLine(QPointF(h.cx - 50, 132), QPointF(h.cx - 40, 124));
-      break;
-    }
-    case Outfit::Smock: {
-      FillCloth(p, body, c);
-      SkinNeckline(p, look, h, Vee(h, 10, 16));
-      static const QColor kPaint[] = {QColor(230, 60, 50), QColor(250, 190, 30), QColor(60, 140, 210),
-                                      QColor(80, 170, 80)};
-      Sprinkle s(15);
-      p.setPen(Qt::NoPen);
-      p.save();
-      p.setClipPath(body);
-      for (int k = 0; k < 9; ++k) {
-        p.setBrush(kPaint[k % 4]);
-        p.drawEllipse(QPointF(s.Range(30, 170), s.Range(h.chin + 16, 148)), s.Range(1.5, 3.5), s.Range(1.5, 3));
-      }
-      p.restore();
-      break;
-    }
-    case Outfit::Raincoat: {
-      FillCloth(p, body, c);
-      QPainterPath sweater;
-      sweater.addRoundedRect(QRectF(h.cx - 15, h.chin + 2, 30, 14), 6, 6);
-      FillCloth(p, sweater, a);
-      Speckle(p, sweater, a, 30, 16);
-      p.setPen(Line(c.darker(150), 1.5));
-      p.drawLine(QPointF(h.cx, h.chin + 16), QPointF(h.cx, 150));
-      break;
-    }
-    case Outfit::WorkVest: {
-      FillCloth(p, body, QColor(70, 100, 150));
-      Stripes(p, body, QColor(50, 70, 110, 140), h.chin + 8, 6);
-      Shirt(p, h, QColor(90, 125, 175), 18);
-      QPainterPath vest = body.subtracted(Vee(h, 30, 60));
-      FillCloth(p, vest, a);
-      p.save();
-      p.setClipPath(vest);
-      p.fillRect(QRectF(0, 134, 200, 5), QColor(225, 230, 230));
-      p.restore();
-      break;
-    }
-    case Outfit::TeacherBlouse:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(250, 250, 248), 30);
-      Lapels(p, h, c, 32);
-      p.setPen(Line(QColor(170, 130, 40), 1));
-      p.setBrush(a);
-      p.drawEllipse(QPointF(h.cx, h.chin + 14), 4, 4);
-      break;
-    case Outfit::FlightSuit: {
-      FillCloth(p, body, c);
-      QPainterPath ring;
-      ring.addEllipse(QPointF(h.cx, h.chin + 10), 24, 9);
-      QPainterPath hole;
-      hole.addEllipse(QPointF(h.cx, h.chin + 7), 17, 5);
-      FillCloth(p, ring.subtracted(hole), QColor(90, 110, 150));
-      p.setPen(Line(QColor(60, 60, 60), 0.6));
-      p.setBrush(QColor(210, 35, 40));
-      p.drawRect(QRectF(h.cx - 52, h.chin + 26, 16, 10));
-      p.setBrush(QColor(245, 245, 245));
-      p.drawRoundedRect(QRectF(h.cx + 34, h.chin + 24, 18, 12), 2, 2);
-      p.setPen(Line(QColor(40, 60, 140), 1));
-      p.drawLine(QPointF(h.cx + 37, h.chin + 30), QPointF(h.cx + 49, h.chin + 30));
-      break;
-    }
-    case Outfit::VelvetDress: {
-      FillCloth(p, body, c);
-      SkinNeckline(p, look, h, Vee(h, 16, 22));
-      // A fur stole laid round the neck, its ends falling down the front.
-      QPainterPath stole;
-      for (int side : {-1, 1}) {
-        const double s = side;
-        stole.moveTo(h.cx + s * 14, h.chin + 4);
-        stole.cubicTo(h.cx + s * 36, h.chin + 6, h.cx + s * 46, 130, h.cx + s * 40, 152);
-        stole.lineTo(h.cx + s * 16, 152);
-        stole.cubicTo(h.cx + s * 20, 136, h.cx + s * 16, h.chin + 22, h.cx + s * 6, h.chin + 13);
-        stole.closeSubpath();
-      }
-      FillCloth(p, stole, a);
-      Speckle(p, stole, a, 120, 20);
-      break;
-    }
-    case Outfit::PostUniform:
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(190, 210, 235), 26);
-      Tie(p, h, c.darker(150));
-      Lapels(p, h, c, 28);
-      Buttons(p, h.cx - 22, h.chin + 34, 2, QColor(235, 195, 70));
-      break;
-    case Outfit::Jersey: {
-      FillCloth(p, body, c);
-      p.save();
-      p.setClipPath(body);
-      p.fillRect(QRectF(0, 134, 200, 5), Qt::white);
-      p.fillRect(QRectF(0, 139, 200, 4), a);
-      p.restore();
-      QPainterPath collar;
-      collar.moveTo(h.cx - 15, h.chin + 5);
-      collar.lineTo(h.cx, h.chin + 18);
-      collar.lineTo(h.cx + 15, h.chin + 5);
-      p.setPen(Line(Qt::white, 3.5));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(collar);
-      QFont font("Liberation Sans");
-      font.setPixelSize(14);
-      font.setBold(true);
-      p.setFont(font);
-      p.setPen(Qt::white);
-      p.drawText(QRectF(h.cx + 32, h.chin + 12, 26, 16), Qt::AlignCenter, "22");
-      break;
-    }
-    case Outfit::Gown: {
-      const QPainterPath shoulders = Torso(h, 70);
-      SkinNeckline(p, look, h, shoulders);
-      QPainterPath gown;
-      gown.moveTo(h.cx - 76, 152);
-      gown.lineTo(h.cx - 66, 128);
-      gown.quadTo(h.cx - 30, 122, h.cx, 134);
-      gown.quadTo(h.cx + 30, 122, h.cx + 66, 128);
-      gown.lineTo(h.cx + 76, 152);
-      gown.closeSubpath();
-      FillCloth(p, gown, c);
-      p.setPen(Line(WithAlpha(Qt::white, 90), 1.5));
-      p.drawLine(QPointF(h.cx - 50, 136), QPointF(h.cx - 40, 148));
-      break;
-    }
-    case Outfit::MinerJacket: {
-      FillCloth(p, body, c);
-      Speckle(p, body, c, 140, 24);
-      Shirt(p, h, QColor(110, 110, 115), 20);
-      p.save();
-      p.setClipPath(body);
-      p.fillRect(QRectF(0, 132, 200, 6), QColor(230, 220, 90));
-      p.restore();
-      break;
-    }
-    case Outfit::TrenchCoat: {
-      FillCloth(p, body, c);
-      Shirt(p, h, QColor(240, 240, 235), 30);
-      Tie(p, h, a);
-      for (int side : {-1, 1}) {
-        QPainterPath lapel;
-        lapel.moveTo(h.cx + side * 12, h.chin + 2);
-        lapel.lineTo(h.cx + side * 2, h.chin + 38);
-        lapel.lineTo(h.cx + side * 24, h.chin + 22);
-        lapel.lineTo(h.cx + side * 34, h.chin + 4);
-        lapel.lineTo(h.cx + side * 24, h.chin + 6);
-        lapel.closeSubpath();
-        FillCloth(p, lapel, c.lighter(110));
-      }
-      Buttons(p, h.cx - 22, h.chin + 36, 2, c.darker(160));
-      break;
-    }
+    case Outfit::SeaJacket: WearSeaJacket(p, look, h, body); break;
+    case Outfit::Shawl: WearShawl(p, look, h, body); break;
+    case Outfit::TweedBowTie: WearTweedBowTie(p, look, h, body); break;
+    case Outfit::Cardigan: WearCardigan(p, look, h, body); break;
+    case Outfit::StripedSweater: WearStripedSweater(p, look, h, body); break;
+    case Outfit::DarkSuit: WearDarkSuit(p, look, h, body); break;
+    case Outfit::BakerApron: WearBakerApron(p, look, h, body); break;
+    case Outfit::WhiteCoat: WearWhiteCoat(p, look, h, body); break;
+    case Outfit::Uniform: WearUniform(p, look, h, body); break;
+    case Outfit::Blouse: WearBlouse(p, look, h, body); break;
+    case Outfit::Sheepskin: WearSheepskin(p, look, h, body); break;
+    case Outfit::Ballet: WearBallet(p, look, h, body); break;
+    case Outfit::PoetCoat: WearPoetCoat(p, look, h, body); break;
+    case Outfit::Leather: WearLeather(p, look, h, body); break;
+    case Outfit::Smock: WearSmock(p, look, h, body); break;
+    case Outfit::Raincoat: WearRaincoat(p, look, h, body); break;
+    case Outfit::WorkVest: WearWorkVest(p, look, h, body); break;
+    case Outfit::TeacherBlouse: WearTeacherBlouse(p, look, h, body); break;
+    case Outfit::FlightSuit: WearFlightSuit(p, look, h, body); break;
+    case Outfit::VelvetDress: WearVelvetDress(p, look, h, body); break;
+    case Outfit::PostUniform: WearPostUniform(p, look, h, body); break;
+    case Outfit::Jersey: WearJersey(p, look, h, body); break;
+    case Outfit::Gown: WearGown(p, look, h, body); break;
+    case Outfit::MinerJacket: WearMinerJacket(p, look, h, body); break;
+    case Outfit::TrenchCoat: WearTrenchCoat(p, look, h, body); break;
   }
 }
 
