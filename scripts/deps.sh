@@ -19,7 +19,7 @@ orvanel_missing_packages() {
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)
     [ "$status" = "installed" ] || missing+=("$p")
   done
-  printf '%s\n' "${missing[@]}"
+  [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
 
 orvanel_install_deps() {
