@@ -38,7 +38,7 @@ class LobbyUi {
   virtual void ShowMessageDialog(const std::string& line1, const std::string& line2) = 0;
   // The password dialog with its resolved captions; returns whether it was confirmed
   // and what was typed (at most 11 characters, shown as '*').
-  virtual PasswordAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
+  virtual PasswordDialogAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
                                             const std::string& noText, const std::string& yesText) = 0;
 };
 

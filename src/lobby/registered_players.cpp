@@ -11,7 +11,7 @@ constexpr std::size_t kPlayersField = 76;  // 0-based offset of the record's sea
 
 // The entry for what the dialog returned: a password longer than the dialog allows is
 // cut, whoever typed it, and the typed text is wiped once hashed.
-std::string EntryOfAnswer(PasswordAnswer answer) {
+std::string EntryOfAnswer(PasswordDialogAnswer answer) {
   std::string typed = Utf8Left(answer.Typed, kPasswordMaxChars);
   WipePassword(answer.Typed);
   std::string entry = MakePasswordEntry(typed);
@@ -46,7 +46,7 @@ PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFl
   }
   const std::string& entry = special[*player];
   if (entry.empty() && askFlag) return PasswordCheck::Accepted;
-  PasswordAnswer answer = ask(kConfirmDialog);
+  PasswordDialogAnswer answer = ask(kConfirmDialog);
   const bool matches = answer.Confirmed && PasswordMatches(entry, answer.Typed);
   WipePassword(answer.Typed);
   if (!answer.Confirmed) return PasswordCheck::Cancelled;

@@ -27,11 +27,11 @@ inline constexpr PasswordDialogTexts kRegisterDialog{91, 92, 94, 93};
 inline constexpr PasswordDialogTexts kConfirmDialog{91, 95, 97, 96};
 inline constexpr PasswordDialogTexts kNewPasswordDialog{98, 92, 94, 93};
 
-struct PasswordAnswer {
+struct PasswordDialogAnswer {
   bool Confirmed = false;  // closed with the accepting label or Enter
   std::string Typed;
 };
-using PasswordAsker = std::function<PasswordAnswer(const PasswordDialogTexts&)>;
+using PasswordAsker = std::function<PasswordDialogAnswer(const PasswordDialogTexts&)>;
 
 enum class PasswordCheck { Accepted, WrongPassword, Cancelled };
 

@@ -27,17 +27,17 @@ class ScriptedLobbyUi : public LobbyUi {
     bool operator==(const Message&) const = default;
   };
   std::vector<Message> Messages;
-  std::deque<PasswordAnswer> Answers;  // a dialog without an answer is closed unconfirmed
+  std::deque<PasswordDialogAnswer> Answers;  // a dialog without an answer is closed unconfirmed
   std::vector<std::string> PasswordPrompts;
 
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
     Messages.push_back({line1, line2});
   }
-  PasswordAnswer ShowPasswordDialog(const std::string&, const std::string& prompt, const std::string&,
+  PasswordDialogAnswer ShowPasswordDialog(const std::string&, const std::string& prompt, const std::string&,
                                     const std::string&) override {
     PasswordPrompts.push_back(prompt);
     if (Answers.empty()) return {};
-    PasswordAnswer answer = Answers.front();
+    PasswordDialogAnswer answer = Answers.front();
     Answers.pop_front();
     return answer;
   }

@@ -56,7 +56,7 @@ TEST_F(LobbyModelTest, ABoxTakesOnlyRosterNames) {
 TEST_F(LobbyModelTest, StartChecksTheNameAndCountsTheGame) {
   struct Case {
     std::string name;
-    std::deque<PasswordAnswer> answers;
+    std::deque<PasswordDialogAnswer> answers;
     bool opens;
     std::vector<Message> messages;
   };

@@ -11,12 +11,12 @@ namespace {
 
 // Answers the dialogs in turn and remembers which dialogs were asked.
 struct Script {
-  std::deque<PasswordAnswer> answers;
+  std::deque<PasswordDialogAnswer> answers;
   std::vector<int> prompts{};
   PasswordAsker Asker() {
     return [this](const PasswordDialogTexts& d) {
       prompts.push_back(d.Prompt);
-      PasswordAnswer a = answers.empty() ? PasswordAnswer{} : answers.front();
+      PasswordDialogAnswer a = answers.empty() ? PasswordDialogAnswer{} : answers.front();
       if (!answers.empty()) answers.pop_front();
       return a;
     };
@@ -36,7 +36,7 @@ class RegisteredPlayersTest : public ::testing::Test {
 TEST_F(RegisteredPlayersTest, UnknownNameIsRegisteredWhateverTheDialogAnswers) {
   struct Case {
     std::string name;
-    PasswordAnswer answer;
+    PasswordDialogAnswer answer;
     std::string registered;
   };
   const Case kCases[] = {
@@ -74,7 +74,7 @@ TEST_F(RegisteredPlayersTest, PasswordChecks) {
   struct Case {
     std::string name;
     bool askFlag;
-    std::deque<PasswordAnswer> answers;
+    std::deque<PasswordDialogAnswer> answers;
     PasswordCheck result;
     std::size_t dialogs;
   };
