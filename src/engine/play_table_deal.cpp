@@ -29,8 +29,8 @@ void PlayTable::StartNewGame() {
 }
 
 void PlayTable::Deal() {
-  screen.Score1 = "0";
-  screen.Score2 = "0";
+  screen.Score1 = std::to_string(0);
+  screen.Score2 = std::to_string(0);
   state.CurrentSeat = state.Leader;
   random.Reseed();
   std::bitset<kDeckSize + 1> dealt;

@@ -15,7 +15,10 @@ namespace orv {
 
 class IdTexts : public Texts {
  public:
-  std::string LoadText(int id) const override { return "T" + std::to_string(id); }
+  std::string LoadText(int id) const override {
+    std::string text(1, 'T');
+    return text += std::to_string(id);
+  }
 };
 
 class ScriptedTableUi : public TableUi {

@@ -1,0 +1,25 @@
+// A saved-game line from the results file, continued at the table: whatever the line
+// holds, the table either refuses it and deals a new game or plays on from it, and
+// nothing reads out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/game_record.h"
+#include "engine/headless_match.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string line(reinterpret_cast<const char*>(data), size);
+  (void)orv::DecodeGameRecord(line);
+  auto random = orv::MakeSeededRandom(size);
+  orv::SharedState shared = orv::DefaultSharedState();
+  shared.SavedGames = {"Tavik", line};
+  shared.ResumeSlot = 1;
+  shared.AutoGame = size % 2 == 1;
+  orv::HeadlessMatch match(*random, shared);
+  match.Ui().KeepLog = false;
+  match.Table().FormActivate();
+  for (int step = 0; step < 200 && match.Step(); ++step) {
+  }
+  return 0;
+}
