@@ -641,109 +641,93 @@ void DrawBackHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprink
   }
 }
 
+namespace {
+
+void MessyHair(QPainter& p, const Head& h, const QColor& c, Sprinkle& sprinkle) {
+  QPainterPath cap = HairCap(h, 2.5, h.eyeY + 2, h.top + 12);
+  for (int k = 0; k < 7; ++k) {
+    const double x = h.cx - h.halfWidth + 4 + k * (h.halfWidth * 2 - 8) / 6;
+    QPainterPath spike;
+    spike.moveTo(x - 6, h.top + 2);
+    spike.lineTo(x + sprinkle.Range(-3, 5), h.top - 10 - sprinkle.Range(0, 4) + std::abs(k - 3) * 2);
+    spike.lineTo(x + 6, h.top + 2);
+    spike.closeSubpath();
+    cap = cap.united(spike);
+  }
+  FillHair(p, cap, c, sprinkle, 30);
+}
+
+void SidePartedHair(QPainter& p, const Head& h, const QColor& c, Sprinkle& sprinkle) {
+  QPainterPath cap = HairCap(h, 2.5, h.eyeY + 2, h.top + 10);
+  QPainterPath sweep;
+  sweep.moveTo(h.cx - 12, h.top - 2);
+  sweep.cubicTo(h.cx - 2, h.top + 14, h.cx + h.halfWidth * 0.6, h.top + 16, h.cx + h.halfWidth - 1, h.top + 17);
+  sweep.lineTo(h.cx + h.halfWidth, h.top + 4);
+  sweep.closeSubpath();
+  FillHair(p, cap.united(sweep), c, sprinkle, 30);
+  p.setPen(Line(c.darker(150), 1.0));
+  p.drawLine(QPointF(h.cx - 12, h.top - 3), QPointF(h.cx - 11, h.top + 8));
+}
+
+void PinnedFlower(QPainter& p, QPointF at, const QColor& colour) {
+  p.setPen(Line(colour.darker(140), 0.6));
+  p.setBrush(colour);
+  for (int petal = 0; petal < 5; ++petal) {
+    const double a = petal * 2 * kPi / 5;
+    p.drawEllipse(at + QPointF(std::cos(a) * 2.6, std::sin(a) * 2.6), 2.2, 2.2);
+  }
+  p.setBrush(QColor(255, 230, 120));
+  p.drawEllipse(at, 1.6, 1.6);
+}
+
+void CombedUpHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
+  const bool tight = look.hair == Hair::TopBun;
+  const QColor c = look.hairColour;
+  QPainterPath cap = HairCap(h, tight ? 1.5 : 3, tight ? h.eyeY - 6 : h.eyeY, h.top + (tight ? 8 : 10));
+  FillHair(p, cap, c, sprinkle, 20);
+  p.setPen(Line(c.darker(150), 1.0));
+  p.drawLine(QPointF(h.cx, h.top - 3), QPointF(h.cx, h.top + 7));
+  if (tight) PinnedFlower(p, QPointF(h.cx + 11, h.top - 2), look.accent);
+}
+
+void FringedHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
+  QPainterPath cap = HairCap(h, 2.5, h.eyeY - 2, h.top + 8);
+  QPainterPath fringe;
+  fringe.moveTo(h.cx - h.halfWidth + 2, h.top + 8);
+  for (int k = 0; k <= 6; ++k) {
+    const double x = h.cx - h.halfWidth + 4 + k * (h.halfWidth * 2 - 8) / 6;
+    fringe.lineTo(x, h.top + 17 + (k % 2) * 3);
+  }
+  fringe.lineTo(h.cx + h.halfWidth - 2, h.top + 6);
+  fringe.closeSubpath();
+  FillHair(p, cap.united(fringe), look.hairColour, sprinkle, 24);
+  p.setPen(Qt::NoPen);
+  p.setBrush(look.accent);
+  p.drawEllipse(QPointF(h.cx + h.halfWidth - 3, h.top + 6), 3.2, 4.5);
+}
+
+void PartedLongHair(QPainter& p, const Head& h, const QColor& c, Sprinkle& sprinkle) {
+  FillHair(p, HairCap(h, 7, h.chin + 8, h.top + 8), c, sprinkle, 40);
+  p.setPen(Line(c.darker(150), 1.0));
+  p.drawLine(QPointF(h.cx - 3, h.top - 3), QPointF(h.cx - 2, h.top + 8));
+}
+
+}  // namespace
+
 void DrawFrontHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   if (look.hat == Hat::Headscarf || look.hat == Hat::FlightCap) return;
   const QColor c = look.hairColour;
   switch (look.hair) {
-    case Hair::Bald:
-      DrawBaldTufts(p, look, h, sprinkle);
-      break;
-    case Hair::Crop:
-      FillHair(p, HairCap(h, 2, h.eyeY + 2, h.top + 9), c, sprinkle, 30);
-      break;
-    case Hair::Messy: {
-      QPainterPath cap = HairCap(h, 2.5, h.eyeY + 2, h.top + 12);
-      for (int k = 0; k < 7; ++k) {
-        const double x = h.cx - h.halfWidth + 4 + k * (h.halfWidth * 2 - 8) / 6;
-        QPainterPath spike;
-        spike.moveTo(x - 6, h.top + 2);
-        spike.lineTo(x + sprinkle.Range(-3, 5), h.top - 10 - sprinkle.Range(0, 4) + std::abs(k - 3) * 2);
-        spike.lineTo(x + 6, h.top + 2);
-        spike.closeSubpath();
-        cap = cap.united(spike);
-      }
-      FillHair(p, cap, c, sprinkle, 30);
-      break;
-    }
-    case Hair::SidePart: {
-      QPainterPath cap = HairCap(h, 2.5, h.eyeY + 2, h.top + 10);
-      QPainterPath sweep;
-      sweep.moveTo(h.cx - 12, h.top - 2);
-      sweep.cubicTo(h.cx - 2, h.top + 14, h.cx + h.halfWidth * 0.6, h.top + 16, h.cx + h.halfWidth - 1, h.top + 17);
-      sweep.lineTo(h.cx + h.halfWidth, h.top + 4);
-      sweep.closeSubpath();
-      FillHair(p, cap.united(sweep), c, sprinkle, 30);
-      p.setPen(Line(c.darker(150), 1.0));
-      p.drawLine(QPointF(h.cx - 12, h.top - 3), QPointF(h.cx - 11, h.top + 8));
-      break;
-    }
-    case Hair::SlickedBack: {
-      const QPainterPath cap = HairCap(h, 2, h.eyeY - 2, h.top + 7);
-      FillHair(p, cap, c, sprinkle, 0);
-      p.save();
-      p.setClipPath(cap);
-      p.setPen(Line(WithAlpha(c.lighter(170), 150), 0.9));
-      for (int k = -3; k <= 3; ++k) {
-        QPainterPath comb;
-        comb.moveTo(h.cx + k * 7, h.top + 8);
-        comb.quadTo(h.cx + k * 8, h.top - 2, h.cx + k * 11, h.top - 6);
-        p.drawPath(comb);
-      }
-      p.restore();
-      break;
-    }
+    case Hair::Bald: DrawBaldTufts(p, look, h, sprinkle); break;
+    case Hair::Crop: FillHair(p, HairCap(h, 2, h.eyeY + 2, h.top + 9), c, sprinkle, 30); break;
+    case Hair::Messy: MessyHair(p, h, c, sprinkle); break;
+    case Hair::SidePart: SidePartedHair(p, h, c, sprinkle); break;
     case Hair::Bun:
-    case Hair::TopBun: {
-      const bool tight = look.hair == Hair::TopBun;
-      QPainterPath cap = HairCap(h, tight ? 1.5 : 3, tight ? h.eyeY - 6 : h.eyeY, h.top + (tight ? 8 : 10));
-      FillHair(p, cap, c, sprinkle, 20);
-      p.setPen(Line(c.darker(150), 1.0));
-      p.drawLine(QPointF(h.cx, h.top - 3), QPointF(h.cx, h.top + 7));
-      if (tight) {
-        // A little flower pinned beside the bun.
-        const QPointF flower(h.cx + 11, h.top - 2);
-        p.setPen(Line(look.accent.darker(140), 0.6));
-        p.setBrush(look.accent);
-        for (int petal = 0; petal < 5; ++petal) {
-          const double a = petal * 2 * kPi / 5;
-          p.drawEllipse(flower + QPointF(std::cos(a) * 2.6, std::sin(a) * 2.6), 2.2, 2.2);
-        }
-        p.setBrush(QColor(255, 230, 120));
-        p.drawEllipse(flower, 1.6, 1.6);
-      }
-      break;
-    }
-    case Hair::Ponytail: {
-      QPainterPath cap = HairCap(h, 2.5, h.eyeY - 2, h.top + 8);
-      QPainterPath fringe;
-      fringe.moveTo(h.cx - h.halfWidth + 2, h.top + 8);
-      for (int k = 0; k <= 6; ++k) {
-        const double x = h.cx - h.halfWidth + 4 + k * (h.halfWidth * 2 - 8) / 6;
-        fringe.lineTo(x, h.top + 17 + (k % 2) * 3);
-      }
-      fringe.lineTo(h.cx + h.halfWidth - 2, h.top + 6);
-      fringe.closeSubpath();
-      FillHair(p, cap.united(fringe), c, sprinkle, 24);
-      p.setPen(Qt::NoPen);
-      p.setBrush(look.accent);
-      p.drawEllipse(QPointF(h.cx + h.halfWidth - 3, h.top + 6), 3.2, 4.5);
-      break;
-    }
-    case Hair::Long: {
-      QPainterPath cap = HairCap(h, 7, h.chin + 8, h.top + 8);
-      FillHair(p, cap, c, sprinkle, 40);
-      p.setPen(Line(c.darker(150), 1.0));
-      p.drawLine(QPointF(h.cx - 3, h.top - 3), QPointF(h.cx - 2, h.top + 8));
-      break;
-    }
-    case Hair::Bob: {
-      QPainterPath cap = HairCap(h, 6, h.chin - 8, h.eyeY - 15);
-      FillHair(p, cap, c, sprinkle, 30);
-      break;
-    }
-    case Hair::Curls:
-      DrawCurls(p, look, h, sprinkle, true);
-      break;
+    case Hair::TopBun: CombedUpHair(p, look, h, sprinkle); break;
+    case Hair::Ponytail: FringedHair(p, look, h, sprinkle); break;
+    case Hair::Long: PartedLongHair(p, h, c, sprinkle); break;
+    case Hair::Bob: FillHair(p, HairCap(h, 6, h.chin - 8, h.eyeY - 15), c, sprinkle, 30); break;
+    case Hair::Curls: DrawCurls(p, look, h, sprinkle, true); break;
   }
 }
 

@@ -17,7 +17,7 @@ inline constexpr double kPi = std::numbers::pi;
 
 enum class Mood { Content = 1, Pleased = 2, Worried = 3 };
 
-enum class Hair { Bald, Crop, SidePart, SlickedBack, Bun, TopBun, Ponytail, Long, Curls, Bob, Messy };
+enum class Hair { Bald, Crop, SidePart, Bun, TopBun, Ponytail, Long, Curls, Bob, Messy };
 enum class Hat {
   None, Captain, Headscarf, Chef, Officer, Ushanka, Beret, FlatCap, RainHat, HardHat,
   FeatherHat, PostCap, HockeyHelmet, MinerHelmet, CheckedCap, FlightCap
