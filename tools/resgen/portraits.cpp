@@ -140,7 +140,7 @@ void Paint(QPainter& p, const Look& look, Mood mood, int player) {
   DrawHead(p, look, head);
   DrawFace(p, look, head, mood);
   Sprinkle beard(static_cast<std::uint32_t>(player) + 200);
-  DrawBeard(p, look, head, mood, beard);
+  DrawBeard(p, look, head, beard);
   DrawMouth(p, look, head, mood);
   DrawMoustache(p, look, head, beard);
   DrawFrontHair(p, look, head, hair);
@@ -148,7 +148,7 @@ void Paint(QPainter& p, const Look& look, Mood mood, int player) {
   DrawHat(p, look, head, hat);
   DrawGlasses(p, look, head);
   DrawAccessories(p, look, head, mood);
-  DrawMoodMarks(p, look, head, mood);
+  DrawMoodMarks(p, head, mood);
   DrawFrame(p);
 }
 

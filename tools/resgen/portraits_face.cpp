@@ -402,7 +402,7 @@ void DrawMouth(QPainter& p, const Look& look, const Head& h, Mood mood) {
   }
 }
 
-void DrawBeard(QPainter& p, const Look& look, const Head& h, Mood mood, Sprinkle& sprinkle) {
+void DrawBeard(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   const QColor c = look.hairColour;
   if (look.beard == Beard::Stubble) {
     // The shadow follows the jaw: up the cheeks to the sideburns, under the nose in the middle.
@@ -457,7 +457,6 @@ void DrawBeard(QPainter& p, const Look& look, const Head& h, Mood mood, Sprinkle
     p.setBrush(c);
     p.drawPath(goatee);
   }
-  (void)mood;
 }
 
 void DrawMoustache(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
@@ -531,7 +530,7 @@ void DrawGlasses(QPainter& p, const Look& look, const Head& h) {
   }
 }
 
-void DrawMoodMarks(QPainter& p, const Look& look, const Head& h, Mood mood) {
+void DrawMoodMarks(QPainter& p, const Head& h, Mood mood) {
   if (mood != Mood::Worried) return;
   const double x = h.cx + h.halfWidth - 6;
   const double y = h.eyeY - 15;
@@ -548,7 +547,6 @@ void DrawMoodMarks(QPainter& p, const Look& look, const Head& h, Mood mood) {
   p.drawPath(drop);
   p.setPen(Line(Qt::white, 1.0));
   p.drawLine(QPointF(x - 1.8, y + 1.5), QPointF(x - 1.8, y + 3.2));
-  (void)look;
 }
 
 }  // namespace orv::portraits

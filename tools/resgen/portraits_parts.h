@@ -111,11 +111,11 @@ void DrawAccessories(QPainter& p, const Look& look, const Head& head, Mood mood)
 void DrawNeck(QPainter& p, const Look& look, const Head& head);
 void DrawHead(QPainter& p, const Look& look, const Head& head);
 void DrawFace(QPainter& p, const Look& look, const Head& head, Mood mood);
-void DrawBeard(QPainter& p, const Look& look, const Head& head, Mood mood, Sprinkle& sprinkle);
+void DrawBeard(QPainter& p, const Look& look, const Head& head, Sprinkle& sprinkle);
 void DrawMouth(QPainter& p, const Look& look, const Head& head, Mood mood);
 void DrawMoustache(QPainter& p, const Look& look, const Head& head, Sprinkle& sprinkle);
 void DrawGlasses(QPainter& p, const Look& look, const Head& head);
-void DrawMoodMarks(QPainter& p, const Look& look, const Head& head, Mood mood);
+void DrawMoodMarks(QPainter& p, const Head& head, Mood mood);
 
 // portraits_hair.cpp
 void DrawBackHair(QPainter& p, const Look& look, const Head& head, Sprinkle& sprinkle);

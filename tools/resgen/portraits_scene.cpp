@@ -139,7 +139,7 @@ void Harbour(QPainter& p, Sprinkle& s) {
   }
 }
 
-void Wallpaper(QPainter& p, Sprinkle& s) {
+void Wallpaper(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(238, 205, 190));
   p.setPen(Qt::NoPen);
   for (double x = 0; x < 200; x += 16) p.fillRect(QRectF(x, 0, 6, 150), QColor(228, 185, 170));
@@ -169,7 +169,6 @@ void Wallpaper(QPainter& p, Sprinkle& s) {
   p.setPen(QPen(QColor(40, 30, 20), 1.5));
   p.drawLine(QPointF(172, 34), QPointF(172, 25));
   p.drawLine(QPointF(172, 34), QPointF(178, 37));
-  (void)s;
 }
 
 void Blackboard(QPainter& p, Sprinkle& s) {
@@ -230,7 +229,7 @@ void Park(QPainter& p, Sprinkle& s) {
   Tree(p, QPointF(152, 104), 36, QColor(230, 180, 60));
 }
 
-void Chessboard(QPainter& p, Sprinkle& s) {
+void Chessboard(QPainter& p, Sprinkle& /*sprinkle*/) {
   for (int row = 0; row < 6; ++row) {
     for (int col = 0; col < 8; ++col) {
       p.fillRect(QRectF(col * 25, row * 25, 25, 25), (row + col) % 2 ? QColor(110, 70, 40) : QColor(230, 205, 160));
@@ -267,7 +266,6 @@ void Chessboard(QPainter& p, Sprinkle& s) {
   QPainterPath knob;
   knob.addEllipse(QPointF(174, 86), 8, 8);
   p.drawPath(pawn.united(knob));
-  (void)s;
 }
 
 void Bakery(QPainter& p, Sprinkle& s) {
@@ -300,7 +298,7 @@ void Bakery(QPainter& p, Sprinkle& s) {
   }
 }
 
-void Clinic(QPainter& p, Sprinkle& s) {
+void Clinic(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(210, 232, 228));
   p.setPen(QPen(QColor(185, 210, 205), 1));
   for (double x = 0; x < 200; x += 14) p.drawLine(QPointF(x, 0), QPointF(x, 150));
@@ -325,10 +323,9 @@ void Clinic(QPainter& p, Sprinkle& s) {
   p.setBrush(QColor(210, 40, 40));
   p.drawRect(QRectF(172, 28, 8, 22));
   p.drawRect(QRectF(165, 35, 22, 8));
-  (void)s;
 }
 
-void Study(QPainter& p, Sprinkle& s) {
+void Study(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(70, 80, 55));
   p.setPen(QPen(QColor(55, 62, 42), 2));
   for (double x = 12; x < 200; x += 35) p.drawRect(QRectF(x, 10, 26, 130));
@@ -357,7 +354,6 @@ void Study(QPainter& p, Sprinkle& s) {
   p.drawPath(flag);
   p.setBrush(QColor(235, 195, 70));
   for (double x = 162; x < 196; x += 4) p.drawEllipse(QPointF(x, 70 - std::abs(x - 178) * 0.45), 1.3, 2);
-  (void)s;
 }
 
 void Market(QPainter& p, Sprinkle& s) {
@@ -407,7 +403,7 @@ void Winter(QPainter& p, Sprinkle& s) {
   for (int k = 0; k < 40; ++k) p.drawEllipse(QPointF(s.Range(0, 200), s.Range(0, 150)), 1.3, 1.3);
 }
 
-void Stage(QPainter& p, Sprinkle& s) {
+void Stage(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(110, 15, 25));
   for (double x = 0; x < 200; x += 14) {
     QLinearGradient fold(QPointF(x, 0), QPointF(x + 14, 0));
@@ -423,7 +419,6 @@ void Stage(QPainter& p, Sprinkle& s) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 185, 70));
   for (double x = 0; x < 200; x += 10) p.drawEllipse(QPointF(x + 5, 4), 5, 6);
-  (void)s;
 }
 
 void NightSky(QPainter& p, Sprinkle& s) {
@@ -549,7 +544,7 @@ void Lake(QPainter& p, Sprinkle& s) {
   for (int k = 0; k < 3; ++k) p.drawRoundedRect(QRectF(4 + k * 14 + s.Range(0, 3), 104, 3, 10), 1.5, 1.5);
 }
 
-void Blueprint(QPainter& p, Sprinkle& s) {
+void Blueprint(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(30, 80, 150));
   p.setPen(QPen(QColor(255, 255, 255, 40), 0.8));
   for (double x = 0; x < 200; x += 10) p.drawLine(QPointF(x, 0), QPointF(x, 150));
@@ -572,7 +567,6 @@ void Blueprint(QPainter& p, Sprinkle& s) {
   p.drawLine(QPointF(10, 106), QPointF(10, 114));
   p.drawLine(QPointF(60, 106), QPointF(60, 114));
   Chalk(p, "L = 120 m", QPointF(14, 104), 9, QColor(235, 245, 255));
-  (void)s;
 }
 
 void Classroom(QPainter& p, Sprinkle& s) {
@@ -633,7 +627,7 @@ void Space(QPainter& p, Sprinkle& s) {
   p.drawEllipse(QPointF(175, 31), 1.5, 1.5);
 }
 
-void Damask(QPainter& p, Sprinkle& s) {
+void Damask(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(105, 20, 35));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 150, 70, 90));
@@ -652,7 +646,6 @@ void Damask(QPainter& p, Sprinkle& s) {
   candle.setColorAt(0, QColor(255, 210, 140, 50));
   candle.setColorAt(1, QColor(0, 0, 0, 110));
   p.fillRect(QRectF(0, 0, 200, 150), candle);
-  (void)s;
 }
 
 void Countryside(QPainter& p, Sprinkle& s) {
