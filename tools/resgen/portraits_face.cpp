@@ -402,60 +402,71 @@ void DrawMouth(QPainter& p, const Look& look, const Head& h, Mood mood) {
   }
 }
 
+namespace {
+
+void DrawStubble(QPainter& p, const QColor& c, const Head& h, Sprinkle& sprinkle) {
+  // The shadow follows the jaw: up the cheeks to the sideburns, under the nose in the middle.
+  QPainterPath upper;
+  upper.addEllipse(QPointF(h.cx, h.eyeY - 4), h.halfWidth - 2.5, h.noseY + 7 - (h.eyeY - 4));
+  const QPainterPath jaw = h.Outline().subtracted(upper).subtracted(MouthHole(h));
+  p.setPen(Qt::NoPen);
+  p.setBrush(WithAlpha(c, 45));
+  p.drawPath(jaw);
+  p.save();
+  p.setClipPath(jaw);
+  p.setBrush(WithAlpha(c, 150));
+  for (int k = 0; k < 160; ++k) {
+    p.drawEllipse(QPointF(sprinkle.Range(h.cx - h.halfWidth, h.cx + h.halfWidth), sprinkle.Range(h.noseY, h.chin)),
+                  0.45, 0.45);
+  }
+  p.restore();
+}
+
+void DrawFullBeard(QPainter& p, const QColor& c, const Head& h, bool flowing, Sprinkle& sprinkle) {
+  QPainterPath below;
+  below.addRect(QRectF(0, h.noseY + 1, 200, 60));
+  QPainterPath beard = h.Outline().intersected(below);
+  QPainterPath bulge;
+  if (!flowing) {
+    bulge.addEllipse(QRectF(h.cx - h.halfWidth - 1, h.noseY - 4, (h.halfWidth + 1) * 2, h.chin - h.noseY + 16));
+  } else {
+    bulge.moveTo(h.cx - h.halfWidth - 1, h.eyeY + 6);
+    bulge.cubicTo(h.cx - h.halfWidth - 4, h.chin + 10, h.cx - 12, 140, h.cx, 148);
+    bulge.cubicTo(h.cx + 12, 140, h.cx + h.halfWidth + 4, h.chin + 10, h.cx + h.halfWidth + 1, h.eyeY + 6);
+    bulge.lineTo(h.cx + h.halfWidth - 4, h.noseY + 2);
+    bulge.lineTo(h.cx - h.halfWidth + 4, h.noseY + 2);
+    bulge.closeSubpath();
+  }
+  beard = beard.united(bulge).subtracted(MouthHole(h));
+  QLinearGradient shade(QPointF(0, h.noseY), QPointF(0, h.chin + 20));
+  shade.setColorAt(0, c.lighter(108));
+  shade.setColorAt(1, c.darker(118));
+  p.setPen(Line(c.darker(130), 0.8));
+  p.setBrush(shade);
+  p.drawPath(beard);
+  Strands(p, beard, c, sprinkle, 90, 4.5);
+}
+
+void DrawGoatee(QPainter& p, const QColor& c, const Head& h) {
+  QPainterPath goatee;
+  goatee.moveTo(h.cx - 5, h.mouthY + 5);
+  goatee.quadTo(h.cx, h.mouthY + 3.5, h.cx + 5, h.mouthY + 5);
+  goatee.quadTo(h.cx + 4, h.chin + 5, h.cx, h.chin + 7);
+  goatee.quadTo(h.cx - 4, h.chin + 5, h.cx - 5, h.mouthY + 5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c);
+  p.drawPath(goatee);
+}
+
+}  // namespace
+
 void DrawBeard(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
-  const QColor c = look.hairColour;
-  if (look.beard == Beard::Stubble) {
-    // The shadow follows the jaw: up the cheeks to the sideburns, under the nose in the middle.
-    QPainterPath upper;
-    upper.addEllipse(QPointF(h.cx, h.eyeY - 4), h.halfWidth - 2.5, h.noseY + 7 - (h.eyeY - 4));
-    QPainterPath jaw = h.Outline().subtracted(upper);
-    jaw = jaw.subtracted(MouthHole(h));
-    p.setPen(Qt::NoPen);
-    p.setBrush(WithAlpha(c, 45));
-    p.drawPath(jaw);
-    p.save();
-    p.setClipPath(jaw);
-    p.setBrush(WithAlpha(c, 150));
-    for (int k = 0; k < 160; ++k) {
-      p.drawEllipse(QPointF(sprinkle.Range(h.cx - h.halfWidth, h.cx + h.halfWidth), sprinkle.Range(h.noseY, h.chin)),
-                    0.45, 0.45);
-    }
-    p.restore();
-    return;
-  }
-  if (look.beard == Beard::Full || look.beard == Beard::Long) {
-    QPainterPath below;
-    below.addRect(QRectF(0, h.noseY + 1, 200, 60));
-    QPainterPath beard = h.Outline().intersected(below);
-    QPainterPath bulge;
-    if (look.beard == Beard::Full) {
-      bulge.addEllipse(QRectF(h.cx - h.halfWidth - 1, h.noseY - 4, (h.halfWidth + 1) * 2, h.chin - h.noseY + 16));
-    } else {
-      bulge.moveTo(h.cx - h.halfWidth - 1, h.eyeY + 6);
-      bulge.cubicTo(h.cx - h.halfWidth - 4, h.chin + 10, h.cx - 12, 140, h.cx, 148);
-      bulge.cubicTo(h.cx + 12, 140, h.cx + h.halfWidth + 4, h.chin + 10, h.cx + h.halfWidth + 1, h.eyeY + 6);
-      bulge.lineTo(h.cx + h.halfWidth - 4, h.noseY + 2);
-      bulge.lineTo(h.cx - h.halfWidth + 4, h.noseY + 2);
-      bulge.closeSubpath();
-    }
-    beard = beard.united(bulge).subtracted(MouthHole(h));
-    QLinearGradient shade(QPointF(0, h.noseY), QPointF(0, h.chin + 20));
-    shade.setColorAt(0, c.lighter(108));
-    shade.setColorAt(1, c.darker(118));
-    p.setPen(Line(c.darker(130), 0.8));
-    p.setBrush(shade);
-    p.drawPath(beard);
-    Strands(p, beard, c, sprinkle, 90, 4.5);
-  }
-  if (look.beard == Beard::Goatee) {
-    QPainterPath goatee;
-    goatee.moveTo(h.cx - 5, h.mouthY + 5);
-    goatee.quadTo(h.cx, h.mouthY + 3.5, h.cx + 5, h.mouthY + 5);
-    goatee.quadTo(h.cx + 4, h.chin + 5, h.cx, h.chin + 7);
-    goatee.quadTo(h.cx - 4, h.chin + 5, h.cx - 5, h.mouthY + 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPath(goatee);
+  switch (look.beard) {
+    case Beard::Stubble: DrawStubble(p, look.hairColour, h, sprinkle); break;
+    case Beard::Full: DrawFullBeard(p, look.hairColour, h, false, sprinkle); break;
+    case Beard::Long: DrawFullBeard(p, look.hairColour, h, true, sprinkle); break;
+    case Beard::Goatee: DrawGoatee(p, look.hairColour, h); break;
+    default: break;
   }
 }
 
