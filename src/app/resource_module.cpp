@@ -1,16 +1,15 @@
 #include "app/resource_module.h"
 
+#include <jpeglib.h>
+
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFile>
 #include <QResource>
-
 #include <csetjmp>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
-
-#include <jpeglib.h>
 
 namespace orv {
 
@@ -53,7 +52,9 @@ class RccValidator {
   bool Inside(qsizetype at, qsizetype length) const {
     return at >= 0 && length >= 0 && at <= bytes.size() && length <= bytes.size() - at;
   }
-  qsizetype NodeAt(std::uint32_t node) const { return qsizetype(tree) + qsizetype(node) * nodeSize; }
+  qsizetype NodeAt(std::uint32_t node) const {
+    return qsizetype(tree) + qsizetype(node) * nodeSize;
+  }
 
   bool ValidName(std::uint32_t offset) const {
     const qsizetype at = qsizetype(names) + offset;
@@ -167,7 +168,9 @@ QImage DecodeJpeg(const QByteArray& bytes) {
   return result;
 }
 
-ResourceModule::~ResourceModule() { Free(); }
+ResourceModule::~ResourceModule() {
+  Free();
+}
 
 QString ResourceModule::DefaultPath() {
   return QCoreApplication::applicationDirPath() + QLatin1String(kModuleFile);
@@ -233,7 +236,9 @@ QString ResourceModule::CursorResource(bool twice) {
   return twice ? QStringLiteral(":/pictures/COOL2@2x.png") : QStringLiteral(":/pictures/COOL2.png");
 }
 
-QString ResourceModule::TextTableResource() { return QStringLiteral(":/texts/texts.tsv"); }
+QString ResourceModule::TextTableResource() {
+  return QStringLiteral(":/texts/texts.tsv");
+}
 
 QSize ResourceModule::CardSize(int number) {
   const bool scoreCard = number == 0 || number > 32;
@@ -261,8 +266,9 @@ QImage ResourceModule::PlayerPicture(int player, int variant) const {
   QImage image;
   QFile file(PlayerResource(player, variant));
   if (loaded && file.open(QIODevice::ReadOnly)) image = DecodeJpeg(file.readAll());
-  if (image.isNull()) return EmptyPicture(QSize(kPlayerWidth, kPlayerHeight), QColor(128, 128, 128))
-                          .convertToFormat(QImage::Format_RGB888);
+  if (image.isNull())
+    return EmptyPicture(QSize(kPlayerWidth, kPlayerHeight), QColor(128, 128, 128))
+        .convertToFormat(QImage::Format_RGB888);
   return image;
 }
 
@@ -281,7 +287,7 @@ std::optional<QCursor> ResourceModule::Cursor(qreal devicePixelRatio) const {
 
 std::vector<int> ResourceModule::UsedTextIds() {
   // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
-  constexpr std::pair<int, int> kRanges[] = {{1, 25},  {31, 39}, {41, 43},  {45, 46},
+  constexpr std::pair<int, int> kRanges[] = {{1, 25},  {31, 39}, {41, 43}, {45, 46},
                                              {51, 59}, {61, 88}, {91, 98}, {101, 127}};
   std::vector<int> ids;
   for (auto [first, last] : kRanges)
@@ -298,7 +304,9 @@ std::vector<int> ResourceModule::CardNumbers() {
 
 namespace {
 
-std::string Name(const QString& resource) { return resource.mid(2).toStdString(); }
+std::string Name(const QString& resource) {
+  return resource.mid(2).toStdString();
+}
 
 void CheckPicture(const QString& resource, QSize size, std::vector<std::string>& faults) {
   const QImage image = ReadImage(resource);
@@ -317,7 +325,8 @@ std::vector<std::string> ResourceModule::Check() const {
   std::vector<std::string> faults;
   for (int id : UsedTextIds())
     for (int offset : {0, 1000})
-      if (LoadText(id + offset).empty()) faults.push_back("text " + std::to_string(id + offset) + ": missing");
+      if (LoadText(id + offset).empty())
+        faults.push_back("text " + std::to_string(id + offset) + ": missing");
   for (int number : CardNumbers()) {
     CheckPicture(CardResource(number, false), CardSize(number), faults);
     CheckPicture(CardResource(number, true), CardSize(number) * 2, faults);
@@ -333,11 +342,13 @@ std::vector<std::string> ResourceModule::Check() const {
       QFile file(PlayerResource(player, variant));
       const QImage image = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
       if (image.size() != QSize(kPlayerWidth, kPlayerHeight))
-        faults.push_back(Name(PlayerResource(player, variant)) + ": missing, not a JPEG or not 200x150");
+        faults.push_back(Name(PlayerResource(player, variant)) +
+                         ": missing, not a JPEG or not 200x150");
     }
   CheckPicture(CursorResource(false), QSize(kCursorSize, kCursorSize), faults);
   CheckPicture(CursorResource(true), QSize(kCursorSize, kCursorSize) * 2, faults);
-  const QStringList hotSpot = ReadImage(CursorResource(false)).text(QStringLiteral("HotSpot")).split(',');
+  const QStringList hotSpot =
+      ReadImage(CursorResource(false)).text(QStringLiteral("HotSpot")).split(',');
   const bool hotSpotInside = hotSpot.size() == 2 && hotSpot[0].toInt() >= 0 &&
                              hotSpot[0].toInt() < kCursorSize && hotSpot[1].toInt() >= 0 &&
                              hotSpot[1].toInt() < kCursorSize;

@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-
 #include <optional>
 #include <string>
 #include <unordered_map>

@@ -1,12 +1,11 @@
 #include "app/resource_module.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
 #include <functional>
-
-#include <gtest/gtest.h>
 
 namespace orv {
 namespace {
@@ -70,7 +69,8 @@ TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
 
 TEST_F(ResourceModuleTest, UnknownIdsAreEmpty) {
   ASSERT_TRUE(module.Load(kBuiltModule));
-  for (int id : {-1, 0, 26, 100, 128, 999, 1000, 1128, 2001}) EXPECT_EQ(module.LoadText(id), "") << id;
+  for (int id : {-1, 0, 26, 100, 128, 999, 1000, 1128, 2001})
+    EXPECT_EQ(module.LoadText(id), "") << id;
 }
 
 TEST_F(ResourceModuleTest, TextsAreCutAfter254Characters) {
@@ -88,7 +88,8 @@ TEST_F(ResourceModuleTest, MissingPicturesKeepTheirSizeAndShowNothing) {
     int number;
     QSize size;
   };
-  for (const Case& c : {Case{1, {71, 96}}, Case{32, {71, 96}}, Case{0, {97, 71}}, Case{64, {97, 71}}}) {
+  for (const Case& c :
+       {Case{1, {71, 96}}, Case{32, {71, 96}}, Case{0, {97, 71}}, Case{64, {97, 71}}}) {
     const QImage normal = module.CardPicture(c.number);
     EXPECT_EQ(normal.size(), c.size) << c.number;
     EXPECT_EQ(qAlpha(normal.pixel(c.size.width() / 2, c.size.height() / 2)), 0) << c.number;

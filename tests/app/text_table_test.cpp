@@ -1,9 +1,9 @@
 #include "text_table.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,10 +25,10 @@ TEST_F(TextTableTest, GathersBothSourcesAtTheirIds) {
                               "1\tОрванель\tOrvanel\r\n"
                               "\n"
                               "127\tСохранить не удалось\tSaving failed\n"
-                              "101\tЧужой\tIntruder\n"     // the roster's ids are the roster's
-                              "128\tЛишний\tSpare\n"       // beyond the table
-                              "1\tДважды\tTwice\n"         // given twice
-                              "7\tТолько по-русски\n"      // one language missing
+                              "101\tЧужой\tIntruder\n"  // the roster's ids are the roster's
+                              "128\tЛишний\tSpare\n"    // beyond the table
+                              "1\tДважды\tTwice\n"      // given twice
+                              "7\tТолько по-русски\n"   // one language missing
                               "x\tне число\tnot a number\n");
   const QString roster = Write("roster.tsv",
                                "1\tКапитан\tCaptain\ta sea captain\n"
@@ -39,9 +39,9 @@ TEST_F(TextTableTest, GathersBothSourcesAtTheirIds) {
     int id;
     const char* text;
   };
-  const Case kCases[] = {{1, "Орванель"},   {1001, "Orvanel"}, {127, "Сохранить не удалось"},
-                         {1127, "Saving failed"}, {101, "Капитан"}, {1101, "Captain"},
-                         {125, "Последний"}, {1125, "Last"}};
+  const Case kCases[] = {{1, "Орванель"},         {1001, "Orvanel"}, {127, "Сохранить не удалось"},
+                         {1127, "Saving failed"}, {101, "Капитан"},  {1101, "Captain"},
+                         {125, "Последний"},      {1125, "Last"}};
   for (const Case& c : kCases) {
     ASSERT_TRUE(table.texts.count(c.id)) << c.id;
     EXPECT_EQ(table.texts.at(c.id), c.text) << c.id;

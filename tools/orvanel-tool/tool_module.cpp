@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-
 #include <iostream>
 #include <memory>
 
@@ -50,7 +49,8 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   std::cout << "complete: " << ResourceModule::UsedTextIds().size() * 2 << " texts, "
             << ResourceModule::CardNumbers().size() * 2 << " card pictures, "
-            << ResourceModule::kPlayers * ResourceModule::kVariants << " player pictures, the cursor\n";
+            << ResourceModule::kPlayers * ResourceModule::kVariants
+            << " player pictures, the cursor\n";
   return kExitOk;
 }
 
@@ -141,23 +141,30 @@ int DrawSheet(QPainter& painter, const ResourceModule& module) {
     sheet.Add(module.CardPicture(card), QStringLiteral("CARD%1").arg(card));
   }
   sheet.Title(QStringLiteral("Score cards, cursor, cards marked see-through"));
-  for (int number : {0, 61, 62, 63, 64}) sheet.Add(module.CardPicture(number), QStringLiteral("CARD%1").arg(number));
+  for (int number : {0, 61, 62, 63, 64})
+    sheet.Add(module.CardPicture(number), QStringLiteral("CARD%1").arg(number));
   if (auto cursor = module.Cursor()) sheet.Add(cursor->pixmap().toImage(), QStringLiteral("COOL2"));
-  for (int card : {1, 8, 9, 18, 27}) sheet.Add(SeeThrough(module.CardPicture(card)), QStringLiteral("marked %1").arg(card));
+  for (int card : {1, 8, 9, 18, 27})
+    sheet.Add(SeeThrough(module.CardPicture(card)), QStringLiteral("marked %1").arg(card));
   sheet.Title(QStringLiteral("Score cards on the table, penalty points 0..7"));
   for (int penalty = 0; penalty <= 7; ++penalty) sheet.AddScore(module, true, penalty);
   sheet.NewRow();
   for (int penalty = 0; penalty <= 7; ++penalty) sheet.AddScore(module, false, penalty);
   sheet.Title(QStringLiteral("Twice the size"));
-  for (int card : {1, 5, 11, 9, 16, 24, 32}) sheet.Add(module.CardPicture2x(card), QStringLiteral("CARD%1@2x").arg(card));
-  for (int number : {0, 61, 63}) sheet.Add(module.CardPicture2x(number), QStringLiteral("CARD%1@2x").arg(number));
-  if (auto cursor = module.Cursor(2.0)) sheet.Add(cursor->pixmap().toImage(), QStringLiteral("COOL2@2x"));
+  for (int card : {1, 5, 11, 9, 16, 24, 32})
+    sheet.Add(module.CardPicture2x(card), QStringLiteral("CARD%1@2x").arg(card));
+  for (int number : {0, 61, 63})
+    sheet.Add(module.CardPicture2x(number), QStringLiteral("CARD%1@2x").arg(number));
+  if (auto cursor = module.Cursor(2.0))
+    sheet.Add(cursor->pixmap().toImage(), QStringLiteral("COOL2@2x"));
   sheet.Title(QStringLiteral("Players 1..25, variants 1..3"));
   for (int player = 1; player <= ResourceModule::kPlayers; ++player) {
     if (player % 3 == 1) sheet.NewRow();
     for (int variant = 1; variant <= ResourceModule::kVariants; ++variant)
-      sheet.Add(module.PlayerPicture(player, variant),
-                QStringLiteral("JPG_%1%2 %3").arg(player).arg(variant).arg(module.Text(1000 + 100 + player)));
+      sheet.Add(module.PlayerPicture(player, variant), QStringLiteral("JPG_%1%2 %3")
+                                                           .arg(player)
+                                                           .arg(variant)
+                                                           .arg(module.Text(1000 + 100 + player)));
   }
   return sheet.Height();
 }
@@ -174,22 +181,28 @@ int RunSheet(const std::vector<std::string>& args) {
   painter.setRenderHint(QPainter::Antialiasing);
   const int height = DrawSheet(painter, module);
   painter.end();
-  if (!sheetImage.copy(0, 0, Sheet::kWidth, std::min(height, kMaxSheetHeight)).save(QString::fromStdString(args[1]), "PNG")) {
+  if (!sheetImage.copy(0, 0, Sheet::kWidth, std::min(height, kMaxSheetHeight))
+           .save(QString::fromStdString(args[1]), "PNG")) {
     std::cerr << "orvanel-tool module sheet: cannot write " << args[1] << "\n";
     return kExitFailure;
   }
   return kExitOk;
 }
 
-constexpr const char* kUsage = "module check [FILE] | module text FILE ID | module sheet FILE OUT.png";
+constexpr const char* kUsage =
+    "module check [FILE] | module text FILE ID | module sheet FILE OUT.png";
 
 int RunModule(const std::vector<std::string>& args) {
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
   int status = kExitUsage;
-  if (args.empty()) status = kExitUsage;
-  else if (args[0] == "check") status = RunCheck(rest);
-  else if (args[0] == "text") status = RunText(rest);
-  else if (args[0] == "sheet") status = RunSheet(rest);
+  if (args.empty())
+    status = kExitUsage;
+  else if (args[0] == "check")
+    status = RunCheck(rest);
+  else if (args[0] == "text")
+    status = RunText(rest);
+  else if (args[0] == "sheet")
+    status = RunSheet(rest);
   if (status == kExitUsage) std::cerr << "usage: orvanel-tool " << kUsage << "\n";
   return status;
 }

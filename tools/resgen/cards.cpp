@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <vector>
 
 #include "court_figures.h"
 #include "suit_pips.h"
@@ -21,7 +22,8 @@ struct CardFace {
 CardFace FaceOf(int number) {
   constexpr Suit kCourtSuits[4] = {Suit::Clubs, Suit::Spades, Suit::Hearts, Suit::Diamonds};
   constexpr Suit kGroupSuits[4] = {Suit::Diamonds, Suit::Clubs, Suit::Spades, Suit::Hearts};
-  constexpr Rank kRanks[6] = {Rank::Ace, Rank::Ten, Rank::King, Rank::Nine, Rank::Eight, Rank::Seven};
+  constexpr Rank kRanks[6] = {Rank::Ace,  Rank::Ten,   Rank::King,
+                              Rank::Nine, Rank::Eight, Rank::Seven};
   if (number <= 4) return {Rank::Queen, kCourtSuits[number - 1]};
   if (number <= 8) return {Rank::Jack, kCourtSuits[number - 5]};
   const int fromNine = number - 9;
@@ -30,14 +32,22 @@ CardFace FaceOf(int number) {
 
 const char* RankLabel(Rank rank) {
   switch (rank) {
-    case Rank::Ace: return "A";
-    case Rank::Ten: return "10";
-    case Rank::King: return "K";
-    case Rank::Nine: return "9";
-    case Rank::Eight: return "8";
-    case Rank::Seven: return "7";
-    case Rank::Queen: return "Q";
-    case Rank::Jack: return "J";
+    case Rank::Ace:
+      return "A";
+    case Rank::Ten:
+      return "10";
+    case Rank::King:
+      return "K";
+    case Rank::Nine:
+      return "9";
+    case Rank::Eight:
+      return "8";
+    case Rank::Seven:
+      return "7";
+    case Rank::Queen:
+      return "Q";
+    case Rank::Jack:
+      return "J";
   }
   return "";
 }
@@ -69,7 +79,8 @@ void PaintIndices(QPainter& painter, const CardFace& face) {
     }
     painter.setFont(font);
     painter.setPen(SuitColor(face.suit));
-    painter.drawText(QRectF(0, 2.5, 15, 15), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(RankLabel(face.rank)));
+    painter.drawText(QRectF(0, 2.5, 15, 15), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromLatin1(RankLabel(face.rank)));
     PaintPip(painter, face.suit, QPointF(7.5, 23.5), 8.5);
     painter.restore();
   }
@@ -87,21 +98,36 @@ std::vector<PipPlace> PipPlaces(Rank rank) {
   const bool fourRows = rank == Rank::Nine || rank == Rank::Ten;
   const std::vector<qreal> rows = fourRows ? std::vector<qreal>{top, third, twoThirds, bottom}
                                            : std::vector<qreal>{top, middle, bottom};
-  for (qreal y : rows) places.push_back({kLeftColumn, y}), places.push_back({kRightColumn, y});
-  const qreal centreX = kCentre.x();
+  for (qreal y : rows) {
+    places.push_back({kLeftColumn, y});
+    places.push_back({kRightColumn, y});
+  }
+  const qreal x = kCentre.x();
   switch (rank) {
-    case Rank::Seven: places.push_back({centreX, (top + middle) / 2}); break;
-    case Rank::Eight: places.push_back({centreX, (top + middle) / 2}), places.push_back({centreX, (middle + bottom) / 2}); break;
-    case Rank::Nine: places.push_back({centreX, middle}); break;
-    case Rank::Ten: places.push_back({centreX, (top + third) / 2}), places.push_back({centreX, (twoThirds + bottom) / 2}); break;
-    default: break;
+    case Rank::Seven:
+      places.push_back({x, (top + middle) / 2});
+      break;
+    case Rank::Eight:
+      places.push_back({x, (top + middle) / 2});
+      places.push_back({x, (middle + bottom) / 2});
+      break;
+    case Rank::Nine:
+      places.push_back({x, middle});
+      break;
+    case Rank::Ten:
+      places.push_back({x, (top + third) / 2});
+      places.push_back({x, (twoThirds + bottom) / 2});
+      break;
+    default:
+      break;
   }
   return places;
 }
 
 void PaintPips(QPainter& painter, const CardFace& face) {
   for (const PipPlace& place : PipPlaces(face.rank))
-    PaintPip(painter, face.suit, QPointF(place.x, place.y), kPipHeight, place.y > kCentre.y() + 0.5);
+    PaintPip(painter, face.suit, QPointF(place.x, place.y), kPipHeight,
+             place.y > kCentre.y() + 0.5);
 }
 
 // One large pip in a fine oval cartouche.
@@ -118,7 +144,7 @@ void PaintAce(QPainter& painter, const CardFace& face) {
 
 void PaintCourt(QPainter& painter, const CardFace& face) {
   const QRectF frame(15, 10, 41, 76);
-  CourtFigure figure = face.rank == Rank::Queen ? CourtFigure::Queen
+  CourtFigure figure = face.rank == Rank::Queen  ? CourtFigure::Queen
                        : face.rank == Rank::Jack ? CourtFigure::Jack
                                                  : CourtFigure::King;
   PaintCourtFrame(painter, frame, figure, face.suit);
@@ -138,7 +164,8 @@ QImage DrawCard(int number, int scale) {
   const CardFace face = FaceOf(number);
   {
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
     PaintFace(painter);
     PaintIndices(painter, face);

@@ -9,7 +9,9 @@ constexpr int kCardHeight = 96;
 
 // The plain colour of every card face. The table's see-through mark drops the colour
 // of a card's lower-left pixel, so that pixel always has this colour.
-inline QColor CardFaceColor() { return QColor(255, 255, 255); }
+inline QColor CardFaceColor() {
+  return QColor(255, 255, 255);
+}
 
 // Card 1..32 at `scale` times 71x96.
 QImage DrawCard(int number, int scale);

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace {
@@ -18,14 +17,20 @@ struct Palette {
 Palette PaletteOf(CourtFigure figure, Suit suit) {
   const QColor red(196, 22, 42), blue(36, 64, 150), gold(226, 170, 40), green(38, 110, 64);
   const QColor black(30, 30, 34), brown(110, 62, 28), blond(214, 160, 60), grey(150, 150, 156);
-  const QColor hair = figure == CourtFigure::King ? (suit == Suit::Spades || suit == Suit::Clubs ? grey : brown)
+  const QColor hair = figure == CourtFigure::King
+                          ? (suit == Suit::Spades || suit == Suit::Clubs ? grey : brown)
                       : figure == CourtFigure::Queen ? (IsRedSuit(suit) ? blond : brown)
                                                      : (suit == Suit::Hearts ? blond : black);
   switch (suit) {
-    case Suit::Clubs: return {blue, gold, red, hair};
-    case Suit::Spades: return {figure == CourtFigure::Jack ? green : black, gold, blue, hair};
-    case Suit::Hearts: return {red, gold, blue, hair};
-    case Suit::Diamonds: return {figure == CourtFigure::King ? red : gold, figure == CourtFigure::King ? gold : red, blue, hair};
+    case Suit::Clubs:
+      return {blue, gold, red, hair};
+    case Suit::Spades:
+      return {figure == CourtFigure::Jack ? green : black, gold, blue, hair};
+    case Suit::Hearts:
+      return {red, gold, blue, hair};
+    case Suit::Diamonds:
+      return {figure == CourtFigure::King ? red : gold, figure == CourtFigure::King ? gold : red,
+              blue, hair};
   }
   return {blue, gold, red, hair};
 }
@@ -33,7 +38,9 @@ Palette PaletteOf(CourtFigure figure, Suit suit) {
 const QColor kSkin(247, 215, 178);
 const QColor kLine(40, 30, 30);
 
-QPen LinePen(qreal width = 0.6) { return QPen(kLine, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen LinePen(qreal width = 0.6) {
+  return QPen(kLine, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void PaintRobe(QPainter& painter, CourtFigure figure, const Palette& palette) {
   QPainterPath robe;
@@ -53,7 +60,8 @@ void PaintRobe(QPainter& painter, CourtFigure figure, const Palette& palette) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(palette.trim);
   for (qreal y = 27.5; y < kHalfHeight; y += 3)
-    for (qreal x = 6 + std::fmod(y, 6.0) / 2; x < 38; x += 4) painter.drawEllipse(QPointF(x, y), 0.45, 0.45);
+    for (qreal x = 6 + std::fmod(y, 6.0) / 2; x < 38; x += 4)
+      painter.drawEllipse(QPointF(x, y), 0.45, 0.45);
   painter.restore();
   // The hem band, which meets the turned-round half at the midline.
   painter.setPen(LinePen(0.5));
@@ -79,7 +87,8 @@ void PaintRobe(QPainter& painter, CourtFigure figure, const Palette& palette) {
   painter.setPen(Qt::NoPen);
   if (figure == CourtFigure::King) {  // ermine spots on the collar
     painter.setBrush(kLine);
-    for (QPointF spot : {QPointF(16.5, 27), QPointF(kAxis, 29.5), QPointF(26.5, 27)}) painter.drawEllipse(spot, 0.55, 0.55);
+    for (QPointF spot : {QPointF(16.5, 27), QPointF(kAxis, 29.5), QPointF(26.5, 27)})
+      painter.drawEllipse(spot, 0.55, 0.55);
   }
   painter.setBrush(palette.accent);  // buttons on the band
   for (qreal y : {32.8, 35.3}) painter.drawEllipse(QPointF(kAxis, y), 0.9, 0.9);
@@ -166,7 +175,8 @@ void PaintHeadwear(QPainter& painter, CourtFigure figure, const Palette& palette
   painter.drawPath(crown);
   painter.setPen(Qt::NoPen);
   painter.setBrush(king ? palette.accent : QColor(255, 255, 255));
-  for (qreal x : {-6.5, 0.0, 6.5}) painter.drawEllipse(QPointF(kAxis + x, base - height - (x == 0 ? 0.8 : 0)), 1, 1);
+  for (qreal x : {-6.5, 0.0, 6.5})
+    painter.drawEllipse(QPointF(kAxis + x, base - height - (x == 0 ? 0.8 : 0)), 1, 1);
   painter.setBrush(palette.accent);
   painter.drawEllipse(QPointF(kAxis, base - 1.6), 1, 1);
 }

@@ -7,11 +7,11 @@ namespace {
 
 QPainterPath HandOutline() {
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(7.5, 0.5, 5.5, 17), 2.75, 2.75);    // index finger
-  hand.addRoundedRect(QRectF(12.6, 8.5, 4.8, 11), 2.4, 2.4);     // middle finger
-  hand.addRoundedRect(QRectF(16.9, 10, 4.6, 10), 2.3, 2.3);      // ring finger
-  hand.addRoundedRect(QRectF(21.1, 11.8, 4.2, 9), 2.1, 2.1);     // little finger
-  hand.addRoundedRect(QRectF(7.5, 14, 17.8, 12.5), 4, 4);        // palm
+  hand.addRoundedRect(QRectF(7.5, 0.5, 5.5, 17), 2.75, 2.75);  // index finger
+  hand.addRoundedRect(QRectF(12.6, 8.5, 4.8, 11), 2.4, 2.4);   // middle finger
+  hand.addRoundedRect(QRectF(16.9, 10, 4.6, 10), 2.3, 2.3);    // ring finger
+  hand.addRoundedRect(QRectF(21.1, 11.8, 4.2, 9), 2.1, 2.1);   // little finger
+  hand.addRoundedRect(QRectF(7.5, 14, 17.8, 12.5), 4, 4);      // palm
   QPainterPath thumb;
   thumb.moveTo(8.5, 24);
   thumb.cubicTo(6, 21.5, 3.5, 18.5, 2.6, 16.8);

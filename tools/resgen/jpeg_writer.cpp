@@ -1,9 +1,9 @@
 #include "jpeg_writer.h"
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 QByteArray EncodeJpeg(const QImage& image, int quality) {
   if (image.isNull()) return {};

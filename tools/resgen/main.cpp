@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QStringList>
-
 #include <iostream>
 #include <map>
 
@@ -33,10 +32,14 @@ struct Options {
 
 bool ParseOptions(const QStringList& args, Options& options) {
   for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--texts")) options.texts = args[i + 1];
-    else if (args[i] == QLatin1String("--roster")) options.roster = args[i + 1];
-    else if (args[i] == QLatin1String("--out")) options.out = args[i + 1];
-    else return false;
+    if (args[i] == QLatin1String("--texts"))
+      options.texts = args[i + 1];
+    else if (args[i] == QLatin1String("--roster"))
+      options.roster = args[i + 1];
+    else if (args[i] == QLatin1String("--out"))
+      options.out = args[i + 1];
+    else
+      return false;
   }
   return args.size() % 2 == 1 && !options.out.isEmpty();
 }
@@ -105,7 +108,8 @@ int main(int argc, char** argv) {
   }
   ModuleFiles files;
   const TextTable table = ReadTextTable(options.texts, options.roster);
-  for (const std::string& warning : table.warnings) std::cerr << "orvanel-resgen: " << warning << "\n";
+  for (const std::string& warning : table.warnings)
+    std::cerr << "orvanel-resgen: " << warning << "\n";
   files[QStringLiteral("texts/texts.tsv")] = QByteArray::fromStdString(FormatTextTable(table));
   AddPictures(files);
   if (!WriteModuleFolder(options.out, files)) {

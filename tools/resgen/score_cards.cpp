@@ -1,17 +1,16 @@
 #include "score_cards.h"
 
 #include <QFont>
-
-#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "suit_pips.h"
 
 namespace {
 
-const QColor kTeam13(168, 28, 40);   // the left side of the table
-const QColor kTeam24(28, 70, 150);   // the right side
+const QColor kTeam13(168, 28, 40);  // the left side of the table
+const QColor kTeam24(28, 70, 150);  // the right side
 const QColor kGold(222, 176, 60);
 const QColor kInk(50, 36, 28);
 const QRectF kCard(0.5, 0.5, kScoreCardWidth - 1, kScoreCardHeight - 1);
@@ -132,11 +131,14 @@ void PaintLowerCard(QPainter& painter, bool leftTeam) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(team, 1.2));
   painter.drawRoundedRect(kCard.adjusted(2.5, 2.5, -2.5, -2.5), 2.5, 2.5);
-  auto place = [leftTeam](qreal fromOuterEdge) { return leftTeam ? kScoreCardWidth - fromOuterEdge : fromOuterEdge; };
+  auto place = [leftTeam](qreal fromOuterEdge) {
+    return leftTeam ? kScoreCardWidth - fromOuterEdge : fromOuterEdge;
+  };
   PaintToken(painter, QPointF(place(16), kMiddleY), 12, team);
   PaintToken(painter, QPointF(place(46), kMiddleY), 12, team);
   painter.setPen(QPen(QColor(team.red(), team.green(), team.blue(), 90), 0.8, Qt::DotLine));
-  for (qreal edge : {32.0, 60.0}) painter.drawLine(QPointF(place(edge), 8), QPointF(place(edge), kScoreCardHeight - 8));
+  for (qreal edge : {32.0, 60.0})
+    painter.drawLine(QPointF(place(edge), 8), QPointF(place(edge), kScoreCardHeight - 8));
   PaintGoat(painter, QPointF(place(79), kMiddleY), 1.15, team);
 }
 
@@ -161,10 +163,18 @@ QImage DrawScoreCard(int number, int scale) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.scale(scale, scale);
   switch (number) {
-    case 61: PaintLowerCard(painter, true); break;
-    case 62: PaintLowerCard(painter, false); break;
-    case 63: PaintThreeCover(painter, true); break;
-    case 64: PaintThreeCover(painter, false); break;
+    case 61:
+      PaintLowerCard(painter, true);
+      break;
+    case 62:
+      PaintLowerCard(painter, false);
+      break;
+    case 63:
+      PaintThreeCover(painter, true);
+      break;
+    case 64:
+      PaintThreeCover(painter, false);
+      break;
     default:
       PaintBack(painter);
       PaintRosette(painter);

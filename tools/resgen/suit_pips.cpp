@@ -71,17 +71,25 @@ QPainterPath Club() {
 
 QPainterPath SuitPath(Suit suit) {
   switch (suit) {
-    case Suit::Clubs: return Club();
-    case Suit::Spades: return Spade();
-    case Suit::Hearts: return Heart();
-    case Suit::Diamonds: return Diamond();
+    case Suit::Clubs:
+      return Club();
+    case Suit::Spades:
+      return Spade();
+    case Suit::Hearts:
+      return Heart();
+    case Suit::Diamonds:
+      return Diamond();
   }
   return {};
 }
 
-bool IsRedSuit(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds; }
+bool IsRedSuit(Suit suit) {
+  return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
 
-QColor SuitColor(Suit suit) { return IsRedSuit(suit) ? QColor(200, 16, 46) : QColor(22, 22, 26); }
+QColor SuitColor(Suit suit) {
+  return IsRedSuit(suit) ? QColor(200, 16, 46) : QColor(22, 22, 26);
+}
 
 void PaintPip(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upsideDown) {
   static const QPainterPath paths[] = {SuitPath(Suit::Clubs), SuitPath(Suit::Spades),

@@ -11,8 +11,12 @@ constexpr int kPlayers = 25;
 constexpr int kLastTextId = 127;
 
 // Which ids a source may fill: the roster owns 101..125, the texts the rest.
-bool TextIdAllowed(int id) { return id >= 1 && id <= kLastTextId && (id <= kRosterBase || id > kRosterBase + kPlayers); }
-bool RosterNumberAllowed(int number) { return number >= 1 && number <= kPlayers; }
+bool TextIdAllowed(int id) {
+  return id >= 1 && id <= kLastTextId && (id <= kRosterBase || id > kRosterBase + kPlayers);
+}
+bool RosterNumberAllowed(int number) {
+  return number >= 1 && number <= kPlayers;
+}
 
 std::string Clean(const QString& text) {
   QString cleaned = text.trimmed();
@@ -53,8 +57,10 @@ void ReadSource(const QString& path, int minimumColumns, ToId toId, TextTable& t
 
 TextTable ReadTextTable(const QString& textsPath, const QString& rosterPath) {
   TextTable table;
-  ReadSource(textsPath, 3, [](int id) { return TextIdAllowed(id) ? id : -1; }, table);
-  ReadSource(rosterPath, 3, [](int n) { return RosterNumberAllowed(n) ? kRosterBase + n : -1; }, table);
+  ReadSource(
+      textsPath, 3, [](int id) { return TextIdAllowed(id) ? id : -1; }, table);
+  ReadSource(
+      rosterPath, 3, [](int n) { return RosterNumberAllowed(n) ? kRosterBase + n : -1; }, table);
   return table;
 }
 
