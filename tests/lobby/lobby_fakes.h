@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <random>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/ports.h"
 #include "lobby/lobby_model.h"
@@ -48,7 +47,7 @@ class TempFolder {
  public:
   TempFolder() {
     path = std::filesystem::temp_directory_path() /
-           ("orvanel-lobby-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+           ("orvanel-lobby-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

@@ -1,8 +1,11 @@
 #include "lobby/results_store.h"
 
 #include <gtest/gtest.h>
+
+#if defined(__unix__)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -154,6 +157,7 @@ TEST_F(ResultsStoreTest, DamagedStoreIsMovedAsideBeforeTheFirstSave) {
   EXPECT_TRUE(store.SaveResults(l.Contents()).MovedAsideTo.empty()) << "only once";
 }
 
+#if defined(__unix__)
 TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
   Lobby l;
   FillExample(l);
@@ -177,6 +181,7 @@ TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadFile(path), before);
 }
+#endif
 
 TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
   struct Case {
