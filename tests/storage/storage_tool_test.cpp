@@ -74,6 +74,7 @@ TEST_F(StorageToolTest, StorePutListGet) {
 
 TEST_F(StorageToolTest, FailuresAndUsage) {
   std::ofstream(dir / "bad.rsd") << "&  not a compressed body";
+  ASSERT_EQ(Run("store put " + Q(dir / "two.rsd") + " ORVA " + Q(dir / "bad.rsd")), 0) << Err();
   struct Case {
     std::string args;
     int status;
@@ -84,6 +85,7 @@ TEST_F(StorageToolTest, FailuresAndUsage) {
       {"store put " + Q(dir / "bad.rsd") + " X " + Q(dir / "bad.rsd"), 1, "File is corrupt.\n"},
       {"store list " + Q(dir / "missing.rsd"), 1, "missing.rsd"},
       {"decompress " + Q(dir / "bad.rsd") + " " + Q(dir / "x"), 1, "Compressed file is corrupt\n"},
+      {"store get " + Q(dir / "two.rsd") + " SAVED", 1, "no stream named SAVED"},
       {"store list", 2, "usage"},
       {"store drop " + Q(dir / "bad.rsd"), 2, "usage"},
       {"compress " + Q(dir / "bad.rsd"), 2, "usage"},

@@ -1,5 +1,6 @@
 // orvanel-tool compress / decompress / store: the results file's codec and its stream
 // collection, from the command line.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -39,6 +40,13 @@ int StoreList(const std::string& file) {
 int StoreGet(const std::string& file, const std::string& name) {
   TQZStreams store;
   store.LoadFromFile(file);
+  const bool present = std::any_of(store.Entries().begin(), store.Entries().end(), [&](const auto& e) {
+    return TQZStreams::CompareNames(e.Name, name) == 0;
+  });
+  if (!present) {
+    std::cerr << "orvanel-tool store: no stream named " << name << "\n";
+    return kExitFailure;
+  }
   MemoryStream target;
   store.GetStream(name, target);
   std::cout.write(reinterpret_cast<const char*>(target.Bytes().data()),
