@@ -94,10 +94,11 @@ TEST_F(QZStreamsTest, EntriesAreWrittenInCaseInsensitiveNameOrder) {
   TQZStreams qz;
   qz.Compressed = false;
   for (const char* name : {"SAVED", "PASSWORDS", "orva", "HUMAN"}) Add(qz, name, name);
+  Add(qz, "ZERO", "");
   qz.SaveToFile(path);
-  EXPECT_EQ(FileBytes(), Cat({kPlain, kSignature, I32(4), Entry("HUMAN", "HUMAN"),
+  EXPECT_EQ(FileBytes(), Cat({kPlain, kSignature, I32(5), Entry("HUMAN", "HUMAN"),
                               Entry("orva", "orva"), Entry("PASSWORDS", "PASSWORDS"),
-                              Entry("SAVED", "SAVED")}));
+                              Entry("SAVED", "SAVED"), {4, 0, 'Z', 'E', 'R', 'O', 0, 0, 0, 0}}));
 }
 
 TEST_F(QZStreamsTest, NamesEqualButForCaseShareOneEntry) {
