@@ -23,7 +23,11 @@ std::string Lines(std::initializer_list<std::string> lines) {
 }  // namespace
 
 LobbyModel::LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile)
-    : texts(texts), random(random), ui(ui), store(std::move(storeFile)) {
+    : LobbyModel(ownShared, texts, random, ui, std::move(storeFile)) {}
+
+LobbyModel::LobbyModel(SharedState& shared, const Texts& texts, Random& random, LobbyUi& ui,
+                       std::string storeFile)
+    : texts(texts), random(random), ui(ui), shared(shared), store(std::move(storeFile)) {
   SetInitialSettings(shared);
 }
 

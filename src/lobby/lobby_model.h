@@ -67,6 +67,12 @@ struct TableSetup {
 class LobbyModel {
  public:
   LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile = kResultsFileName);
+  // The same over a shared state that the caller owns (the options screen's own); it is
+  // put into the screen's initial state here.
+  LobbyModel(SharedState& shared, const Texts& texts, Random& random, LobbyUi& ui,
+             std::string storeFile = kResultsFileName);
+  LobbyModel(const LobbyModel&) = delete;
+  LobbyModel& operator=(const LobbyModel&) = delete;
 
   SharedState& Shared() { return shared; }
   const SharedState& Shared() const { return shared; }
@@ -132,7 +138,8 @@ class LobbyModel {
   const Texts& texts;
   Random& random;
   LobbyUi& ui;
-  SharedState shared;
+  SharedState ownShared;
+  SharedState& shared;
   RecordsTable records;
   RegisteredPlayers players{shared};
   ResultsStore store;

@@ -192,3 +192,24 @@ TEST_F(LobbyModelTest, SaveProblemsAreTold) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(LobbyModelOverAScreensState, WorksOnTheCallersSharedState) {
+  test::NumberTexts texts;
+  test::ScriptedLobbyUi ui;
+  test::TempFolder folder;
+  auto random = MakeSeededRandom(1);
+  SharedState screens;
+  LobbyModel model(screens, texts, *random, ui, folder.File(kResultsFileName));
+  model.LoadResults("enu");
+  model.ApplyLanguage('.');
+  EXPECT_EQ(&model.Shared(), &screens);
+  EXPECT_TRUE(screens.AutoGame);
+  EXPECT_EQ(screens.LanguageOffset, kEnglishOffset);
+  EXPECT_EQ(screens.SeatPlayers, (std::array<std::uint8_t, 4>{0, 13, 24, 6}));
+}
+
+}  // namespace
+}  // namespace orv
