@@ -583,8 +583,23 @@ void DrawFlightCap(QPainter& p, const Head& h) {
   p.setPen(Line(c.darker(160), 0.9));
   p.setBrush(g);
   p.drawPath(cap);
-  p.setPen(Line(c.darker(135), 0.8));
-  p.drawLine(QPointF(h.cx, h.top - 10), QPointF(h.cx, h.top + 10));
+  // The helmet's visor, raised for the game: a band of gold-tinted glass over the brow.
+  QPainterPath visor;
+  visor.moveTo(h.cx - w + 1, h.top + 13);
+  visor.cubicTo(h.cx - w + 1, h.top - 15, h.cx + w - 1, h.top - 15, h.cx + w - 1, h.top + 13);
+  visor.lineTo(h.cx + w - 7, h.top + 13);
+  visor.cubicTo(h.cx + w - 7, h.top - 4, h.cx - w + 7, h.top - 4, h.cx - w + 7, h.top + 13);
+  visor.closeSubpath();
+  QLinearGradient gold(QPointF(h.cx - w, h.top - 10), QPointF(h.cx + w, h.top + 10));
+  gold.setColorAt(0, QColor(250, 215, 120));
+  gold.setColorAt(0.45, QColor(200, 150, 55));
+  gold.setColorAt(1, QColor(130, 90, 30));
+  p.setPen(Line(QColor(110, 80, 30), 0.8));
+  p.setBrush(gold);
+  p.drawPath(visor);
+  p.setPen(Line(QColor(255, 250, 230, 180), 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(h.cx - w + 5, h.top - 8, w * 0.9, 20), 100 * 16, 50 * 16);
   for (int side : {-1, 1}) {
     const QPointF ear(h.cx + side * (h.halfWidth + 1), h.eyeY + 4);
     QRadialGradient phone(ear - QPointF(2, 2), 9);
