@@ -56,10 +56,15 @@ constexpr QPointF kCentre(35.5, 48);
 constexpr qreal kPipHeight = 14;
 constexpr qreal kLeftColumn = 23, kRightColumn = 48;
 
+// The face runs to the card's edge; its fine frame line lies just inside, so the face
+// colour of the lower-left pixel joins the white rim instead of standing apart.
 void PaintFace(QPainter& painter) {
-  painter.setPen(QPen(QColor(120, 120, 128), 1));
+  painter.setPen(Qt::NoPen);
   painter.setBrush(CardFaceColor());
-  painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 4, 4);
+  painter.drawRoundedRect(QRectF(0, 0, kCardWidth, kCardHeight), 4.5, 4.5);
+  painter.setPen(QPen(QColor(128, 128, 138), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(1.5, 1.5, kCardWidth - 3, kCardHeight - 3), 3.5, 3.5);
 }
 
 // Rank and a small pip in the upper-left corner, and the same turned round in the
