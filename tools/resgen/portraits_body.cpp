@@ -194,14 +194,23 @@ void WearStripedSweater(QPainter& p, const Look& look, const Head& h, const QPai
   const QColor a = look.accent;
   FillCloth(p, body, c);
   Stripes(p, body, a, h.chin + 16, 10);
-  {
-    QPainterPath band;
-    band.addEllipse(QPointF(h.cx, h.chin + 7), h.halfWidth * 0.6, 9);
-    QPainterPath inside;
-    inside.addEllipse(QPointF(h.cx, h.chin + 5), h.halfWidth * 0.46, 6.5);
-    QPainterPath below;
-    below.addRect(QRectF(0, h.chin + 7, 200, 20));
-    FillCloth(p, band.subtracted(inside).intersected(below), a);
+  QPainterPath band;
+  band.addEllipse(QPointF(h.cx, h.chin + 7), h.halfWidth * 0.6, 9);
+  QPainterPath inside;
+  inside.addEllipse(QPointF(h.cx, h.chin + 5), h.halfWidth * 0.46, 6.5);
+  QPainterPath below;
+  below.addRect(QRectF(0, h.chin + 7, 200, 20));
+  FillCloth(p, band.subtracted(inside).intersected(below), a);
+  // The straps of a satchel full of lecture notes.
+  for (int side : {-1, 1}) {
+    QPainterPath strap;
+    strap.moveTo(h.cx + side * 34, h.chin + 12);
+    strap.cubicTo(h.cx + side * 44, h.chin + 14, h.cx + side * 46, 136, h.cx + side * 44, 152);
+    p.setPen(Line(QColor(110, 70, 40), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(strap);
+    p.setPen(Line(QColor(150, 100, 60), 2));
+    p.drawPath(strap);
   }
 }
 
