@@ -83,7 +83,7 @@ QImage SeeThrough(const QImage& card) {
 // Lays pictures out in rows, each with its name below it.
 class Sheet {
  public:
-  static constexpr int kWidth = 1900;
+  static constexpr int kWidth = 1960;  // three players of three pictures a row
   explicit Sheet(QPainter& painter) : painter(painter) {}
 
   void Title(const QString& text) {
