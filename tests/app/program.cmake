@@ -1,0 +1,15 @@
+add_executable(single_copy_probe ${CMAKE_CURRENT_LIST_DIR}/single_copy_probe.cpp)
+target_link_libraries(single_copy_probe PRIVATE appshell)
+
+orvanel_test(app_program_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/start_checks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/single_copy_test.cpp
+  LIBS appshell Qt6::Test)
+add_dependencies(app_program_test single_copy_probe)
+function(orvanel_app_program_test_needs_module)
+  if(TARGET resource_module)
+    add_dependencies(app_program_test resource_module)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvanel_app_program_test_needs_module)

@@ -1,0 +1,79 @@
+#include <QComboBox>
+
+#include "../lobby/qt_app_environment.h"
+#include "app/start_checks.h"
+#include "lobby/options_form.h"
+
+namespace orv {
+namespace {
+
+struct Message {
+  QString title, yes, line1, line2;
+};
+
+struct Case {
+  const char* name;
+  qint64 freeBytes;
+  bool moduleThere;
+  int screenWidth;
+  StartResult expected;
+  bool shows;
+};
+
+const Case kCases[] = {
+    {"just enough space", 11000, true, 1024, StartResult::Ready, false},
+    {"one byte short", 10999, true, 1024, StartResult::NoFreeSpace, false},
+    {"space unknown", -1, true, 1024, StartResult::NoFreeSpace, false},
+    {"module missing", 1 << 20, false, 1024, StartResult::NoModule, true},
+    {"800 wide", 1 << 20, true, 800, StartResult::Ready, false},
+    {"799 wide", 1 << 20, true, 799, StartResult::NarrowScreen, true},
+};
+
+TEST(StartChecksTest, EachCheckEndsTheStartOrLetsItGoOn) {
+  for (const Case& c : kCases) {
+    OptionsForm form(MakeSeededRandom(1));
+    std::vector<Message> shown;
+    StartEnvironment environment;
+    environment.FreeBytes = [&c] { return c.freeBytes; };
+    environment.ModulePath = c.moduleThere ? QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")
+                                           : QStringLiteral(ORVANEL_BIN_DIR "/missing/Orvanel11.rcc");
+    environment.ScreenWidth = [&c] { return c.screenWidth; };
+    environment.ShowMessage = [&shown](const QString& title, const QString& yes, const QString& line1,
+                                       const QString& line2) { shown.push_back({title, yes, line1, line2}); };
+    EXPECT_EQ(RunStartChecks(form, environment), c.expected) << c.name;
+    EXPECT_EQ(shown.size(), c.shows ? 1u : 0u) << c.name;
+    if (c.expected == StartResult::Ready) {
+      EXPECT_FALSE(form.AllPlayers.isEmpty()) << c.name;
+    }
+  }
+}
+
+TEST(StartChecksTest, AMissingModuleIsNamedWithEmptyTitleAndLabel) {
+  OptionsForm form(MakeSeededRandom(1));
+  Message shown;
+  StartEnvironment environment{[] { return qint64(1) << 20; }, QStringLiteral("/nowhere/Orvanel11.rcc"),
+                               [] { return 1024; },
+                               [&shown](const QString& title, const QString& yes, const QString& line1,
+                                        const QString& line2) { shown = {title, yes, line1, line2}; }};
+  EXPECT_EQ(RunStartChecks(form, environment), StartResult::NoModule);
+  EXPECT_EQ(shown.line1, QStringLiteral("Orvanel11.rcc ???"));
+  EXPECT_TRUE(shown.line2.isEmpty());
+  EXPECT_TRUE(shown.title.isEmpty());
+  EXPECT_TRUE(shown.yes.isEmpty());
+}
+
+TEST(StartChecksTest, ANarrowScreenIsToldInTheFirstLanguage) {
+  OptionsForm form(MakeSeededRandom(1));
+  Message shown;
+  StartEnvironment environment{[] { return qint64(1) << 20; }, QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc"),
+                               [] { return 799; },
+                               [&shown](const QString& title, const QString& yes, const QString& line1,
+                                        const QString& line2) { shown = {title, yes, line1, line2}; }};
+  EXPECT_EQ(RunStartChecks(form, environment), StartResult::NarrowScreen);
+  EXPECT_EQ(shown.line1, form.Module.Text(45));
+  EXPECT_EQ(shown.line2, form.Module.Text(46));
+  EXPECT_FALSE(shown.line1.isEmpty());
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,116 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "lobby/es_label.h"
+#include "lobby/help_hook.h"
+#include "lobby/message_form.h"
+#include "lobby/window_look.h"
+#include "qt_app_environment.h"
+
+namespace orv {
+namespace {
+
+const QString kForty = QString(40, QLatin1Char('x'));
+
+struct ShownMessage {
+  explicit ShownMessage(const QString& line1, const QString& line2 = QString())
+      : form(nullptr, QStringLiteral("title"), QStringLiteral("yes"), line1, line2) {
+    form.show();
+  }
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) form.Timer1Timer();
+  }
+  MessageForm form;
+};
+
+TEST(MessageFormTest, OneLineFormIsShortWithTheAcceptingLabelUnderItsLine) {
+  ShownMessage one(QStringLiteral("hello"));
+  EXPECT_EQ(one.form.size(), InsideOf(400, 135));
+  EXPECT_EQ(one.form.YesLabel->y(), 57);
+  ShownMessage two(QStringLiteral("hello"), QStringLiteral("world"));
+  EXPECT_EQ(two.form.size(), InsideOf(400, 180));
+  EXPECT_EQ(two.form.YesLabel->y(), 102);
+}
+
+TEST(MessageFormTest, RevealsFiveCharactersASecond) {
+  ShownMessage shown(kForty);
+  EXPECT_EQ(shown.form.Timer1->interval(), 200);
+  EXPECT_TRUE(shown.form.Timer1->isActive());
+  shown.Ticks(39);  // 7.8 seconds
+  EXPECT_EQ(shown.form.MessageLabel->Caption().size(), 39);
+  shown.Ticks(1);  // 8 seconds
+  EXPECT_EQ(shown.form.MessageLabel->Caption(), kForty);
+  shown.Ticks(1);
+  EXPECT_FALSE(shown.form.Timer1->isActive());
+}
+
+TEST(MessageFormTest, TwoLinesRevealUntilTheLongerIsComplete) {
+  ShownMessage shown(QStringLiteral("ab"), QStringLiteral("abcdef"));
+  shown.Ticks(4);
+  EXPECT_EQ(shown.form.MessageLabel->Caption(), QStringLiteral("ab"));
+  EXPECT_EQ(shown.form.MessageLabel2->Caption(), QStringLiteral("abcd"));
+  shown.Ticks(2);
+  EXPECT_EQ(shown.form.MessageLabel2->Caption(), QStringLiteral("abcdef"));
+  EXPECT_TRUE(shown.form.Timer1->isActive());
+  shown.Ticks(1);
+  EXPECT_FALSE(shown.form.Timer1->isActive());
+}
+
+TEST(MessageFormTest, KeysCloseOrOpenHelp) {
+  struct Case {
+    Qt::Key key;
+    bool closes;
+    const char* helpTopic;
+  };
+  const Case kCases[] = {
+      {Qt::Key_Return, true, ""}, {Qt::Key_Enter, true, ""}, {Qt::Key_Escape, true, ""},
+      {Qt::Key_Space, true, ""},  {Qt::Key_F1, false, "Messages"}, {Qt::Key_A, false, ""},
+  };
+  for (const Case& c : kCases) {
+    QString opened;
+    SetHelpOpener([&opened](const QString&, const QString& topic) { opened = topic; });
+    ShownMessage shown(kForty);
+    QTest::keyClick(&shown.form, c.key);
+    EXPECT_EQ(shown.form.isVisible(), !c.closes) << c.key;
+    EXPECT_EQ(opened, QLatin1String(c.helpTopic)) << c.key;
+    EXPECT_FALSE(shown.form.Refused());
+    if (c.closes) {
+      EXPECT_FALSE(shown.form.Timer1->isActive());
+    }
+  }
+  SetHelpOpener(nullptr);
+}
+
+TEST(MessageFormTest, ClicksOnTheLabels) {
+  struct Case {
+    const char* label;
+    bool closes;
+    bool refused;
+  };
+  const Case kCases[] = {
+      {"YesLabel", true, false},
+      {"MessageLabel", true, false},
+      {"MessageLabel2", false, false},
+      {"NoLabel", true, true},
+  };
+  for (const Case& c : kCases) {
+    ShownMessage shown(QStringLiteral("line one"), QStringLiteral("line two"));
+    shown.form.ShowNoLabel(QStringLiteral("no"), 175);
+    EXPECT_EQ(shown.form.YesLabel->width(), 175);
+    auto* label = shown.form.findChild<EsLabel*>(QLatin1String(c.label));
+    ASSERT_NE(label, nullptr) << c.label;
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(shown.form.isVisible(), !c.closes) << c.label;
+    EXPECT_EQ(shown.form.Refused(), c.refused) << c.label;
+  }
+}
+
+TEST(MessageFormTest, TheRefusingLabelStaysHiddenInAPlainMessage) {
+  ShownMessage shown(QStringLiteral("line"));
+  EXPECT_FALSE(shown.form.NoLabel->isVisible());
+  EXPECT_TRUE(shown.form.YesLabel->isVisible());
+}
+
+}  // namespace
+}  // namespace orv
