@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 namespace orv {
@@ -55,6 +56,11 @@ void SetUpFixedWindow(QWidget* window, QSize inside) {
   palette.setColor(QPalette::Window, TableColour());
   window->setPalette(palette);
   window->setAutoFillBackground(true);
+  if (const QScreen* screen = window->screen()) {
+    QRect frame(QPoint(), inside + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+  }
 }
 
 void SetProgramCursor(const QCursor& cursor) {

@@ -26,7 +26,7 @@ inline QSize InsideOf(int outerWidth, int outerHeight) {
   return QSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
 }
 
-// Fixed size, table background, no maximise box.
+// Fixed size, table background, no maximise box, centred on the screen.
 void SetUpFixedWindow(QWidget* window, QSize inside);
 
 // The program's pointer replaces the hand point everywhere; while the computer seats play
