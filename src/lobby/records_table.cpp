@@ -16,10 +16,9 @@ std::optional<long long> CellNumber(const std::string& cell) {
 // An empty or damaged number cell counts as 0 when a match is added to it.
 long long CellOrZero(const std::string& cell) { return CellNumber(cell).value_or(0); }
 
-// True when row a must stand before row b.
-bool Before(const RecordsRow& a, const RecordsRow& b, int column, bool descending) {
-  const auto x = CellNumber(a[column]);
-  const auto y = CellNumber(b[column]);
+// True when a row keyed x must stand before a row keyed y; a missing key (no number)
+// stands before nothing and nothing stands before it.
+bool Before(const std::optional<long long>& x, const std::optional<long long>& y, bool descending) {
   if (!x || !y) return false;
   return descending ? *x > *y : *x < *y;
 }
@@ -33,14 +32,25 @@ int MatchShare(Seat seat, bool humanTeamWon, int winnerPenalty) {
 }
 
 void SortRecordRows(std::vector<RecordsRow>& rows, int column, bool descending) {
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    RecordsRow moving = std::move(rows[i]);
+  // Each cell is read once, and the sort shifts small (key, row number) pairs rather
+  // than rows of text; the rows move into their places at the end.
+  struct Entry {
+    std::optional<long long> key;
+    std::size_t row;
+  };
+  std::vector<Entry> order;
+  order.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order.push_back({CellNumber(rows[i][column]), i});
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const Entry moving = order[i];
     std::size_t j = i;
-    for (; j > 0 && Before(moving, rows[j - 1], column, descending); --j) {
-      rows[j] = std::move(rows[j - 1]);
-    }
-    rows[j] = std::move(moving);
+    for (; j > 0 && Before(moving.key, order[j - 1].key, descending); --j) order[j] = order[j - 1];
+    order[j] = moving;
   }
+  std::vector<RecordsRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& e : order) sorted.push_back(std::move(rows[e.row]));
+  rows = std::move(sorted);
 }
 
 RecordsTable::RecordsTable() : rows(4) {}
