@@ -1,38 +1,10 @@
 // The deal: throw-ins and the redeal, the single-trump exchanges with the human's
 // choice, and the scoring at the end of a deal and of the match.
-#include <set>
-
 #include "engine/scoring.h"
 #include "table_test_support.h"
 
 namespace orv::test {
 namespace {
-
-// `seat` holds `hand`; the other seats share the rest, dealt round the table.
-Deal4 DealWith(Seat seat, const Hand& hand) {
-  std::set<Card> rest;
-  for (Card c = 1; c <= kDeckSize; ++c) rest.insert(c);
-  for (Card c : hand) rest.erase(c);
-  Deal4 deal;
-  deal[seat] = hand;
-  std::vector<Seat> others;
-  for (Seat s = 1; s <= kSeats; ++s)
-    if (s != seat) others.push_back(s);
-  int k = 0;
-  for (Card c : rest) deal[others[k++ % 3]].push_back(c);
-  return deal;
-}
-
-// A hand every check keeps, without a single trump to pass.
-bool SafeHand(const Hand& hand) {
-  int points = 0, trumps = 0, queens = 0;
-  for (Card c : hand) {
-    points += CardPoints(c);
-    trumps += IsTrump(c);
-    queens += c <= 4;
-  }
-  return points >= 12 && trumps >= 2 && trumps < 8 && queens < 4;
-}
 
 class DealTest : public TableTest {};
 

@@ -303,6 +303,38 @@ TEST_F(MatchFlowTest, KeysDuringTheClearingNeverMoveBeforeTheTrickIsCleared) {
   }
 }
 
+TEST_F(MatchFlowTest, KeysWhileAThrownInDealWaitsNeverPlayFromIt) {
+  struct Case {
+    const char* name;
+    std::vector<TableKey> keys;
+    bool savedAtTheFirstMove;
+  };
+  const Case kCases[] = {
+      {"pause and resume", {TableKey::F12, TableKey::F12}, false},
+      {"pause and leave", {TableKey::F12, TableKey::Escape}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    plays.clear();
+    deals = 0;
+    random.Script.clear();
+    random.Script.push_back(0);  // seat 1 leads
+    for (int d : DealDraws(DealWith(2, {1, 2, 3, 4, 9, 15, 21, 27}))) random.Script.push_back(d);
+    for (int d : DealDraws(PlainDeal())) random.Script.push_back(d);
+    Build();
+    Table().FormActivate();
+    ASSERT_TRUE(match->NewGameTimer().IsActive());
+    for (TableKey key : c.keys) Table().KeyDown(key);
+    EXPECT_FALSE(match->Timer1().IsActive());
+    match->Clock().Advance(110);
+    EXPECT_EQ(deals, 2);
+    EXPECT_TRUE(plays.empty());
+    match->Clock().Advance(110);
+    EXPECT_EQ(Table().Closed(), c.savedAtTheFirstMove);
+    EXPECT_EQ(plays.size(), c.savedAtTheFirstMove ? 0u : 1u);
+  }
+}
+
 TEST_F(MatchFlowTest, TheWindowClosesOnlyWhenTheTableIsDone) {
   OpenNew(2);
   EXPECT_EQ(Table().CloseQuery(), CloseAnswer::Refuse);

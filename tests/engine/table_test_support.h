@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "engine/game_record.h"
@@ -48,6 +49,32 @@ inline std::vector<int> DealDraws(const Deal4& hands) {
 inline Deal4 PlainDeal() {
   return {Hand{}, Hand{1, 5, 9, 13, 16, 20, 21, 27}, Hand{2, 6, 10, 17, 18, 22, 23, 28},
           Hand{3, 7, 11, 14, 19, 24, 25, 29}, Hand{4, 8, 12, 15, 26, 30, 31, 32}};
+}
+
+// `seat` holds `hand`; the other seats share the rest, dealt round the table.
+inline Deal4 DealWith(Seat seat, const Hand& hand) {
+  std::set<Card> rest;
+  for (Card c = 1; c <= kDeckSize; ++c) rest.insert(c);
+  for (Card c : hand) rest.erase(c);
+  Deal4 deal;
+  deal[seat] = hand;
+  std::vector<Seat> others;
+  for (Seat s = 1; s <= kSeats; ++s)
+    if (s != seat) others.push_back(s);
+  int k = 0;
+  for (Card c : rest) deal[others[k++ % 3]].push_back(c);
+  return deal;
+}
+
+// A hand every check keeps, without a single trump to pass.
+inline bool SafeHand(const Hand& hand) {
+  int points = 0, trumps = 0, queens = 0;
+  for (Card c : hand) {
+    points += CardPoints(c);
+    trumps += IsTrump(c);
+    queens += c <= 4;
+  }
+  return points >= 12 && trumps >= 2 && trumps < 8 && queens < 4;
 }
 
 // The record of a position: the seats' live cards (seats that have played to `trick`
