@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
-
 #include <vector>
 
 namespace {
@@ -53,8 +52,10 @@ TEST_F(PortraitsTest, AMoodChangesTheFaceButNotTheSetting) {
     const QImage content = DrawPortrait(player, 1);
     for (int variant : {2, 3}) {
       const QImage other = DrawPortrait(player, variant);
-      EXPECT_TRUE(SameStrip(content, other, 0, 26)) << "player " << player << " variant " << variant;
-      EXPECT_FALSE(SameStrip(content, other, 70, 60)) << "player " << player << " variant " << variant;
+      EXPECT_TRUE(SameStrip(content, other, 0, 26))
+          << "player " << player << " variant " << variant;
+      EXPECT_FALSE(SameStrip(content, other, 70, 60))
+          << "player " << player << " variant " << variant;
     }
   }
 }
@@ -62,7 +63,8 @@ TEST_F(PortraitsTest, AMoodChangesTheFaceButNotTheSetting) {
 TEST_F(PortraitsTest, TheSameArgumentsGiveTheSamePixels) {
   for (int player : {1, 13, 25}) {
     for (int variant = 1; variant <= 3; ++variant) {
-      EXPECT_EQ(DrawPortrait(player, variant), DrawPortrait(player, variant)) << player << "/" << variant;
+      EXPECT_EQ(DrawPortrait(player, variant), DrawPortrait(player, variant))
+          << player << "/" << variant;
     }
   }
 }

@@ -3,9 +3,9 @@
 // character changes.
 #include "portraits.h"
 
-#include "portraits_parts.h"
-
 #include <array>
+
+#include "portraits_parts.h"
 
 namespace orv::portraits {
 
@@ -59,73 +59,74 @@ const std::array<Look, 25> kCast = {{
      Hair::Bob, Hat::None, Beard::None, Glasses::None, Outfit::WhiteCoat, Scene::Clinic,
      kStethoscope | kLashes | kLipstick | kStudEarrings, 27, 12, 106, 3.5, 7},
     // 9 Colonel Gromov: officer's cap, grand moustache, medals.
-    {kRuddy, QColor(160, 160, 158), kGrey, QColor(95, 105, 62), QColor(), QColor(),
-     Hair::Crop, Hat::Officer, Beard::Handlebar, Glasses::None, Outfit::Uniform, Scene::Study,
+    {kRuddy, QColor(160, 160, 158), kGrey, QColor(95, 105, 62), QColor(), QColor(), Hair::Crop,
+     Hat::Officer, Beard::Handlebar, Glasses::None, Outfit::Uniform, Scene::Study,
      kMedals | kBushyBrows | kWrinkles | kRosy, 31, 19, 110, 5.2, 8},
     // 10 Aunt Masha: red curls, hoop earrings, polka-dot blouse, market stall.
     {kFair, QColor(205, 85, 40), kGreen, QColor(230, 105, 40), QColor(250, 230, 130), QColor(),
      Hair::Curls, Hat::None, Beard::None, Glasses::None, Outfit::Blouse, Scene::Market,
      kHoopEarrings | kRosy | kLipstick | kLashes | kFreckles, 31, 18, 107, 4.2, 9},
     // 11 Grandpa Makar: fur hat, long grey beard, sheepskin, snowy village.
-    {kRuddy, QColor(225, 225, 220), kBlue, QColor(140, 95, 55), QColor(235, 225, 200), QColor(120, 95, 75),
-     Hair::Crop, Hat::Ushanka, Beard::Long, Glasses::None, Outfit::Sheepskin, Scene::Winter,
-     kWrinkles | kRosy | kBushyBrows | kRedNose, 30, 15, 106, 5, 8},
+    {kRuddy, QColor(225, 225, 220), kBlue, QColor(140, 95, 55), QColor(235, 225, 200),
+     QColor(120, 95, 75), Hair::Crop, Hat::Ushanka, Beard::Long, Glasses::None, Outfit::Sheepskin,
+     Scene::Winter, kWrinkles | kRosy | kBushyBrows | kRedNose, 30, 15, 106, 5, 8},
     // 12 Liza the Ballerina: tight top bun, pink bodice, stage curtains.
-    {QColor(248, 225, 210), QColor(100, 68, 45), kBlue, QColor(240, 165, 190), QColor(235, 120, 160), QColor(),
-     Hair::TopBun, Hat::None, Beard::None, Glasses::None, Outfit::Ballet, Scene::Stage,
-     kLashes | kRosy | kStudEarrings, 26, 10, 105, 3, 6.5},
+    {QColor(248, 225, 210), QColor(100, 68, 45), kBlue, QColor(240, 165, 190),
+     QColor(235, 120, 160), QColor(), Hair::TopBun, Hat::None, Beard::None, Glasses::None,
+     Outfit::Ballet, Scene::Stage, kLashes | kRosy | kStudEarrings, 26, 10, 105, 3, 6.5},
     // 13 Vetrov the Poet: long wavy hair, black beret, red scarf, moonlit roofs.
-    {kLight, QColor(85, 58, 42), kHazel, QColor(38, 38, 44), QColor(190, 35, 40), QColor(35, 35, 40),
-     Hair::Long, Hat::Beret, Beard::Goatee, Glasses::None, Outfit::PoetCoat, Scene::NightSky,
-     kScarf, 27, 11, 109, 4.6, 7},
+    {kLight, QColor(85, 58, 42), kHazel, QColor(38, 38, 44), QColor(190, 35, 40),
+     QColor(35, 35, 40), Hair::Long, Hat::Beret, Beard::Goatee, Glasses::None, Outfit::PoetCoat,
+     Scene::NightSky, kScarf, 27, 11, 109, 4.6, 7},
     // 14 Gosha the Cabbie: flat cap, stubble, leather jacket, city at dusk.
-    {kWarm, QColor(50, 40, 35), kBrown, QColor(95, 58, 38), QColor(210, 210, 205), QColor(105, 100, 95),
-     Hair::Crop, Hat::FlatCap, Beard::Stubble, Glasses::None, Outfit::Leather, Scene::City,
-     0, 30, 19, 108, 5, 8.5},
+    {kWarm, QColor(50, 40, 35), kBrown, QColor(95, 58, 38), QColor(210, 210, 205),
+     QColor(105, 100, 95), Hair::Crop, Hat::FlatCap, Beard::Stubble, Glasses::None, Outfit::Leather,
+     Scene::City, 0, 30, 19, 108, 5, 8.5},
     // 15 Olga the Painter: long black hair, blue beret, smock, easel.
     {kFair, QColor(35, 30, 35), kBrown, QColor(215, 205, 185), QColor(), QColor(50, 90, 185),
      Hair::Long, Hat::Beret, Beard::None, Glasses::None, Outfit::Smock, Scene::Studio,
      kPaint | kLashes | kLipstick | kStudEarrings, 27, 11, 106, 3.4, 7},
     // 16 Kuzmich the Angler: yellow rain hat, ginger-grey beard, misty lake.
-    {kWeathered, QColor(175, 125, 80), kBlue, QColor(85, 105, 65), QColor(185, 175, 150), QColor(240, 200, 45),
-     Hair::Crop, Hat::RainHat, Beard::Full, Glasses::None, Outfit::Raincoat, Scene::Lake,
-     kRedNose | kWrinkles | kRosy, 31, 17, 107, 5.6, 8},
+    {kWeathered, QColor(175, 125, 80), kBlue, QColor(85, 105, 65), QColor(185, 175, 150),
+     QColor(240, 200, 45), Hair::Crop, Hat::RainHat, Beard::Full, Glasses::None, Outfit::Raincoat,
+     Scene::Lake, kRedNose | kWrinkles | kRosy, 31, 17, 107, 5.6, 8},
     // 17 Engineer Volkov: white hard hat, square glasses, orange vest, blueprint.
-    {kWarm, QColor(110, 80, 55), kGrey, QColor(70, 100, 150), QColor(245, 125, 35), QColor(245, 245, 240),
-     Hair::Crop, Hat::HardHat, Beard::None, Glasses::Square, Outfit::WorkVest, Scene::Blueprint,
-     kPencil, 29, 17, 108, 4.6, 8},
+    {kWarm, QColor(110, 80, 55), kGrey, QColor(70, 100, 150), QColor(245, 125, 35),
+     QColor(245, 245, 240), Hair::Crop, Hat::HardHat, Beard::None, Glasses::Square,
+     Outfit::WorkVest, Scene::Blueprint, kPencil, 29, 17, 108, 4.6, 8},
     // 18 Nina the Teacher: auburn bob, glasses, brooch, classroom.
     {kLight, QColor(125, 55, 40), kGreen, QColor(45, 55, 95), QColor(180, 40, 65), QColor(),
      Hair::Bob, Hat::None, Beard::None, Glasses::Square, Outfit::TeacherBlouse, Scene::Classroom,
      kLipstick | kLashes | kMole, 27, 12, 107, 3.6, 7},
     // 19 Cosmonaut Orlov: flight cap with earphones, orange suit, Earth below.
-    {kLight, QColor(120, 85, 55), kBlue, QColor(235, 120, 40), QColor(), QColor(),
-     Hair::Crop, Hat::FlightCap, Beard::None, Glasses::None, Outfit::FlightSuit, Scene::Space,
-     kRosy, 29, 15, 108, 4.4, 8.5},
+    {kLight, QColor(120, 85, 55), kBlue, QColor(235, 120, 40), QColor(), QColor(), Hair::Crop,
+     Hat::FlightCap, Beard::None, Glasses::None, Outfit::FlightSuit, Scene::Space, kRosy, 29, 15,
+     108, 4.4, 8.5},
     // 20 Madame Rozanova: silver hair, feathered hat, pearls, fur stole, damask.
-    {QColor(246, 222, 208), QColor(215, 215, 225), kGrey, QColor(95, 35, 85), QColor(245, 242, 238), QColor(110, 45, 120),
-     Hair::Bun, Hat::FeatherHat, Beard::None, Glasses::None, Outfit::VelvetDress, Scene::Damask,
-     kPearls | kLipstick | kLashes | kWrinkles | kStudEarrings, 27, 12, 108, 3.8, 7},
+    {QColor(246, 222, 208), QColor(215, 215, 225), kGrey, QColor(95, 35, 85), QColor(245, 242, 238),
+     QColor(110, 45, 120), Hair::Bun, Hat::FeatherHat, Beard::None, Glasses::None,
+     Outfit::VelvetDress, Scene::Damask, kPearls | kLipstick | kLashes | kWrinkles | kStudEarrings,
+     27, 12, 108, 3.8, 7},
     // 21 Postman Zaitsev: blue cap, sandy moustache, mail bag, birches.
-    {kWarm, QColor(185, 140, 90), kHazel, QColor(45, 75, 140), QColor(), QColor(),
-     Hair::Crop, Hat::PostCap, Beard::Moustache, Glasses::None, Outfit::PostUniform, Scene::Countryside,
+    {kWarm, QColor(185, 140, 90), kHazel, QColor(45, 75, 140), QColor(), QColor(), Hair::Crop,
+     Hat::PostCap, Beard::Moustache, Glasses::None, Outfit::PostUniform, Scene::Countryside,
      kMailBag | kRosy | kFreckles, 29, 14, 108, 4.6, 8},
     // 22 Goalie Snegirev: red helmet, red jersey, ice rink.
-    {kFair, QColor(215, 175, 95), kBlue, QColor(200, 30, 38), QColor(40, 70, 160), QColor(200, 30, 38),
-     Hair::Messy, Hat::HockeyHelmet, Beard::None, Glasses::None, Outfit::Jersey, Scene::IceRink,
-     kRosy, 29, 16, 107, 4.2, 8},
+    {kFair, QColor(215, 175, 95), kBlue, QColor(200, 30, 38), QColor(40, 70, 160),
+     QColor(200, 30, 38), Hair::Messy, Hat::HockeyHelmet, Beard::None, Glasses::None,
+     Outfit::Jersey, Scene::IceRink, kRosy, 29, 16, 107, 4.2, 8},
     // 23 Isolda the Singer: a crown of dark red curls, emerald gown, opera house.
-    {kLight, QColor(120, 40, 30), kBrown, QColor(20, 115, 85), QColor(), QColor(),
-     Hair::Curls, Hat::None, Beard::None, Glasses::None, Outfit::Gown, Scene::Opera,
+    {kLight, QColor(120, 40, 30), kBrown, QColor(20, 115, 85), QColor(), QColor(), Hair::Curls,
+     Hat::None, Beard::None, Glasses::None, Outfit::Gown, Scene::Opera,
      kNecklace | kLipstick | kLashes | kHoopEarrings, 30, 16, 107, 3.8, 8.5},
     // 24 Stepanych the Miner: helmet with a lamp, stubble, soot, a mine shaft.
-    {kWarm, QColor(70, 65, 60), kBrown, QColor(60, 65, 75), QColor(), QColor(),
-     Hair::Crop, Hat::MinerHelmet, Beard::Stubble, Glasses::None, Outfit::MinerJacket, Scene::Mine,
+    {kWarm, QColor(70, 65, 60), kBrown, QColor(60, 65, 75), QColor(), QColor(), Hair::Crop,
+     Hat::MinerHelmet, Beard::Stubble, Glasses::None, Outfit::MinerJacket, Scene::Mine,
      kSoot | kBushyBrows, 31, 20, 109, 5.2, 8.5},
     // 25 Inspector Sherstnev: checked cap, trench coat, magnifying glass, foggy street.
-    {kLight, QColor(95, 72, 50), kGrey, QColor(190, 160, 110), QColor(95, 30, 30), QColor(150, 115, 75),
-     Hair::Crop, Hat::CheckedCap, Beard::None, Glasses::None, Outfit::TrenchCoat, Scene::FoggyStreet,
-     kMagnifier, 27, 9, 110, 5.6, 7},
+    {kLight, QColor(95, 72, 50), kGrey, QColor(190, 160, 110), QColor(95, 30, 30),
+     QColor(150, 115, 75), Hair::Crop, Hat::CheckedCap, Beard::None, Glasses::None,
+     Outfit::TrenchCoat, Scene::FoggyStreet, kMagnifier, 27, 9, 110, 5.6, 7},
 }};
 
 void Paint(QPainter& p, const Look& look, Mood mood, int player) {

@@ -1,13 +1,12 @@
 // Shoulders and clothes, and the small things a character carries: a pipe, earrings,
 // pearls, a stethoscope, a cat. The clothes are what a player recognises first at the
 // size the table shows them, so each outfit keeps a strong silhouette and colour.
-#include "portraits_parts.h"
-
 #include <QFont>
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <cmath>
+
+#include "portraits_parts.h"
 
 namespace orv::portraits {
 
@@ -111,7 +110,8 @@ void BowTie(QPainter& p, const Head& h, const QColor& c) {
   p.drawEllipse(at, 2.8, 3.2);
 }
 
-void Speckle(QPainter& p, const QPainterPath& area, const QColor& c, int count, std::uint32_t seed) {
+void Speckle(QPainter& p, const QPainterPath& area, const QColor& c, int count,
+             std::uint32_t seed) {
   Sprinkle s(seed);
   p.save();
   p.setClipPath(area);
@@ -149,7 +149,8 @@ void WearSeaJacket(QPainter& p, const Look& look, const Head& h, const QPainterP
   Buttons(p, h.cx - 16, h.chin + 32, 2, QColor(235, 195, 70));
   Buttons(p, h.cx + 16, h.chin + 32, 2, QColor(235, 195, 70));
   p.setPen(Line(QColor(235, 195, 70), 2));
-  for (int side : {-1, 1}) p.drawLine(QPointF(h.cx + side * 56, 136), QPointF(h.cx + side * 66, 148));
+  for (int side : {-1, 1})
+    p.drawLine(QPointF(h.cx + side * 56, 136), QPointF(h.cx + side * 66, 148));
 }
 
 void WearShawl(QPainter& p, const Look& look, const Head& h, const QPainterPath& body) {
@@ -277,7 +278,8 @@ void WearBlouse(QPainter& p, const Look& look, const Head& h, const QPainterPath
   p.setPen(Qt::NoPen);
   p.setBrush(a);
   for (double y = h.chin + 10; y < 152; y += 9) {
-    for (double x = static_cast<int>(y) % 2 ? 10 : 14; x < 200; x += 9) p.drawEllipse(QPointF(x, y), 2, 2);
+    for (double x = static_cast<int>(y) % 2 ? 10 : 14; x < 200; x += 9)
+      p.drawEllipse(QPointF(x, y), 2, 2);
   }
   p.restore();
   SkinNeckline(p, look, h, Vee(h, 13, 20));
@@ -356,7 +358,8 @@ void WearSmock(QPainter& p, const Look& look, const Head& h, const QPainterPath&
   p.setClipPath(body);
   for (int k = 0; k < 9; ++k) {
     p.setBrush(kPaint[k % 4]);
-    p.drawEllipse(QPointF(s.Range(30, 170), s.Range(h.chin + 16, 148)), s.Range(1.5, 3.5), s.Range(1.5, 3));
+    p.drawEllipse(QPointF(s.Range(30, 170), s.Range(h.chin + 16, 148)), s.Range(1.5, 3.5),
+                  s.Range(1.5, 3));
   }
   p.restore();
 }
@@ -515,31 +518,81 @@ void WearTrenchCoat(QPainter& p, const Look& look, const Head& h, const QPainter
 void DrawOutfit(QPainter& p, const Look& look, const Head& h) {
   const QPainterPath body = Torso(h, 46 + h.halfWidth * 1.15);
   switch (look.outfit) {
-    case Outfit::SeaJacket: WearSeaJacket(p, look, h, body); break;
-    case Outfit::Shawl: WearShawl(p, look, h, body); break;
-    case Outfit::TweedBowTie: WearTweedBowTie(p, look, h, body); break;
-    case Outfit::Cardigan: WearCardigan(p, look, h, body); break;
-    case Outfit::StripedSweater: WearStripedSweater(p, look, h, body); break;
-    case Outfit::DarkSuit: WearDarkSuit(p, look, h, body); break;
-    case Outfit::BakerApron: WearBakerApron(p, look, h, body); break;
-    case Outfit::WhiteCoat: WearWhiteCoat(p, look, h, body); break;
-    case Outfit::Uniform: WearUniform(p, look, h, body); break;
-    case Outfit::Blouse: WearBlouse(p, look, h, body); break;
-    case Outfit::Sheepskin: WearSheepskin(p, look, h, body); break;
-    case Outfit::Ballet: WearBallet(p, look, h, body); break;
-    case Outfit::PoetCoat: WearPoetCoat(p, look, h, body); break;
-    case Outfit::Leather: WearLeather(p, look, h, body); break;
-    case Outfit::Smock: WearSmock(p, look, h, body); break;
-    case Outfit::Raincoat: WearRaincoat(p, look, h, body); break;
-    case Outfit::WorkVest: WearWorkVest(p, look, h, body); break;
-    case Outfit::TeacherBlouse: WearTeacherBlouse(p, look, h, body); break;
-    case Outfit::FlightSuit: WearFlightSuit(p, look, h, body); break;
-    case Outfit::VelvetDress: WearVelvetDress(p, look, h, body); break;
-    case Outfit::PostUniform: WearPostUniform(p, look, h, body); break;
-    case Outfit::Jersey: WearJersey(p, look, h, body); break;
-    case Outfit::Gown: WearGown(p, look, h, body); break;
-    case Outfit::MinerJacket: WearMinerJacket(p, look, h, body); break;
-    case Outfit::TrenchCoat: WearTrenchCoat(p, look, h, body); break;
+    case Outfit::SeaJacket:
+      WearSeaJacket(p, look, h, body);
+      break;
+    case Outfit::Shawl:
+      WearShawl(p, look, h, body);
+      break;
+    case Outfit::TweedBowTie:
+      WearTweedBowTie(p, look, h, body);
+      break;
+    case Outfit::Cardigan:
+      WearCardigan(p, look, h, body);
+      break;
+    case Outfit::StripedSweater:
+      WearStripedSweater(p, look, h, body);
+      break;
+    case Outfit::DarkSuit:
+      WearDarkSuit(p, look, h, body);
+      break;
+    case Outfit::BakerApron:
+      WearBakerApron(p, look, h, body);
+      break;
+    case Outfit::WhiteCoat:
+      WearWhiteCoat(p, look, h, body);
+      break;
+    case Outfit::Uniform:
+      WearUniform(p, look, h, body);
+      break;
+    case Outfit::Blouse:
+      WearBlouse(p, look, h, body);
+      break;
+    case Outfit::Sheepskin:
+      WearSheepskin(p, look, h, body);
+      break;
+    case Outfit::Ballet:
+      WearBallet(p, look, h, body);
+      break;
+    case Outfit::PoetCoat:
+      WearPoetCoat(p, look, h, body);
+      break;
+    case Outfit::Leather:
+      WearLeather(p, look, h, body);
+      break;
+    case Outfit::Smock:
+      WearSmock(p, look, h, body);
+      break;
+    case Outfit::Raincoat:
+      WearRaincoat(p, look, h, body);
+      break;
+    case Outfit::WorkVest:
+      WearWorkVest(p, look, h, body);
+      break;
+    case Outfit::TeacherBlouse:
+      WearTeacherBlouse(p, look, h, body);
+      break;
+    case Outfit::FlightSuit:
+      WearFlightSuit(p, look, h, body);
+      break;
+    case Outfit::VelvetDress:
+      WearVelvetDress(p, look, h, body);
+      break;
+    case Outfit::PostUniform:
+      WearPostUniform(p, look, h, body);
+      break;
+    case Outfit::Jersey:
+      WearJersey(p, look, h, body);
+      break;
+    case Outfit::Gown:
+      WearGown(p, look, h, body);
+      break;
+    case Outfit::MinerJacket:
+      WearMinerJacket(p, look, h, body);
+      break;
+    case Outfit::TrenchCoat:
+      WearTrenchCoat(p, look, h, body);
+      break;
   }
 }
 
@@ -562,7 +615,8 @@ void Pipe(QPainter& p, const Head& h, Mood mood) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 230, 235, mood == Mood::Pleased ? 170 : 110));
   const int puffs = mood == Mood::Pleased ? 4 : 2;
-  for (int k = 0; k < puffs; ++k) p.drawEllipse(b + QPointF(3 + k * 3, -12 - k * 7), 3 + k, 2.5 + k * 0.8);
+  for (int k = 0; k < puffs; ++k)
+    p.drawEllipse(b + QPointF(3 + k * 3, -12 - k * 7), 3 + k, 2.5 + k * 0.8);
 }
 
 void Earrings(QPainter& p, const Look& look, const Head& h) {

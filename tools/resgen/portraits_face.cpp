@@ -1,18 +1,19 @@
 // The head and the face: skin, ears, eyes, brows, nose, mouth, beards and glasses. The
 // mood changes only the eyes, brows, mouth and cheeks, so the three pictures of one
 // player stay recognisably the same person.
-#include "portraits_parts.h"
-
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <cmath>
+
+#include "portraits_parts.h"
 
 namespace orv::portraits {
 
 namespace {
 
-QColor InkOf(const Look& look) { return look.skin.darker(260); }
+QColor InkOf(const Look& look) {
+  return look.skin.darker(260);
+}
 
 void DrawEar(QPainter& p, const Look& look, const Head& h, int side) {
   const double x = h.cx + side * (h.halfWidth - 1);
@@ -28,8 +29,8 @@ void DrawEar(QPainter& p, const Look& look, const Head& h, int side) {
   p.drawPath(inner);
 }
 
-void DrawOpenEye(QPainter& p, const Look& look, double x, double y, double openness,
-                 double gaze, double irisScale) {
+void DrawOpenEye(QPainter& p, const Look& look, double x, double y, double openness, double gaze,
+                 double irisScale) {
   const double w = 6.1;
   const double top = 4.6 * openness;
   QPainterPath eye;
@@ -322,9 +323,10 @@ QPainterPath Moustache(const Head& h, double reach, double curl) {
   for (int side : {-1, 1}) {
     const double s = side;
     m.moveTo(h.cx, top);
-    m.cubicTo(h.cx + s * 5, top - 1.5, h.cx + s * (h.mouthWidth + reach * 0.6), top, h.cx + s * (h.mouthWidth + reach),
-              y - curl);
-    m.cubicTo(h.cx + s * (h.mouthWidth + reach * 0.5), y - 1.5 - curl * 0.3, h.cx + s * 4, y - 1.2, h.cx, y - 3.2);
+    m.cubicTo(h.cx + s * 5, top - 1.5, h.cx + s * (h.mouthWidth + reach * 0.6), top,
+              h.cx + s * (h.mouthWidth + reach), y - curl);
+    m.cubicTo(h.cx + s * (h.mouthWidth + reach * 0.5), y - 1.5 - curl * 0.3, h.cx + s * 4, y - 1.2,
+              h.cx, y - 3.2);
     m.closeSubpath();
   }
   return m;
@@ -337,7 +339,8 @@ QPainterPath Head::Outline() const {
   const double lower = chin - eyeY;
   QPainterPath path;
   path.moveTo(cx - halfWidth, eyeY);
-  path.cubicTo(cx - halfWidth, eyeY - dome * 1.33, cx + halfWidth, eyeY - dome * 1.33, cx + halfWidth, eyeY);
+  path.cubicTo(cx - halfWidth, eyeY - dome * 1.33, cx + halfWidth, eyeY - dome * 1.33,
+               cx + halfWidth, eyeY);
   path.cubicTo(cx + halfWidth, eyeY + lower * 0.62, cx + jaw, chin, cx, chin);
   path.cubicTo(cx - jaw, chin, cx - halfWidth, eyeY + lower * 0.62, cx - halfWidth, eyeY);
   path.closeSubpath();
@@ -416,7 +419,8 @@ void DrawStubble(QPainter& p, const QColor& c, const Head& h, Sprinkle& sprinkle
   p.setClipPath(jaw);
   p.setBrush(WithAlpha(c, 150));
   for (int k = 0; k < 160; ++k) {
-    p.drawEllipse(QPointF(sprinkle.Range(h.cx - h.halfWidth, h.cx + h.halfWidth), sprinkle.Range(h.noseY, h.chin)),
+    p.drawEllipse(QPointF(sprinkle.Range(h.cx - h.halfWidth, h.cx + h.halfWidth),
+                          sprinkle.Range(h.noseY, h.chin)),
                   0.45, 0.45);
   }
   p.restore();
@@ -428,11 +432,13 @@ void DrawFullBeard(QPainter& p, const QColor& c, const Head& h, bool flowing, Sp
   QPainterPath beard = h.Outline().intersected(below);
   QPainterPath bulge;
   if (!flowing) {
-    bulge.addEllipse(QRectF(h.cx - h.halfWidth - 1, h.noseY - 4, (h.halfWidth + 1) * 2, h.chin - h.noseY + 16));
+    bulge.addEllipse(
+        QRectF(h.cx - h.halfWidth - 1, h.noseY - 4, (h.halfWidth + 1) * 2, h.chin - h.noseY + 16));
   } else {
     bulge.moveTo(h.cx - h.halfWidth - 1, h.eyeY + 6);
     bulge.cubicTo(h.cx - h.halfWidth - 4, h.chin + 10, h.cx - 12, 140, h.cx, 148);
-    bulge.cubicTo(h.cx + 12, 140, h.cx + h.halfWidth + 4, h.chin + 10, h.cx + h.halfWidth + 1, h.eyeY + 6);
+    bulge.cubicTo(h.cx + 12, 140, h.cx + h.halfWidth + 4, h.chin + 10, h.cx + h.halfWidth + 1,
+                  h.eyeY + 6);
     bulge.lineTo(h.cx + h.halfWidth - 4, h.noseY + 2);
     bulge.lineTo(h.cx - h.halfWidth + 4, h.noseY + 2);
     bulge.closeSubpath();
@@ -462,22 +468,45 @@ void DrawGoatee(QPainter& p, const QColor& c, const Head& h) {
 
 void DrawBeard(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   switch (look.beard) {
-    case Beard::Stubble: DrawStubble(p, look.hairColour, h, sprinkle); break;
-    case Beard::Full: DrawFullBeard(p, look.hairColour, h, false, sprinkle); break;
-    case Beard::Long: DrawFullBeard(p, look.hairColour, h, true, sprinkle); break;
-    case Beard::Goatee: DrawGoatee(p, look.hairColour, h); break;
-    default: break;
+    case Beard::Stubble:
+      DrawStubble(p, look.hairColour, h, sprinkle);
+      break;
+    case Beard::Full:
+      DrawFullBeard(p, look.hairColour, h, false, sprinkle);
+      break;
+    case Beard::Long:
+      DrawFullBeard(p, look.hairColour, h, true, sprinkle);
+      break;
+    case Beard::Goatee:
+      DrawGoatee(p, look.hairColour, h);
+      break;
+    default:
+      break;
   }
 }
 
 void DrawMoustache(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   double reach = 0, curl = 0;
   switch (look.beard) {
-    case Beard::Full: case Beard::Long: reach = 5; curl = 0; break;
-    case Beard::Moustache: reach = 4; curl = -1; break;
-    case Beard::Handlebar: reach = 13; curl = 8; break;
-    case Beard::Goatee: reach = 2; curl = -1.5; break;
-    default: return;
+    case Beard::Full:
+    case Beard::Long:
+      reach = 5;
+      curl = 0;
+      break;
+    case Beard::Moustache:
+      reach = 4;
+      curl = -1;
+      break;
+    case Beard::Handlebar:
+      reach = 13;
+      curl = 8;
+      break;
+    case Beard::Goatee:
+      reach = 2;
+      curl = -1.5;
+      break;
+    default:
+      return;
   }
   const QPainterPath m = Moustache(h, reach, curl);
   QLinearGradient shade(QPointF(0, h.noseY), QPointF(0, h.mouthY));
@@ -525,8 +554,10 @@ void DrawGlasses(QPainter& p, const Look& look, const Head& h) {
   bridge.moveTo(lens[0].right(), lens[0].top() + 4);
   bridge.quadTo(h.cx, lens[0].top() + 1, lens[1].left(), lens[1].top() + 4);
   p.drawPath(bridge);
-  p.drawLine(QPointF(lens[0].left(), lens[0].top() + 3), QPointF(h.cx - h.halfWidth + 0.5, h.eyeY - 2));
-  p.drawLine(QPointF(lens[1].right(), lens[1].top() + 3), QPointF(h.cx + h.halfWidth - 0.5, h.eyeY - 2));
+  p.drawLine(QPointF(lens[0].left(), lens[0].top() + 3),
+             QPointF(h.cx - h.halfWidth + 0.5, h.eyeY - 2));
+  p.drawLine(QPointF(lens[1].right(), lens[1].top() + 3),
+             QPointF(h.cx + h.halfWidth - 0.5, h.eyeY - 2));
   if (look.glasses == Glasses::HalfMoon) {
     // Reading glasses hang on a fine chain so they are never lost between tricks.
     p.setPen(Line(QColor(215, 175, 80), 0.9));
@@ -534,8 +565,8 @@ void DrawGlasses(QPainter& p, const Look& look, const Head& h) {
     for (int side : {-1, 1}) {
       QPainterPath chain;
       chain.moveTo(h.cx + side * (h.halfWidth - 1), h.eyeY - 1);
-      chain.cubicTo(h.cx + side * (h.halfWidth + 4), h.eyeY + 20, h.cx + side * (h.halfWidth + 1), h.chin + 4,
-                    h.cx + side * (h.halfWidth - 6), h.chin + 12);
+      chain.cubicTo(h.cx + side * (h.halfWidth + 4), h.eyeY + 20, h.cx + side * (h.halfWidth + 1),
+                    h.chin + 4, h.cx + side * (h.halfWidth - 6), h.chin + 12);
       p.drawPath(chain);
     }
   }

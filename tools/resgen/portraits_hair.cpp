@@ -1,13 +1,12 @@
 // Hair and hats. Hair comes in two layers: what hangs behind the head (long hair, a bun,
 // a ponytail, the back of a headscarf) and what lies over the forehead. Hats sit on top
 // of both and may hide most of the hair.
-#include "portraits_parts.h"
-
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
+
+#include "portraits_parts.h"
 
 namespace orv::portraits {
 
@@ -34,14 +33,17 @@ QPainterPath HairCap(const Head& h, double extra, double sideY, double hairline)
   cap.cubicTo(h.cx - w, shoulder - lift, h.cx + w, shoulder - lift, h.cx + w, shoulder);
   cap.lineTo(h.cx + w - 0.5, sideY);
   cap.lineTo(h.cx + h.halfWidth - 3, sideY);
-  cap.cubicTo(h.cx + h.halfWidth - 3.5, hairline + 4, h.cx + h.halfWidth * 0.5, hairline, h.cx, hairline);
-  cap.cubicTo(h.cx - h.halfWidth * 0.5, hairline, h.cx - h.halfWidth + 3.5, hairline + 4, h.cx - h.halfWidth + 3, sideY);
+  cap.cubicTo(h.cx + h.halfWidth - 3.5, hairline + 4, h.cx + h.halfWidth * 0.5, hairline, h.cx,
+              hairline);
+  cap.cubicTo(h.cx - h.halfWidth * 0.5, hairline, h.cx - h.halfWidth + 3.5, hairline + 4,
+              h.cx - h.halfWidth + 3, sideY);
   cap.lineTo(h.cx - w + 0.5, sideY);
   cap.closeSubpath();
   return cap;
 }
 
-void FillHair(QPainter& p, const QPainterPath& path, const QColor& c, Sprinkle& sprinkle, int strands) {
+void FillHair(QPainter& p, const QPainterPath& path, const QColor& c, Sprinkle& sprinkle,
+              int strands) {
   const QRectF box = path.boundingRect();
   p.setPen(Line(c.darker(140), 0.8));
   p.setBrush(HairBrush(c, box.top(), box.bottom()));
@@ -59,7 +61,8 @@ void FillHair(QPainter& p, const QPainterPath& path, const QColor& c, Sprinkle& 
     p.drawPath(strand);
   }
   // A soft sheen where the light from the upper left catches the hair.
-  const QPointF shine(box.center().x() - box.width() * 0.18, box.top() + std::min(box.height() * 0.22, 14.0));
+  const QPointF shine(box.center().x() - box.width() * 0.18,
+                      box.top() + std::min(box.height() * 0.22, 14.0));
   QRadialGradient sheen(shine, std::max(box.width() * 0.3, 6.0));
   sheen.setColorAt(0, QColor(255, 255, 255, 70));
   sheen.setColorAt(1, QColor(255, 255, 255, 0));
@@ -92,7 +95,8 @@ QPainterPath Drape(const Head& h, double w, double bottom) {
   for (double y = bottom; y > start; y -= 12) {
     --k;
     const double next = std::max(y - 12, start);
-    d.quadTo(h.cx - w - (k % 2 ? -2 : 5), (y + next) / 2, h.cx - w - std::max(k - 1, 0) * 0.8, next);
+    d.quadTo(h.cx - w - (k % 2 ? -2 : 5), (y + next) / 2, h.cx - w - std::max(k - 1, 0) * 0.8,
+             next);
   }
   d.closeSubpath();
   return d;
@@ -125,12 +129,15 @@ void DrawCurls(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle,
       const double a = kPi * (0.92 + 1.16 * k / 33.0);
       const double rx = (h.halfWidth + 9) * big;
       const double ry = 40 * big;
-      Curl(p, look.hairColour, QPointF(h.cx + rx * std::cos(a), h.eyeY - 4 + ry * std::sin(a) * 0.9 + 8),
+      Curl(p, look.hairColour,
+           QPointF(h.cx + rx * std::cos(a), h.eyeY - 4 + ry * std::sin(a) * 0.9 + 8),
            sprinkle.Range(6.5, 9) * big);
     }
     for (int k = 0; k < 10; ++k) {
       const double side = k % 2 ? 1 : -1;
-      Curl(p, look.hairColour, QPointF(h.cx + side * (h.halfWidth + sprinkle.Range(3, 10)), sprinkle.Range(h.eyeY, h.chin + 2)),
+      Curl(p, look.hairColour,
+           QPointF(h.cx + side * (h.halfWidth + sprinkle.Range(3, 10)),
+                   sprinkle.Range(h.eyeY, h.chin + 2)),
            sprinkle.Range(5.5, 7.5));
     }
     return;
@@ -138,7 +145,8 @@ void DrawCurls(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle,
   for (int k = 0; k < 9; ++k) {
     const double t = k / 8.0;
     const double x = h.cx - h.halfWidth + 3 + t * (h.halfWidth * 2 - 6);
-    const double y = h.top + 6 + std::pow(std::abs(t - 0.5) * 2, 2) * 14 + sprinkle.Range(-1.5, 1.5);
+    const double y =
+        h.top + 6 + std::pow(std::abs(t - 0.5) * 2, 2) * 14 + sprinkle.Range(-1.5, 1.5);
     Curl(p, look.hairColour, QPointF(x, y), sprinkle.Range(5.5, 7.5));
   }
 }
@@ -171,7 +179,8 @@ void DrawHeadscarfBack(QPainter& p, const Look& look, const Head& h) {
   back.moveTo(h.cx - h.halfWidth - 8, h.eyeY - 10);
   back.cubicTo(h.cx - h.halfWidth - 14, h.chin, h.cx - 30, 128, h.cx - 20, 132);
   back.lineTo(h.cx + 20, 132);
-  back.cubicTo(h.cx + 30, 128, h.cx + h.halfWidth + 14, h.chin, h.cx + h.halfWidth + 8, h.eyeY - 10);
+  back.cubicTo(h.cx + 30, 128, h.cx + h.halfWidth + 14, h.chin, h.cx + h.halfWidth + 8,
+               h.eyeY - 10);
   back.closeSubpath();
   p.setPen(Line(look.hatColour.darker(140), 0.8));
   p.setBrush(look.hatColour.darker(115));
@@ -246,8 +255,8 @@ void DrawHeadscarf(QPainter& p, const Look& look, const Head& h) {
 
 // A peaked cap: crown, band, shiny peak and a badge; the captain, the officer and the
 // postman differ in colours and badge.
-void DrawPeakedCap(QPainter& p, const Head& h, const QColor& crown, const QColor& band, const QColor& badge,
-                   bool star) {
+void DrawPeakedCap(QPainter& p, const Head& h, const QColor& crown, const QColor& band,
+                   const QColor& badge, bool star) {
   const double w = h.halfWidth + 3;
   const double base = h.top + 12;
   QPainterPath top;
@@ -285,7 +294,10 @@ void DrawPeakedCap(QPainter& p, const Head& h, const QColor& crown, const QColor
       const double a = -kPi / 2 + k * kPi / 5;
       const double r = k % 2 ? 2.6 : 6;
       const QPointF pt(h.cx + r * std::cos(a), base - 10 + r * std::sin(a));
-      if (k == 0) s.moveTo(pt); else s.lineTo(pt);
+      if (k == 0)
+        s.moveTo(pt);
+      else
+        s.lineTo(pt);
     }
     s.closeSubpath();
     p.drawPath(s);
@@ -317,11 +329,13 @@ void DrawChefHat(QPainter& p, const Head& h) {
   p.drawRoundedRect(QRectF(h.cx - h.halfWidth - 2, h.top, (h.halfWidth + 2) * 2, 12), 3, 3);
   p.setPen(Line(QColor(200, 200, 195), 0.8));
   for (int k = -2; k <= 2; ++k) {
-    p.drawLine(QPointF(h.cx + k * 9, h.top - 1), QPointF(h.cx + k * 7, h.top - 12 + std::abs(k) * 2));
+    p.drawLine(QPointF(h.cx + k * 9, h.top - 1),
+               QPointF(h.cx + k * 7, h.top - 12 + std::abs(k) * 2));
   }
 }
 
-void DrawFur(QPainter& p, const QPainterPath& area, const QColor& c, Sprinkle& sprinkle, int count) {
+void DrawFur(QPainter& p, const QPainterPath& area, const QColor& c, Sprinkle& sprinkle,
+             int count) {
   const QRectF box = area.boundingRect();
   QLinearGradient g(QPointF(0, box.top()), QPointF(0, box.bottom()));
   g.setColorAt(0, c.lighter(118));
@@ -332,7 +346,8 @@ void DrawFur(QPainter& p, const QPainterPath& area, const QColor& c, Sprinkle& s
   p.save();
   p.setClipPath(area);
   for (int k = 0; k < count; ++k) {
-    const QPointF at(sprinkle.Range(box.left(), box.right()), sprinkle.Range(box.top(), box.bottom()));
+    const QPointF at(sprinkle.Range(box.left(), box.right()),
+                     sprinkle.Range(box.top(), box.bottom()));
     const double a = sprinkle.Range(0, 2 * kPi);
     p.setPen(Line(WithAlpha(k % 2 ? c.lighter(150) : c.darker(150), 160), 1.0));
     p.drawLine(at, at + QPointF(std::cos(a) * 2.5, std::sin(a) * 2.5));
@@ -350,7 +365,8 @@ void DrawUshanka(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkl
   }
   QPainterPath crown;
   crown.moveTo(h.cx - h.halfWidth - 7, h.top + 12);
-  crown.cubicTo(h.cx - h.halfWidth - 6, h.top - 24, h.cx + h.halfWidth + 6, h.top - 24, h.cx + h.halfWidth + 7, h.top + 12);
+  crown.cubicTo(h.cx - h.halfWidth - 6, h.top - 24, h.cx + h.halfWidth + 6, h.top - 24,
+                h.cx + h.halfWidth + 7, h.top + 12);
   crown.closeSubpath();
   QLinearGradient leather(QPointF(0, h.top - 18), QPointF(0, h.top + 10));
   leather.setColorAt(0, look.hatColour.darker(160).lighter(120));
@@ -382,8 +398,10 @@ void DrawFlatCap(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkl
   const QColor c = look.hatColour;
   QPainterPath crown;
   crown.moveTo(h.cx - h.halfWidth - 3, h.top + 14);
-  crown.cubicTo(h.cx - h.halfWidth - 9, h.top - 2, h.cx - h.halfWidth + 2, h.top - 12, h.cx + 2, h.top - 12);
-  crown.cubicTo(h.cx + h.halfWidth - 2, h.top - 12, h.cx + h.halfWidth + 10, h.top - 2, h.cx + h.halfWidth + 4, h.top + 14);
+  crown.cubicTo(h.cx - h.halfWidth - 9, h.top - 2, h.cx - h.halfWidth + 2, h.top - 12, h.cx + 2,
+                h.top - 12);
+  crown.cubicTo(h.cx + h.halfWidth - 2, h.top - 12, h.cx + h.halfWidth + 10, h.top - 2,
+                h.cx + h.halfWidth + 4, h.top + 14);
   crown.closeSubpath();
   QLinearGradient g(QPointF(0, h.top - 12), QPointF(0, h.top + 13));
   g.setColorAt(0, c.lighter(118));
@@ -395,20 +413,24 @@ void DrawFlatCap(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkl
   p.setClipPath(crown);
   if (checked) {
     p.setPen(Line(WithAlpha(c.darker(170), 170), 1.4));
-    for (double x = h.cx - 40; x < h.cx + 40; x += 6) p.drawLine(QPointF(x, h.top - 20), QPointF(x, h.top + 20));
+    for (double x = h.cx - 40; x < h.cx + 40; x += 6)
+      p.drawLine(QPointF(x, h.top - 20), QPointF(x, h.top + 20));
     p.setPen(Line(WithAlpha(c.lighter(150), 140), 1.0));
-    for (double y = h.top - 20; y < h.top + 20; y += 6) p.drawLine(QPointF(h.cx - 40, y), QPointF(h.cx + 40, y));
+    for (double y = h.top - 20; y < h.top + 20; y += 6)
+      p.drawLine(QPointF(h.cx - 40, y), QPointF(h.cx + 40, y));
   } else {
     for (int k = 0; k < 120; ++k) {
       p.setPen(Line(WithAlpha(k % 2 ? c.lighter(140) : c.darker(140), 150), 0.8));
-      const QPointF at(sprinkle.Range(h.cx - 40, h.cx + 40), sprinkle.Range(h.top - 16, h.top + 14));
+      const QPointF at(sprinkle.Range(h.cx - 40, h.cx + 40),
+                       sprinkle.Range(h.top - 16, h.top + 14));
       p.drawLine(at, at + QPointF(1.6, 1.6));
     }
   }
   p.restore();
   QPainterPath peak;
   peak.moveTo(h.cx - h.halfWidth - 1, h.top + 9);
-  peak.cubicTo(h.cx - h.halfWidth + 4, h.top + 25, h.cx + h.halfWidth - 2, h.top + 25, h.cx + h.halfWidth + 3, h.top + 9);
+  peak.cubicTo(h.cx - h.halfWidth + 4, h.top + 25, h.cx + h.halfWidth - 2, h.top + 25,
+               h.cx + h.halfWidth + 3, h.top + 9);
   peak.quadTo(h.cx + 1, h.top + 15, h.cx - h.halfWidth - 1, h.top + 9);
   QLinearGradient brim(QPointF(0, h.top + 9), QPointF(0, h.top + 22));
   brim.setColorAt(0, c.darker(105));
@@ -417,7 +439,8 @@ void DrawFlatCap(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkl
   p.setBrush(brim);
   p.drawPath(peak);
   p.setPen(Line(WithAlpha(c.lighter(150), 160), 0.8));
-  p.drawLine(QPointF(h.cx - h.halfWidth + 4, h.top + 13), QPointF(h.cx + h.halfWidth - 2, h.top + 13));
+  p.drawLine(QPointF(h.cx - h.halfWidth + 4, h.top + 13),
+             QPointF(h.cx + h.halfWidth - 2, h.top + 13));
   p.setBrush(c.darker(140));
   p.drawEllipse(QPointF(h.cx + 2, h.top - 11), 2.2, 1.5);
   if (checked) {
@@ -459,7 +482,8 @@ void DrawRainHat(QPainter& p, const Look& look, const Head& h) {
   p.drawPath(crown);
   p.drawPath(brim);
   p.setPen(Line(c.darker(135), 0.8));
-  p.drawLine(QPointF(h.cx - h.halfWidth + 3, h.top + 1), QPointF(h.cx + h.halfWidth - 3, h.top + 1));
+  p.drawLine(QPointF(h.cx - h.halfWidth + 3, h.top + 1),
+             QPointF(h.cx + h.halfWidth - 3, h.top + 1));
 }
 
 void DrawDomeHelmet(QPainter& p, const Head& h, const QColor& c, bool brim) {
@@ -522,7 +546,8 @@ void DrawHockeyHelmet(QPainter& p, const Look& look, const Head& h) {
   p.drawPath(shell);
   p.setBrush(c.darker(160));
   p.setPen(Qt::NoPen);
-  for (int k = -1; k <= 1; ++k) p.drawRoundedRect(QRectF(h.cx + k * 9 - 2.5, h.top - 6, 5, 9), 2, 2);
+  for (int k = -1; k <= 1; ++k)
+    p.drawRoundedRect(QRectF(h.cx + k * 9 - 2.5, h.top - 6, 5, 9), 2, 2);
   p.setPen(Line(c.darker(180), 0.8));
   p.setBrush(c.darker(115));
   for (int side : {-1, 1}) {
@@ -629,7 +654,8 @@ void DrawBackHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprink
     }
     case Hair::Bob: {
       QPainterPath back;
-      back.addRoundedRect(QRectF(h.cx - h.halfWidth - 7, h.top - 4, (h.halfWidth + 7) * 2, h.chin - h.top), 22, 22);
+      back.addRoundedRect(
+          QRectF(h.cx - h.halfWidth - 7, h.top - 4, (h.halfWidth + 7) * 2, h.chin - h.top), 22, 22);
       FillHair(p, back, c, sprinkle, 20);
       break;
     }
@@ -642,8 +668,10 @@ void DrawBackHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprink
     case Hair::Ponytail: {
       QPainterPath tail;
       tail.moveTo(h.cx + h.halfWidth - 8, h.top + 2);
-      tail.cubicTo(h.cx + h.halfWidth + 26, h.top + 2, h.cx + h.halfWidth + 18, h.chin, h.cx + h.halfWidth + 10, h.chin + 14);
-      tail.cubicTo(h.cx + h.halfWidth + 8, h.chin - 6, h.cx + h.halfWidth + 6, h.top + 20, h.cx + h.halfWidth - 4, h.top + 14);
+      tail.cubicTo(h.cx + h.halfWidth + 26, h.top + 2, h.cx + h.halfWidth + 18, h.chin,
+                   h.cx + h.halfWidth + 10, h.chin + 14);
+      tail.cubicTo(h.cx + h.halfWidth + 8, h.chin - 6, h.cx + h.halfWidth + 6, h.top + 20,
+                   h.cx + h.halfWidth - 4, h.top + 14);
       tail.closeSubpath();
       FillHair(p, tail, c, sprinkle, 20);
       break;
@@ -664,7 +692,8 @@ void MessyHair(QPainter& p, const Head& h, const QColor& c, Sprinkle& sprinkle) 
     const double x = h.cx - h.halfWidth + 4 + k * (h.halfWidth * 2 - 8) / 6;
     QPainterPath spike;
     spike.moveTo(x - 6, h.top + 2);
-    spike.lineTo(x + sprinkle.Range(-3, 5), h.top - 10 - sprinkle.Range(0, 4) + std::abs(k - 3) * 2);
+    spike.lineTo(x + sprinkle.Range(-3, 5),
+                 h.top - 10 - sprinkle.Range(0, 4) + std::abs(k - 3) * 2);
     spike.lineTo(x + 6, h.top + 2);
     spike.closeSubpath();
     cap = cap.united(spike);
@@ -676,7 +705,8 @@ void SidePartedHair(QPainter& p, const Head& h, const QColor& c, Sprinkle& sprin
   QPainterPath cap = HairCap(h, 2.5, h.eyeY + 2, h.top + 10);
   QPainterPath sweep;
   sweep.moveTo(h.cx - 12, h.top - 2);
-  sweep.cubicTo(h.cx - 2, h.top + 14, h.cx + h.halfWidth * 0.6, h.top + 16, h.cx + h.halfWidth - 1, h.top + 17);
+  sweep.cubicTo(h.cx - 2, h.top + 14, h.cx + h.halfWidth * 0.6, h.top + 16, h.cx + h.halfWidth - 1,
+                h.top + 17);
   sweep.lineTo(h.cx + h.halfWidth, h.top + 4);
   sweep.closeSubpath();
   FillHair(p, cap.united(sweep), c, sprinkle, 30);
@@ -698,7 +728,8 @@ void PinnedFlower(QPainter& p, QPointF at, const QColor& colour) {
 void CombedUpHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   const bool tight = look.hair == Hair::TopBun;
   const QColor c = look.hairColour;
-  QPainterPath cap = HairCap(h, tight ? 1.5 : 3, tight ? h.eyeY - 6 : h.eyeY, h.top + (tight ? 8 : 10));
+  QPainterPath cap =
+      HairCap(h, tight ? 1.5 : 3, tight ? h.eyeY - 6 : h.eyeY, h.top + (tight ? 8 : 10));
   FillHair(p, cap, c, sprinkle, 20);
   p.setPen(Line(c.darker(150), 1.0));
   p.drawLine(QPointF(h.cx, h.top - 3), QPointF(h.cx, h.top + 7));
@@ -733,37 +764,86 @@ void DrawFrontHair(QPainter& p, const Look& look, const Head& h, Sprinkle& sprin
   if (look.hat == Hat::Headscarf || look.hat == Hat::FlightCap) return;
   const QColor c = look.hairColour;
   switch (look.hair) {
-    case Hair::Bald: DrawBaldTufts(p, look, h, sprinkle); break;
-    case Hair::Crop: FillHair(p, HairCap(h, 2, h.eyeY + 2, h.top + 9), c, sprinkle, 30); break;
-    case Hair::Messy: MessyHair(p, h, c, sprinkle); break;
-    case Hair::SidePart: SidePartedHair(p, h, c, sprinkle); break;
+    case Hair::Bald:
+      DrawBaldTufts(p, look, h, sprinkle);
+      break;
+    case Hair::Crop:
+      FillHair(p, HairCap(h, 2, h.eyeY + 2, h.top + 9), c, sprinkle, 30);
+      break;
+    case Hair::Messy:
+      MessyHair(p, h, c, sprinkle);
+      break;
+    case Hair::SidePart:
+      SidePartedHair(p, h, c, sprinkle);
+      break;
     case Hair::Bun:
-    case Hair::TopBun: CombedUpHair(p, look, h, sprinkle); break;
-    case Hair::Ponytail: FringedHair(p, look, h, sprinkle); break;
-    case Hair::Long: PartedLongHair(p, h, c, sprinkle); break;
-    case Hair::Bob: FillHair(p, HairCap(h, 6, h.chin - 8, h.eyeY - 15), c, sprinkle, 30); break;
-    case Hair::Curls: DrawCurls(p, look, h, sprinkle, true); break;
+    case Hair::TopBun:
+      CombedUpHair(p, look, h, sprinkle);
+      break;
+    case Hair::Ponytail:
+      FringedHair(p, look, h, sprinkle);
+      break;
+    case Hair::Long:
+      PartedLongHair(p, h, c, sprinkle);
+      break;
+    case Hair::Bob:
+      FillHair(p, HairCap(h, 6, h.chin - 8, h.eyeY - 15), c, sprinkle, 30);
+      break;
+    case Hair::Curls:
+      DrawCurls(p, look, h, sprinkle, true);
+      break;
   }
 }
 
 void DrawHat(QPainter& p, const Look& look, const Head& h, Sprinkle& sprinkle) {
   switch (look.hat) {
-    case Hat::None: break;
-    case Hat::Captain: DrawPeakedCap(p, h, QColor(248, 248, 244), QColor(25, 35, 70), QColor(235, 195, 75), false); break;
-    case Hat::Officer: DrawPeakedCap(p, h, QColor(95, 110, 60), QColor(170, 30, 35), QColor(215, 40, 40), true); break;
-    case Hat::PostCap: DrawPeakedCap(p, h, QColor(45, 75, 140), QColor(35, 55, 105), QColor(240, 200, 60), false); break;
-    case Hat::Headscarf: DrawHeadscarf(p, look, h); break;
-    case Hat::Chef: DrawChefHat(p, h); break;
-    case Hat::Ushanka: DrawUshanka(p, look, h, sprinkle); break;
-    case Hat::Beret: DrawBeret(p, look, h); break;
-    case Hat::FlatCap: DrawFlatCap(p, look, h, sprinkle, false); break;
-    case Hat::CheckedCap: DrawFlatCap(p, look, h, sprinkle, true); break;
-    case Hat::RainHat: DrawRainHat(p, look, h); break;
-    case Hat::HardHat: DrawDomeHelmet(p, h, look.hatColour, true); break;
-    case Hat::MinerHelmet: DrawMinerHelmet(p, h); break;
-    case Hat::HockeyHelmet: DrawHockeyHelmet(p, look, h); break;
-    case Hat::FeatherHat: DrawFeatherHat(p, look, h); break;
-    case Hat::FlightCap: DrawFlightCap(p, h); break;
+    case Hat::None:
+      break;
+    case Hat::Captain:
+      DrawPeakedCap(p, h, QColor(248, 248, 244), QColor(25, 35, 70), QColor(235, 195, 75), false);
+      break;
+    case Hat::Officer:
+      DrawPeakedCap(p, h, QColor(95, 110, 60), QColor(170, 30, 35), QColor(215, 40, 40), true);
+      break;
+    case Hat::PostCap:
+      DrawPeakedCap(p, h, QColor(45, 75, 140), QColor(35, 55, 105), QColor(240, 200, 60), false);
+      break;
+    case Hat::Headscarf:
+      DrawHeadscarf(p, look, h);
+      break;
+    case Hat::Chef:
+      DrawChefHat(p, h);
+      break;
+    case Hat::Ushanka:
+      DrawUshanka(p, look, h, sprinkle);
+      break;
+    case Hat::Beret:
+      DrawBeret(p, look, h);
+      break;
+    case Hat::FlatCap:
+      DrawFlatCap(p, look, h, sprinkle, false);
+      break;
+    case Hat::CheckedCap:
+      DrawFlatCap(p, look, h, sprinkle, true);
+      break;
+    case Hat::RainHat:
+      DrawRainHat(p, look, h);
+      break;
+    case Hat::HardHat:
+      DrawDomeHelmet(p, h, look.hatColour, true);
+      break;
+    case Hat::MinerHelmet:
+      DrawMinerHelmet(p, h);
+      break;
+    case Hat::HockeyHelmet:
+      DrawHockeyHelmet(p, look, h);
+      break;
+    case Hat::FeatherHat:
+      DrawFeatherHat(p, look, h);
+      break;
+    case Hat::FlightCap:
+      DrawFlightCap(p, h);
+      break;
   }
 }
 

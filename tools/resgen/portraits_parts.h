@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cstdint>
 #include <numbers>
 
@@ -19,30 +18,105 @@ enum class Mood { Content = 1, Pleased = 2, Worried = 3 };
 
 enum class Hair { Bald, Crop, SidePart, Bun, TopBun, Ponytail, Long, Curls, Bob, Messy };
 enum class Hat {
-  None, Captain, Headscarf, Chef, Officer, Ushanka, Beret, FlatCap, RainHat, HardHat,
-  FeatherHat, PostCap, HockeyHelmet, MinerHelmet, CheckedCap, FlightCap
+  None,
+  Captain,
+  Headscarf,
+  Chef,
+  Officer,
+  Ushanka,
+  Beret,
+  FlatCap,
+  RainHat,
+  HardHat,
+  FeatherHat,
+  PostCap,
+  HockeyHelmet,
+  MinerHelmet,
+  CheckedCap,
+  FlightCap
 };
 enum class Beard { None, Full, Long, Stubble, Moustache, Handlebar, Goatee };
 enum class Glasses { None, Round, Square, HalfMoon };
 enum class Outfit {
-  SeaJacket, Shawl, TweedBowTie, Cardigan, StripedSweater, DarkSuit, BakerApron, WhiteCoat,
-  Uniform, Blouse, Sheepskin, Ballet, PoetCoat, Leather, Smock, Raincoat, WorkVest,
-  TeacherBlouse, FlightSuit, VelvetDress, PostUniform, Jersey, Gown, MinerJacket, TrenchCoat
+  SeaJacket,
+  Shawl,
+  TweedBowTie,
+  Cardigan,
+  StripedSweater,
+  DarkSuit,
+  BakerApron,
+  WhiteCoat,
+  Uniform,
+  Blouse,
+  Sheepskin,
+  Ballet,
+  PoetCoat,
+  Leather,
+  Smock,
+  Raincoat,
+  WorkVest,
+  TeacherBlouse,
+  FlightSuit,
+  VelvetDress,
+  PostUniform,
+  Jersey,
+  Gown,
+  MinerJacket,
+  TrenchCoat
 };
 enum class Scene {
-  Harbour, Wallpaper, Blackboard, Library, Park, Chessboard, Bakery, Clinic, Study, Market,
-  Winter, Stage, NightSky, City, Studio, Lake, Blueprint, Classroom, Space, Damask,
-  Countryside, IceRink, Opera, Mine, FoggyStreet
+  Harbour,
+  Wallpaper,
+  Blackboard,
+  Library,
+  Park,
+  Chessboard,
+  Bakery,
+  Clinic,
+  Study,
+  Market,
+  Winter,
+  Stage,
+  NightSky,
+  City,
+  Studio,
+  Lake,
+  Blueprint,
+  Classroom,
+  Space,
+  Damask,
+  Countryside,
+  IceRink,
+  Opera,
+  Mine,
+  FoggyStreet
 };
 
 // Small touches a character carries, as bits of `Look::extras`.
 enum Extra : unsigned {
-  kPipe = 1u << 0, kHoopEarrings = 1u << 1, kPearls = 1u << 2, kStethoscope = 1u << 3,
-  kCat = 1u << 4, kPencil = 1u << 5, kFlour = 1u << 6, kPaint = 1u << 7, kSoot = 1u << 8,
-  kMedals = 1u << 9, kFreckles = 1u << 10, kNecklace = 1u << 11, kRosy = 1u << 12,
-  kLipstick = 1u << 13, kLashes = 1u << 14, kWrinkles = 1u << 15, kRedNose = 1u << 16,
-  kScarf = 1u << 17, kMole = 1u << 18, kStudEarrings = 1u << 19, kMagnifier = 1u << 20,
-  kBushyBrows = 1u << 21, kMailBag = 1u << 22
+  kPipe = 1u << 0,
+  kHoopEarrings = 1u << 1,
+  kPearls = 1u << 2,
+  kStethoscope = 1u << 3,
+  kCat = 1u << 4,
+  kPencil = 1u << 5,
+  kFlour = 1u << 6,
+  kPaint = 1u << 7,
+  kSoot = 1u << 8,
+  kMedals = 1u << 9,
+  kFreckles = 1u << 10,
+  kNecklace = 1u << 11,
+  kRosy = 1u << 12,
+  kLipstick = 1u << 13,
+  kLashes = 1u << 14,
+  kWrinkles = 1u << 15,
+  kRedNose = 1u << 16,
+  kScarf = 1u << 17,
+  kMole = 1u << 18,
+  kStudEarrings = 1u << 19,
+  kMagnifier = 1u << 20,
+  kBushyBrows = 1u << 21,
+  kMailBag = 1u << 22
 };
 
 struct Look {
@@ -134,6 +208,8 @@ inline QColor WithAlpha(QColor colour, int alpha) {
   return colour;
 }
 
-inline bool Has(const Look& look, Extra extra) { return (look.extras & extra) != 0; }
+inline bool Has(const Look& look, Extra extra) {
+  return (look.extras & extra) != 0;
+}
 
 }  // namespace orv::portraits

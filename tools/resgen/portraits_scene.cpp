@@ -1,13 +1,12 @@
 // What stands behind a player: one setting for each character, painted over the whole
 // 200 x 150 frame. The head and shoulders cover the middle, so each setting puts its
 // telling details (a lighthouse, a chalk formula, a loaf of bread) at the sides and top.
-#include "portraits_parts.h"
-
 #include <QFont>
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <cmath>
+
+#include "portraits_parts.h"
 
 namespace orv::portraits {
 
@@ -160,7 +159,8 @@ void Wallpaper(QPainter& p, Sprinkle& /*sprinkle*/) {
   p.drawRect(QRectF(10, 20, 34, 42));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(210, 60, 60));
-  for (int k = 0; k < 5; ++k) p.drawEllipse(QPointF(27 + std::cos(k * 1.256) * 6, 41 + std::sin(k * 1.256) * 6), 4, 4);
+  for (int k = 0; k < 5; ++k)
+    p.drawEllipse(QPointF(27 + std::cos(k * 1.256) * 6, 41 + std::sin(k * 1.256) * 6), 4, 4);
   p.setBrush(QColor(240, 200, 80));
   p.drawEllipse(QPointF(27, 41), 3.5, 3.5);
   p.setPen(QPen(QColor(100, 70, 40), 2.5));
@@ -198,8 +198,8 @@ void Blackboard(QPainter& p, Sprinkle& s) {
 
 void Library(QPainter& p, Sprinkle& s) {
   p.fillRect(QRectF(0, 0, 200, 150), QColor(95, 60, 35));
-  static const QColor kSpines[] = {QColor(150, 40, 40),  QColor(40, 80, 130), QColor(50, 110, 60),
-                                   QColor(190, 150, 60), QColor(110, 50, 90), QColor(170, 90, 40),
+  static const QColor kSpines[] = {QColor(150, 40, 40),  QColor(40, 80, 130),  QColor(50, 110, 60),
+                                   QColor(190, 150, 60), QColor(110, 50, 90),  QColor(170, 90, 40),
                                    QColor(60, 60, 70),   QColor(200, 190, 160)};
   for (double shelf = 0; shelf < 150; shelf += 50) {
     double x = 0;
@@ -232,7 +232,8 @@ void Park(QPainter& p, Sprinkle& s) {
 void Chessboard(QPainter& p, Sprinkle& /*sprinkle*/) {
   for (int row = 0; row < 6; ++row) {
     for (int col = 0; col < 8; ++col) {
-      p.fillRect(QRectF(col * 25, row * 25, 25, 25), (row + col) % 2 ? QColor(110, 70, 40) : QColor(230, 205, 160));
+      p.fillRect(QRectF(col * 25, row * 25, 25, 25),
+                 (row + col) % 2 ? QColor(110, 70, 40) : QColor(230, 205, 160));
     }
   }
   QRadialGradient light(QPointF(100, 60), 130);
@@ -353,7 +354,8 @@ void Study(QPainter& p, Sprinkle& /*sprinkle*/) {
   flag.closeSubpath();
   p.drawPath(flag);
   p.setBrush(QColor(235, 195, 70));
-  for (double x = 162; x < 196; x += 4) p.drawEllipse(QPointF(x, 70 - std::abs(x - 178) * 0.45), 1.3, 2);
+  for (double x = 162; x < 196; x += 4)
+    p.drawEllipse(QPointF(x, 70 - std::abs(x - 178) * 0.45), 1.3, 2);
 }
 
 void Market(QPainter& p, Sprinkle& s) {
@@ -519,7 +521,8 @@ void Lake(QPainter& p, Sprinkle& s) {
   p.setBrush(QColor(60, 95, 75));
   QPainterPath forest;
   forest.moveTo(0, 82);
-  for (double x = 0; x <= 200; x += 6) forest.lineTo(x, 74 - s.Range(0, 10) * (static_cast<int>(x) % 12 == 0));
+  for (double x = 0; x <= 200; x += 6)
+    forest.lineTo(x, 74 - s.Range(0, 10) * (static_cast<int>(x) % 12 == 0));
   forest.lineTo(200, 84);
   forest.lineTo(0, 84);
   p.drawPath(forest);
@@ -541,7 +544,8 @@ void Lake(QPainter& p, Sprinkle& s) {
   }
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(110, 75, 45));
-  for (int k = 0; k < 3; ++k) p.drawRoundedRect(QRectF(4 + k * 14 + s.Range(0, 3), 104, 3, 10), 1.5, 1.5);
+  for (int k = 0; k < 3; ++k)
+    p.drawRoundedRect(QRectF(4 + k * 14 + s.Range(0, 3), 104, 3, 10), 1.5, 1.5);
 }
 
 void Blueprint(QPainter& p, Sprinkle& /*sprinkle*/) {
@@ -579,7 +583,8 @@ void Classroom(QPainter& p, Sprinkle& s) {
   p.setFont(font);
   const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТ");
   for (int k = 0; k < letters.size(); ++k) {
-    p.fillRect(QRectF(k * 11 + 1, 3, 10, 13), k % 2 ? QColor(250, 240, 200) : QColor(240, 220, 215));
+    p.fillRect(QRectF(k * 11 + 1, 3, 10, 13),
+               k % 2 ? QColor(250, 240, 200) : QColor(240, 220, 215));
     p.setPen(k % 3 == 0 ? QColor(180, 40, 40) : QColor(40, 60, 140));
     p.drawText(QRectF(k * 11 + 1, 3, 10, 13), Qt::AlignCenter, letters.mid(k, 1));
   }
@@ -588,7 +593,8 @@ void Classroom(QPainter& p, Sprinkle& s) {
   p.drawRect(QRectF(6, 26, 48, 34));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 170, 90));
-  for (int k = 0; k < 5; ++k) p.drawEllipse(QPointF(s.Range(12, 48), s.Range(32, 54)), s.Range(3, 7), s.Range(2, 5));
+  for (int k = 0; k < 5; ++k)
+    p.drawEllipse(QPointF(s.Range(12, 48), s.Range(32, 54)), s.Range(3, 7), s.Range(2, 5));
   QRadialGradient globe(QPointF(170, 80), 16);
   globe.setColorAt(0, QColor(150, 200, 235));
   globe.setColorAt(1, QColor(50, 100, 160));
@@ -672,7 +678,8 @@ void IceRink(QPainter& p, Sprinkle& s) {
   p.fillRect(QRectF(0, 0, 200, 70), QColor(40, 45, 70));
   p.setPen(Qt::NoPen);
   for (int k = 0; k < 160; ++k) {
-    p.setBrush(QColor::fromHsv(static_cast<int>(s.Range(0, 360)), 90, static_cast<int>(s.Range(120, 220))));
+    p.setBrush(QColor::fromHsv(static_cast<int>(s.Range(0, 360)), 90,
+                               static_cast<int>(s.Range(120, 220))));
     p.drawEllipse(QPointF(s.Range(0, 200), s.Range(6, 62)), 2, 2);
   }
   p.fillRect(QRectF(0, 62, 200, 18), QColor(245, 248, 250));
@@ -776,31 +783,81 @@ void FoggyStreet(QPainter& p, Sprinkle& s) {
 
 void DrawScene(QPainter& p, const Look& look, Sprinkle& s) {
   switch (look.scene) {
-    case Scene::Harbour: Harbour(p, s); break;
-    case Scene::Wallpaper: Wallpaper(p, s); break;
-    case Scene::Blackboard: Blackboard(p, s); break;
-    case Scene::Library: Library(p, s); break;
-    case Scene::Park: Park(p, s); break;
-    case Scene::Chessboard: Chessboard(p, s); break;
-    case Scene::Bakery: Bakery(p, s); break;
-    case Scene::Clinic: Clinic(p, s); break;
-    case Scene::Study: Study(p, s); break;
-    case Scene::Market: Market(p, s); break;
-    case Scene::Winter: Winter(p, s); break;
-    case Scene::Stage: Stage(p, s); break;
-    case Scene::NightSky: NightSky(p, s); break;
-    case Scene::City: City(p, s); break;
-    case Scene::Studio: Studio(p, s); break;
-    case Scene::Lake: Lake(p, s); break;
-    case Scene::Blueprint: Blueprint(p, s); break;
-    case Scene::Classroom: Classroom(p, s); break;
-    case Scene::Space: Space(p, s); break;
-    case Scene::Damask: Damask(p, s); break;
-    case Scene::Countryside: Countryside(p, s); break;
-    case Scene::IceRink: IceRink(p, s); break;
-    case Scene::Opera: Opera(p, s); break;
-    case Scene::Mine: Mine(p, s); break;
-    case Scene::FoggyStreet: FoggyStreet(p, s); break;
+    case Scene::Harbour:
+      Harbour(p, s);
+      break;
+    case Scene::Wallpaper:
+      Wallpaper(p, s);
+      break;
+    case Scene::Blackboard:
+      Blackboard(p, s);
+      break;
+    case Scene::Library:
+      Library(p, s);
+      break;
+    case Scene::Park:
+      Park(p, s);
+      break;
+    case Scene::Chessboard:
+      Chessboard(p, s);
+      break;
+    case Scene::Bakery:
+      Bakery(p, s);
+      break;
+    case Scene::Clinic:
+      Clinic(p, s);
+      break;
+    case Scene::Study:
+      Study(p, s);
+      break;
+    case Scene::Market:
+      Market(p, s);
+      break;
+    case Scene::Winter:
+      Winter(p, s);
+      break;
+    case Scene::Stage:
+      Stage(p, s);
+      break;
+    case Scene::NightSky:
+      NightSky(p, s);
+      break;
+    case Scene::City:
+      City(p, s);
+      break;
+    case Scene::Studio:
+      Studio(p, s);
+      break;
+    case Scene::Lake:
+      Lake(p, s);
+      break;
+    case Scene::Blueprint:
+      Blueprint(p, s);
+      break;
+    case Scene::Classroom:
+      Classroom(p, s);
+      break;
+    case Scene::Space:
+      Space(p, s);
+      break;
+    case Scene::Damask:
+      Damask(p, s);
+      break;
+    case Scene::Countryside:
+      Countryside(p, s);
+      break;
+    case Scene::IceRink:
+      IceRink(p, s);
+      break;
+    case Scene::Opera:
+      Opera(p, s);
+      break;
+    case Scene::Mine:
+      Mine(p, s);
+      break;
+    case Scene::FoggyStreet:
+      FoggyStreet(p, s);
+      break;
   }
 }
 
