@@ -28,7 +28,9 @@ void RusLabelClick(SharedState& s) {
   s.LanguageOffset = RusLabelSelected(s) ? kEnglishOffset : kRussianOffset;
 }
 
-int MoveDelayMilliseconds(float moveDelay) { return static_cast<int>(std::lround(moveDelay * 1000.0)); }
+int MoveDelayMilliseconds(float moveDelay) {
+  return static_cast<int>(std::lround(moveDelay * 1000.0));
+}
 
 std::string SettingsLine(const SharedState& s) {
   std::string line;
@@ -49,10 +51,18 @@ void ApplySettingsLine(std::string_view line, SharedState& s) {
   long long code = 0;
   if (!ParseDecimal(line.substr(3, 3), code)) code = 0;
   switch (code) {
-    case 100: s.MoveDelay = 1.0f; break;
-    case 150: s.MoveDelay = 1.5f; break;
-    case 110: s.MoveDelay = 0.11f; break;
-    default: s.MoveDelay = 0.5f; break;
+    case 100:
+      s.MoveDelay = 1.0f;
+      break;
+    case 150:
+      s.MoveDelay = 1.5f;
+      break;
+    case 110:
+      s.MoveDelay = 0.11f;
+      break;
+    default:
+      s.MoveDelay = 0.5f;
+      break;
   }
 }
 

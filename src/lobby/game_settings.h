@@ -17,14 +17,20 @@ constexpr int kEnglishOffset = 1000;
 // A new options screen: auto game and picture change on, Russian, one second.
 void SetInitialSettings(SharedState& s);
 
-inline void AutoGameLabelClick(SharedState& s) { s.AutoGame = !s.AutoGame; }
-inline void ChangePicLabelClick(SharedState& s) { s.PictureChange = !s.PictureChange; }
+inline void AutoGameLabelClick(SharedState& s) {
+  s.AutoGame = !s.AutoGame;
+}
+inline void ChangePicLabelClick(SharedState& s) {
+  s.PictureChange = !s.PictureChange;
+}
 // Steps the delay 1.5 -> 1.0 -> 0.5 -> 0.11 -> 1.5.
 void SpeedLabelClick(SharedState& s);
 // A click on RusLabel, EngLabel or LangLabel: the other language. The caller then
 // applies it (ApplyLanguage).
 void RusLabelClick(SharedState& s);
-inline bool RusLabelSelected(const SharedState& s) { return s.LanguageOffset == kRussianOffset; }
+inline bool RusLabelSelected(const SharedState& s) {
+  return s.LanguageOffset == kRussianOffset;
+}
 // The move timer's interval, rounded to whole milliseconds.
 int MoveDelayMilliseconds(float moveDelay);
 

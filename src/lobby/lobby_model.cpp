@@ -62,7 +62,8 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
 }
 
 std::string LobbyModel::SpeedCaption(char decimalSeparator) const {
-  return Text(12) + "\n" + Text(13) + " " + MoveDelayText(shared.MoveDelay, decimalSeparator) + " " + Text(14);
+  return Text(12) + "\n" + Text(13) + " " + MoveDelayText(shared.MoveDelay, decimalSeparator) +
+         " " + Text(14);
 }
 
 void LobbyModel::ChooseRandomPlayers() {
@@ -82,7 +83,8 @@ void LobbyModel::ChooseRandomPlayers() {
 void LobbyModel::ShowPlayers() {
   for (int seat = 1; seat <= 3; ++seat) {
     const int player = shared.SeatPlayers[seat];
-    playerBoxes[seat] = player >= 1 && player <= static_cast<int>(allPlayers.size()) ? allPlayers[player - 1] : "";
+    playerBoxes[seat] =
+        player >= 1 && player <= static_cast<int>(allPlayers.size()) ? allPlayers[player - 1] : "";
   }
 }
 
@@ -98,7 +100,9 @@ void LobbyModel::Player1Change(int tag, std::string_view text) {
   ChooseRandomPlayers();
 }
 
-bool LobbyModel::OffersSavedGame(std::string_view name) const { return players.SavedGameOf(name).has_value(); }
+bool LobbyModel::OffersSavedGame(std::string_view name) const {
+  return players.SavedGameOf(name).has_value();
+}
 
 void LobbyModel::HumanNameChange(std::string_view text) {
   shared.HumanName = std::string(text);
@@ -165,7 +169,8 @@ std::optional<TableSetup> LobbyModel::StartLabelClick() {
   const PasswordCheck check = CheckPassword(true);
   if (check == PasswordCheck::WrongPassword) ui.ShowMessageDialog(Text(kTextWrongPassword), "");
   if (check != PasswordCheck::Accepted) return std::nullopt;
-  if (playerBoxes[1] == playerBoxes[2] || playerBoxes[1] == playerBoxes[3] || playerBoxes[2] == playerBoxes[3]) {
+  if (playerBoxes[1] == playerBoxes[2] || playerBoxes[1] == playerBoxes[3] ||
+      playerBoxes[2] == playerBoxes[3]) {
     ChooseRandomPlayers();
   }
   if (shared.GameCount < 0xFFFF) ++shared.GameCount;
@@ -180,17 +185,25 @@ std::optional<TableSetup> LobbyModel::StartLabelClick() {
 
 bool LobbyModel::TableClosed() {
   if (shared.RecordsPending == 1) {
-    const std::array<std::string, 5> names = {"", playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
-    selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty, shared.GameCount);
+    const std::array<std::string, 5> names = {"", playerBoxes[1], playerBoxes[2], playerBoxes[3],
+                                              shared.HumanName};
+    selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty,
+                                        shared.GameCount);
   }
   // The program ends after Esc only once the saved game is safely on disk; when the
   // save failed the user has been told, and the lobby stays with everything in memory.
   return SaveResults() && shared.QuitAfterTable == 1;
 }
 
-void LobbyModel::AutoGameLabelClick() { orv::AutoGameLabelClick(shared); }
-void LobbyModel::ChangePicLabelClick() { orv::ChangePicLabelClick(shared); }
-void LobbyModel::SpeedLabelClick() { orv::SpeedLabelClick(shared); }
+void LobbyModel::AutoGameLabelClick() {
+  orv::AutoGameLabelClick(shared);
+}
+void LobbyModel::ChangePicLabelClick() {
+  orv::ChangePicLabelClick(shared);
+}
+void LobbyModel::SpeedLabelClick() {
+  orv::SpeedLabelClick(shared);
+}
 
 LanguageCaptions LobbyModel::RusLabelClick(char decimalSeparator) {
   orv::RusLabelClick(shared);
@@ -205,12 +218,17 @@ void LobbyModel::ShowCredits() {
   }
 }
 
-std::string LobbyModel::HomePageUrl() { return std::string("http://") + kHomePageAddress; }
-std::string LobbyModel::MailUrl() { return std::string("mailto:") + kMailAddress; }
+std::string LobbyModel::HomePageUrl() {
+  return std::string("http://") + kHomePageAddress;
+}
+std::string LobbyModel::MailUrl() {
+  return std::string("mailto:") + kMailAddress;
+}
 
 bool LobbyModel::SaveResults() {
   const SaveReport report = store.SaveResults(Contents());
-  if (!report.MovedAsideTo.empty()) ui.ShowMessageDialog(Text(kTextStoreMovedAside), report.MovedAsideTo);
+  if (!report.MovedAsideTo.empty())
+    ui.ShowMessageDialog(Text(kTextStoreMovedAside), report.MovedAsideTo);
   if (!report.Saved) ui.ShowMessageDialog(Text(kTextStoreNotSaved), report.FailureReason);
   return report.Saved;
 }

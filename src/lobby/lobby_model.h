@@ -25,11 +25,16 @@ inline constexpr const char* kMailAddress = "orvanel@example.org";
 
 // Text ids of the options screen's messages (each used plus the language offset).
 enum LobbyText : int {
-  kTextSavedGame1 = 62, kTextSavedGame2 = 63,
-  kTextDelete1 = 64, kTextDelete2 = 65,
-  kTextNewPassword1 = 66, kTextNewPassword2 = 67,
-  kTextNoName = 75, kTextWrongPassword = 76,
-  kTextStoreMovedAside = 126, kTextStoreNotSaved = 127,
+  kTextSavedGame1 = 62,
+  kTextSavedGame2 = 63,
+  kTextDelete1 = 64,
+  kTextDelete2 = 65,
+  kTextNewPassword1 = 66,
+  kTextNewPassword2 = 67,
+  kTextNoName = 75,
+  kTextWrongPassword = 76,
+  kTextStoreMovedAside = 126,
+  kTextStoreNotSaved = 127,
 };
 
 class LobbyUi {
@@ -38,35 +43,38 @@ class LobbyUi {
   virtual void ShowMessageDialog(const std::string& line1, const std::string& line2) = 0;
   // The password dialog with its resolved captions; returns whether it was confirmed
   // and what was typed (at most 11 characters, shown as '*').
-  virtual PasswordDialogAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
-                                            const std::string& noText, const std::string& yesText) = 0;
+  virtual PasswordDialogAnswer ShowPasswordDialog(const std::string& title,
+                                                  const std::string& prompt,
+                                                  const std::string& noText,
+                                                  const std::string& yesText) = 0;
 };
 
 // Every caption ApplyLanguage sets, for the current language.
 struct LanguageCaptions {
-  std::string FormCaption;                  // 1
-  std::array<std::string, 3> TabCaptions;   // 2, 3, 4
+  std::string FormCaption;                          // 1
+  std::array<std::string, 3> TabCaptions;           // 2, 3, 4
   std::string Partner, Opponents, YourName, Start;  // 5..8
-  std::string AutoGame;                     // 9, 10, 11 on three lines
-  std::string Speed;                        // 12, 13, 14 and the delay
-  std::string ChangePic;                    // 15, 16 on two lines
-  std::string Table1, Table2;               // 17, 18
-  std::array<std::string, 4> ColumnTitles;  // 19..22
-  std::string LangLabel, EngLabel, RusLabel;  // 23, 24, 25
-  std::string HelpFile;                     // "RusOrva.html" or "EngOrva.html"
+  std::string AutoGame;                             // 9, 10, 11 on three lines
+  std::string Speed;                                // 12, 13, 14 and the delay
+  std::string ChangePic;                            // 15, 16 on two lines
+  std::string Table1, Table2;                       // 17, 18
+  std::array<std::string, 4> ColumnTitles;          // 19..22
+  std::string LangLabel, EngLabel, RusLabel;        // 23, 24, 25
+  std::string HelpFile;                             // "RusOrva.html" or "EngOrva.html"
   bool RussianCharset = true;
 };
 
 // What Start hands the table it opens.
 struct TableSetup {
-  std::string Caption;                // text 31 and the game number
-  std::array<std::string, 4> Names;   // seats 1..4: the player boxes, then the name as typed
-  int MoveInterval = 1000;            // Timer1, milliseconds
+  std::string Caption;               // text 31 and the game number
+  std::array<std::string, 4> Names;  // seats 1..4: the player boxes, then the name as typed
+  int MoveInterval = 1000;           // Timer1, milliseconds
 };
 
 class LobbyModel {
  public:
-  LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile = kResultsFileName);
+  LobbyModel(const Texts& texts, Random& random, LobbyUi& ui,
+             std::string storeFile = kResultsFileName);
   // The same over a shared state that the caller owns (the options screen's own); it is
   // put into the screen's initial state here.
   LobbyModel(SharedState& shared, const Texts& texts, Random& random, LobbyUi& ui,

@@ -38,7 +38,8 @@ std::string MakePasswordEntry(std::string_view password) {
   if (password.empty()) return {};
   InitSodiumOnce();
   std::array<char, crypto_pwhash_STRBYTES> out{};
-  if (crypto_pwhash_str(out.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+  if (crypto_pwhash_str(out.data(), password.data(), password.size(),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     throw EPasswordHash("not enough memory to protect the password");
   }

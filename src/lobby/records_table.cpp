@@ -14,7 +14,9 @@ std::optional<long long> CellNumber(const std::string& cell) {
 }
 
 // An empty or damaged number cell counts as 0 when a match is added to it.
-long long CellOrZero(const std::string& cell) { return CellNumber(cell).value_or(0); }
+long long CellOrZero(const std::string& cell) {
+  return CellNumber(cell).value_or(0);
+}
 
 // True when a row keyed x must stand before a row keyed y; a missing key (no number)
 // stands before nothing and nothing stands before it.
@@ -67,16 +69,17 @@ std::optional<std::size_t> RecordsTable::FindRow(std::string_view name) const {
   return std::nullopt;
 }
 
-void RecordsTable::AddResultToRow(std::size_t row, Seat seat, bool humanTeamWon, int winnerPenalty) {
+void RecordsTable::AddResultToRow(std::size_t row, Seat seat, bool humanTeamWon,
+                                  int winnerPenalty) {
   auto& cells = rows.at(row - 1);
   const auto& matches = cells[kMatchesColumn];
   cells[kMatchesColumn] = matches.empty() ? "1" : std::to_string(CellOrZero(matches) + 1);
-  cells[kPointsColumn] =
-      std::to_string(CellOrZero(cells[kPointsColumn]) + MatchShare(seat, humanTeamWon, winnerPenalty));
+  cells[kPointsColumn] = std::to_string(CellOrZero(cells[kPointsColumn]) +
+                                        MatchShare(seat, humanTeamWon, winnerPenalty));
 }
 
-void RecordsTable::RecordResult(std::string_view name, Seat seat, bool humanTeamWon, int winnerPenalty,
-                                unsigned gameCount) {
+void RecordsTable::RecordResult(std::string_view name, Seat seat, bool humanTeamWon,
+                                int winnerPenalty, unsigned gameCount) {
   std::size_t row = 0;
   if (const auto found = FindRow(name)) {
     row = *found;

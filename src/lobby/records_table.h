@@ -14,7 +14,12 @@
 
 namespace orv {
 
-enum RecordsColumn : int { kPlaceColumn = 0, kNameColumn = 1, kMatchesColumn = 2, kPointsColumn = 3 };
+enum RecordsColumn : int {
+  kPlaceColumn = 0,
+  kNameColumn = 1,
+  kMatchesColumn = 2,
+  kPointsColumn = 3
+};
 constexpr int kRecordsColumns = 4;
 
 using RecordsRow = std::array<std::string, kRecordsColumns>;
@@ -51,7 +56,8 @@ class RecordsTable {
   // Enters a finished match for seats 1..4 (names[seat]) and sorts by points,
   // descending; returns the row to select: the first row of the human's name.
   std::optional<std::size_t> UpdateRecords(const std::array<std::string, 5>& names,
-                                           bool humanTeamWon, int winnerPenalty, unsigned gameCount);
+                                           bool humanTeamWon, int winnerPenalty,
+                                           unsigned gameCount);
 
   void Sort(int column, bool descending);
   // A click on a column title: left sorts ascending, or descending when the table is

@@ -88,7 +88,8 @@ std::optional<SavedGameOffer> RegisteredPlayers::SavedGameOf(std::string_view na
   return offer;
 }
 
-void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers, std::vector<std::string> specialEntries,
+void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers,
+                                 std::vector<std::string> specialEntries,
                                  std::vector<std::string> savedGames) {
   const std::size_t count = humanPlayers.size();
   if (savedGames.empty()) savedGames.push_back("Tavik");

@@ -28,8 +28,9 @@ std::vector<std::string> StreamLines(const std::optional<std::string>& bytes) {
 }
 
 std::string OrvaText(const SharedState& shared, const RecordsTable& records) {
-  std::vector<std::string> lines = {std::to_string(shared.GameCount), std::to_string(records.RowCount()),
-                                    SettingsLine(shared), shared.QuitAfterTable ? "" : shared.HumanName};
+  std::vector<std::string> lines = {std::to_string(shared.GameCount),
+                                    std::to_string(records.RowCount()), SettingsLine(shared),
+                                    shared.QuitAfterTable ? "" : shared.HumanName};
   for (int column = 0; column < kRecordsColumns; ++column) {
     for (const auto& row : records.Rows()) lines.push_back(row[column]);
   }
@@ -68,7 +69,8 @@ void ApplyOrva(const std::vector<std::string>& lines, StoreContents c) {
 
 std::string DateTimeSuffix(std::time_t when) {
   char text[32] = "unknown-time";
-  if (const std::tm* local = std::localtime(&when)) std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", local);
+  if (const std::tm* local = std::localtime(&when))
+    std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", local);
   return text;
 }
 
@@ -82,7 +84,8 @@ std::optional<std::string> TakeStream(const TQZStreams& qzs, const char* name) {
 }  // namespace
 
 StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
-  return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"), TakeStream(qzs, "SAVED")};
+  return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"),
+          TakeStream(qzs, "SAVED")};
 }
 
 StoreStreams BuildStoreStreams(StoreContents c) {
@@ -129,7 +132,8 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
 std::string ResultsStore::MoveAside() {
   const std::string base = fileName + " " + DateTimeSuffix(now());
   std::string target = base;
-  for (int k = 2; std::filesystem::exists(target); ++k) target = base + " (" + std::to_string(k) + ")";
+  for (int k = 2; std::filesystem::exists(target); ++k)
+    target = base + " (" + std::to_string(k) + ")";
   std::filesystem::rename(fileName, target);
   return target;
 }

@@ -60,8 +60,9 @@ struct SaveReport {
 
 class ResultsStore {
  public:
-  explicit ResultsStore(std::string fileName = kResultsFileName,
-                        std::function<std::time_t()> now = [] { return std::time(nullptr); });
+  explicit ResultsStore(
+      std::string fileName = kResultsFileName,
+      std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
   // Reads the store into the contents, which must hold the screen's initial state.
   // Without a file the language comes from the profile value ("rus" selects Russian).

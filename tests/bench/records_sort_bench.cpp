@@ -9,7 +9,8 @@ namespace {
 std::vector<orv::RecordsRow> Rows(int n) {
   std::vector<orv::RecordsRow> rows;
   for (int i = 0; i < n; ++i) {
-    rows.push_back({std::to_string(i + 1), "Player " + std::to_string(i), "3", std::to_string((i * 7919) % 1000 - 500)});
+    rows.push_back({std::to_string(i + 1), "Player " + std::to_string(i), "3",
+                    std::to_string((i * 7919) % 1000 - 500)});
   }
   return rows;
 }

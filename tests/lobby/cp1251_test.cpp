@@ -13,12 +13,9 @@ TEST(Cp1251, ConvertsBothWays) {
     std::string utf8;
   };
   const Case kCases[] = {
-      {"Tavik 11", "Tavik 11"},
-      {"\xC8\xE2\xE0\xED", "Иван"},
-      {"\xA8\xB8", "Ёё"},
-      {"\xAA\xBA\xB2\xB3\xAF\xBF\xA5\xB4", "ЄєІіЇїҐґ"},
-      {"\x88\xB9\x96", "€№–"},
-      {"\xDF\xFF\xC0\xE0", "ЯяАа"},
+      {"Tavik 11", "Tavik 11"}, {"\xC8\xE2\xE0\xED", "Иван"},
+      {"\xA8\xB8", "Ёё"},       {"\xAA\xBA\xB2\xB3\xAF\xBF\xA5\xB4", "ЄєІіЇїҐґ"},
+      {"\x88\xB9\x96", "€№–"},  {"\xDF\xFF\xC0\xE0", "ЯяАа"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Cp1251ToUtf8(c.bytes), c.utf8) << c.utf8;
@@ -39,11 +36,13 @@ TEST(Cp1251, RefusesWhatTheCodePageCannotHold) {
     std::string bytes;
   };
   const Case kCases[] = {
-      {"Zoë", "Zo?"},          // Latin small e with diaeresis is not in the code page
+      {"Zoë", "Zo?"},  // Latin small e with diaeresis is not in the code page
       {"日本", "??"},
-      {"a\xFF" "b", "a?b"},    // not UTF-8
-      {"\xD0", "?"},           // cut short
-      {"\xC0\x80", "??"},      // overlong
+      {"a\xFF"
+       "b",
+       "a?b"},             // not UTF-8
+      {"\xD0", "?"},       // cut short
+      {"\xC0\x80", "??"},  // overlong
       {"\xF0\x9F\x98\x80", "?"},
   };
   for (const auto& c : kCases) {
@@ -82,9 +81,11 @@ TEST(TextLines, ReadsOnlyWholeDecimalNumbers) {
     long long value;
   };
   const Case kCases[] = {
-      {"42", true, 42},   {"-28", true, -28}, {"+7", true, 7},  {"", false, 0},
-      {"4 ", false, 0},   {" 4", false, 0},   {"x1", false, 0}, {"-", false, 0},
-      {"+-1", false, 0},  {"99999999999999999999", false, 0},
+      {"42", true, 42},  {"-28", true, -28},
+      {"+7", true, 7},   {"", false, 0},
+      {"4 ", false, 0},  {" 4", false, 0},
+      {"x1", false, 0},  {"-", false, 0},
+      {"+-1", false, 0}, {"99999999999999999999", false, 0},
   };
   for (const auto& c : kCases) {
     long long value = 0;

@@ -100,8 +100,9 @@ TEST(GameSettings, FirstLanguageComesFromTheLocale) {
     std::string locale;
     bool russian;
   };
-  const Case kCases[] = {{"ru_RU.UTF-8", true}, {"ru-RU", true}, {"ru", true},
-                         {"en_US.UTF-8", false}, {"rue_UA", false}, {"C", false}, {"", false}};
+  const Case kCases[] = {
+      {"ru_RU.UTF-8", true}, {"ru-RU", true}, {"ru", true}, {"en_US.UTF-8", false},
+      {"rue_UA", false},     {"C", false},    {"", false}};
   for (const auto& c : kCases) {
     EXPECT_EQ(ProfileSaysRussian(ProfileLanguageOfLocale(c.locale)), c.russian) << c.locale;
   }

@@ -52,9 +52,9 @@ class LobbyCycleTest : public ::testing::Test {
 
 TEST_F(LobbyCycleTest, LeaveWithEscRestartContinueAndFinish) {
   auto model = StartProgram();
-  model->SpeedLabelClick();       // 0.5 s
-  model->ChangePicLabelClick();   // off
-  model->RusLabelClick('.');      // English
+  model->SpeedLabelClick();      // 0.5 s
+  model->ChangePicLabelClick();  // off
+  model->RusLabelClick('.');     // English
   model->HumanNameChange("Vera");
   EXPECT_FALSE(PlayGame(*model)) << "a finished match returns to the lobby";
   const auto row = model->Records().FindRow("Vera");

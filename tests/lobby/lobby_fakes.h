@@ -4,9 +4,9 @@
 
 #include <deque>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
-#include <random>
 #include <vector>
 
 #include "engine/ports.h"
@@ -32,8 +32,8 @@ class ScriptedLobbyUi : public LobbyUi {
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
     Messages.push_back({line1, line2});
   }
-  PasswordDialogAnswer ShowPasswordDialog(const std::string&, const std::string& prompt, const std::string&,
-                                    const std::string&) override {
+  PasswordDialogAnswer ShowPasswordDialog(const std::string&, const std::string& prompt,
+                                          const std::string&, const std::string&) override {
     PasswordPrompts.push_back(prompt);
     if (Answers.empty()) return {};
     PasswordDialogAnswer answer = Answers.front();
@@ -47,7 +47,8 @@ class TempFolder {
  public:
   TempFolder() {
     path = std::filesystem::temp_directory_path() /
-           ("orvanel-lobby-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+           ("orvanel-lobby-" + std::to_string(std::random_device{}()) + "-" +
+            std::to_string(counter++));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

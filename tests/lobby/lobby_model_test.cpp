@@ -41,7 +41,8 @@ TEST_F(LobbyModelTest, FirstRunShowsTheFixedTrioThenRandomOnes) {
   model.ApplyLanguage('.');
   const auto& s = model.Shared().SeatPlayers;
   EXPECT_TRUE(s[1] != s[2] && s[1] != s[3] && s[2] != s[3]);
-  for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(model.PlayerBoxes()[seat], "t" + std::to_string(100 + s[seat]));
+  for (int seat = 1; seat <= 3; ++seat)
+    EXPECT_EQ(model.PlayerBoxes()[seat], "t" + std::to_string(100 + s[seat]));
 }
 
 TEST_F(LobbyModelTest, ABoxTakesOnlyRosterNames) {
@@ -62,7 +63,7 @@ TEST_F(LobbyModelTest, StartChecksTheNameAndCountsTheGame) {
   };
   const Case kCases[] = {
       {"   ", {}, false, {{"t75", ""}}},
-      {"Ann ", {{true, "pw"}}, true, {}},   // registers "Ann"
+      {"Ann ", {{true, "pw"}}, true, {}},  // registers "Ann"
       {"Ann", {{true, "bad"}}, false, {{"t76", ""}}},
       {"Ann", {{false, "pw"}}, false, {}},
       {"Ann", {{true, "pw"}}, true, {}},

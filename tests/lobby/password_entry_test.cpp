@@ -15,7 +15,8 @@ TEST(PasswordEntry, HashedEntryVerifiesOnlyTheSamePassword) {
     std::string typed;
     bool matches;
   };
-  const Case kCases[] = {{"Секрет-11ch", true}, {"секрет-11ch", false}, {"", false}, {"Секрет-11c", false}};
+  const Case kCases[] = {
+      {"Секрет-11ch", true}, {"секрет-11ch", false}, {"", false}, {"Секрет-11c", false}};
   for (const auto& c : kCases) EXPECT_EQ(PasswordMatches(entry, c.typed), c.matches) << c.typed;
 }
 

@@ -21,7 +21,8 @@ TEST(MatchShare, WinnersAndLosersByPenalty) {
   struct Case {
     int penalty, won, lost;
   };
-  const Case kCases[] = {{0, 66, -42}, {1, 55, -35}, {2, 44, -28}, {3, 33, -21}, {4, 22, -14}, {5, 11, -7}};
+  const Case kCases[] = {{0, 66, -42}, {1, 55, -35}, {2, 44, -28},
+                         {3, 33, -21}, {4, 22, -14}, {5, 11, -7}};
   for (const auto& c : kCases) {
     EXPECT_EQ(MatchShare(4, true, c.penalty), c.won);
     EXPECT_EQ(MatchShare(2, true, c.penalty), c.won);
@@ -111,12 +112,9 @@ TEST(RecordsTable, TitleClicksSortAscendingThenDescending) {
     std::vector<std::string> names;
   };
   const Step kSteps[] = {
-      {kPointsColumn, false, {"b", "a", "c"}},
-      {kPointsColumn, false, {"c", "a", "b"}},
-      {kPointsColumn, false, {"b", "a", "c"}},
-      {kPointsColumn, true, {"c", "a", "b"}},
-      {kPointsColumn, true, {"c", "a", "b"}},
-      {kNameColumn, false, {"c", "a", "b"}},
+      {kPointsColumn, false, {"b", "a", "c"}}, {kPointsColumn, false, {"c", "a", "b"}},
+      {kPointsColumn, false, {"b", "a", "c"}}, {kPointsColumn, true, {"c", "a", "b"}},
+      {kPointsColumn, true, {"c", "a", "b"}},  {kNameColumn, false, {"c", "a", "b"}},
   };
   for (const auto& s : kSteps) {
     t.TitleClick(s.column, s.right);

@@ -158,8 +158,9 @@ TEST(IsAcceptableName, TwentyCharactersTheStoreCanHold) {
     bool ok;
   };
   const Case kCases[] = {
-      {"Иван Петрович", true}, {"", true}, {std::string(20, 'x'), true}, {std::string(21, 'x'), false},
-      {"Ёлка№1", true},         {"Zoë", false}, {"tab\there", false},       {"日本", false},
+      {"Иван Петрович", true},       {"", true},       {std::string(20, 'x'), true},
+      {std::string(21, 'x'), false}, {"Ёлка№1", true}, {"Zoë", false},
+      {"tab\there", false},          {"日本", false},
   };
   for (const auto& c : kCases) EXPECT_EQ(IsAcceptableName(c.text), c.ok) << c.text;
 }

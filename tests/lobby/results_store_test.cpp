@@ -91,17 +91,20 @@ TEST_F(ResultsStoreTest, StreamsAreWindows1251WithCrLf) {
   EXPECT_EQ(streams[2].first, "PASSWORDS");
   EXPECT_EQ(streams[3].first, "SAVED");
   EXPECT_EQ(streams[0].second, "\xCF\xB8\xF2\xF0\r\nGuest\r\n");
-  EXPECT_EQ(streams[1].second,
-            "7\r\n4\r\n010110\r\n\r\n"  // the name line is empty when the program ends
-            "1\r\n2\r\n3\r\n\xCF\xB8\xF2\xF0\r\n\xCD\xE8\xEA\xE0\r\n\r\n3\r\n2\r\n\r\n99\r\n-14\r\n\r\n");
-  EXPECT_EQ(streams[2].second.find("\xF1\xF2\xE0\xF0"), std::string::npos) << "no password in the clear";
+  EXPECT_EQ(
+      streams[1].second,
+      "7\r\n4\r\n010110\r\n\r\n"  // the name line is empty when the program ends
+      "1\r\n2\r\n3\r\n\xCF\xB8\xF2\xF0\r\n\xCD\xE8\xEA\xE0\r\n\r\n3\r\n2\r\n\r\n99\r\n-14\r\n\r\n");
+  EXPECT_EQ(streams[2].second.find("\xF1\xF2\xE0\xF0"), std::string::npos)
+      << "no password in the clear";
   EXPECT_EQ(streams[3].second, "Tavik\r\n" + std::string(101, '1') + "\r\n11\r\n");
 }
 
 TEST_F(ResultsStoreTest, ManyRowsAndPlayersComeBackComplete) {
   Lobby saved;
   std::vector<RecordsRow> rows;
-  for (int r = 1; r <= 70; ++r) rows.push_back({std::to_string(r), "P" + std::to_string(r), "1", std::to_string(-r)});
+  for (int r = 1; r <= 70; ++r)
+    rows.push_back({std::to_string(r), "P" + std::to_string(r), "1", std::to_string(-r)});
   saved.records.SetRows(rows);
   std::vector<std::string> names, entries, games = {"Tavik"};
   for (int i = 0; i < 300; ++i) {
@@ -163,9 +166,9 @@ TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
   FillExample(l);
   ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
   const std::string before = ReadFile(path);
-  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                  std::filesystem::perms::others_read |
-                                                  std::filesystem::perms::others_exec);
+  std::filesystem::permissions(
+      folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   // Root may write into a read-only folder, so the save runs as nobody in a child.
   const pid_t child = fork();
   ASSERT_NE(child, -1);
@@ -195,8 +198,18 @@ TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
   const Case kCases[] = {
       {"nothing", {}, 0, 4, "111100", 0},
       {"bad counts", {"x\r\nabc\r\n010150\r\nMe\r\n", {}, {}, {}}, 0, 4, "010150", 0},
-      {"row count inferred", {"3\r\n?\r\n111100\r\n\r\n1\r\n2\r\nA\r\nB\r\n1\r\n1\r\n5\r\n6\r\n"}, 3, 2, "111100", 0},
-      {"row count beyond the lines", {"3\r\n64\r\n111500\r\n\r\n1\r\nA\r\n1\r\n5\r\n"}, 3, 1, "111500", 0},
+      {"row count inferred",
+       {"3\r\n?\r\n111100\r\n\r\n1\r\n2\r\nA\r\nB\r\n1\r\n1\r\n5\r\n6\r\n"},
+       3,
+       2,
+       "111100",
+       0},
+      {"row count beyond the lines",
+       {"3\r\n64\r\n111500\r\n\r\n1\r\nA\r\n1\r\n5\r\n"},
+       3,
+       1,
+       "111500",
+       0},
       {"negative game count", {"-5\r\n5\r\n"}, 0, 4, "111100", 0},
       {"huge game count", {"99999\r\n"}, 65535, 4, "111100", 0},
       {"players without the rest", {{}, "A\r\nB\r\n", {}, {}}, 0, 4, "111100", 2},
