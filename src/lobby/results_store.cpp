@@ -130,7 +130,7 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
 }
 
 std::string ResultsStore::MoveAside() {
-  const std::string base = fileName + " " + DateTimeSuffix(now());
+  const std::string base = fileName + "." + DateTimeSuffix(now());
   std::string target = base;
   for (int k = 2; std::filesystem::exists(target); ++k)
     target = base + " (" + std::to_string(k) + ")";

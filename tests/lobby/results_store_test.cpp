@@ -154,7 +154,7 @@ TEST_F(ResultsStoreTest, DamagedStoreIsMovedAsideBeforeTheFirstSave) {
   const SaveReport report = store.SaveResults(l.Contents());
   EXPECT_TRUE(report.Saved);
   ASSERT_FALSE(report.MovedAsideTo.empty());
-  EXPECT_EQ(report.MovedAsideTo.rfind(path + " ", 0), 0u) << report.MovedAsideTo;
+  EXPECT_EQ(report.MovedAsideTo.rfind(path + ".", 0), 0u) << report.MovedAsideTo;
   EXPECT_EQ(ReadFile(report.MovedAsideTo), kDamaged);
   EXPECT_EQ(FileStreams(path).size(), 4u);
   EXPECT_TRUE(store.SaveResults(l.Contents()).MovedAsideTo.empty()) << "only once";
