@@ -59,9 +59,14 @@ constexpr qreal kLeftColumn = 23, kRightColumn = 48;
 // The face runs to the card's edge; its fine frame line lies just inside, so the face
 // colour of the lower-left pixel joins the white rim instead of standing apart.
 void PaintFace(QPainter& painter) {
+  // Drawn without smoothing: every rim pixel is either the face colour or clear, so a
+  // marked card leaves no pale corners behind.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
   painter.setBrush(CardFaceColor());
   painter.drawRoundedRect(QRectF(0, 0, kCardWidth, kCardHeight), 4.5, 4.5);
+  painter.restore();
   painter.setPen(QPen(QColor(128, 128, 138), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(1.5, 1.5, kCardWidth - 3, kCardHeight - 3), 3.5, 3.5);
