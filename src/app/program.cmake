@@ -23,3 +23,8 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvanel_program_needs_mo
 # orvanel-shots OUTDIR: every screen in both languages as PNG files, for looking at.
 add_executable(orvanel-shots ${CMAKE_CURRENT_LIST_DIR}/shots_main.cpp)
 target_link_libraries(orvanel-shots PRIVATE appshell match)
+
+# orvanel-autoplay: whole matches of the real program, played through its windows by a
+# robot, for looking and measuring.
+add_executable(orvanel-autoplay ${CMAKE_CURRENT_LIST_DIR}/autoplay_main.cpp)
+target_link_libraries(orvanel-autoplay PRIVATE appshell)
