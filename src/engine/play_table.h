@@ -16,6 +16,8 @@
 
 namespace orv {
 
+struct GameRecord;
+
 // The table's word list: [0..3] the names of seats 1..4, [4..11] texts 32..39.
 using PlayStrings = std::array<std::string, 12>;
 enum PlayStringIndex {
@@ -131,6 +133,8 @@ class PlayTable {
   void SaveGameAndLeave();
   std::string EncodeGameRecord() const;
   bool RestoreSavedGame();
+  void RestoreHumanHand(int humanCards);
+  void RestoreTrick(const GameRecord& record);
   void SetRestoredBestOutstanding();
   Seat FirstLeaderFromPanel() const;
 

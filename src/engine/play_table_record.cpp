@@ -66,11 +66,7 @@ bool PlayTable::RestoreSavedGame() {
   const GameRecord& r = *record;
 
   for (Seat seat = 1; seat <= kSeats; ++seat) state.Hands[seat] = r.Hands[seat];
-  const int humanCards = r.HumanCards;
-  for (int slot = humanCards + 1; slot <= kHandSize; ++slot) screen.Images[slot].Visible = false;
-  state.CardsLeft = std::uint8_t(humanCards + 1);
-  screen.UpdateHumanHand(state, humanCards + 1);
-  for (int slot = 1; slot <= humanCards; ++slot) screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+  RestoreHumanHand(r.HumanCards);
 
   state.Penalty13 = std::uint8_t(r.Penalty13);
   state.Penalty24 = std::uint8_t(r.Penalty24);
@@ -82,18 +78,7 @@ bool PlayTable::RestoreSavedGame() {
     shared.SeatPlayers[seat] = std::uint8_t(r.SeatPlayers[seat]);
     ShowPlayerPicture(seat, r.SeatPlayers[seat]);
   }
-  for (int position = 1; position <= 3; ++position) {
-    const Card card = r.Trick[position];
-    if (card == kNoCard) continue;
-    state.CurrentSeat = SeatAtPosition(state.Leader, position);
-    state.TrickCards[position] = card;
-    if (position == 1) {
-      state.LedGroup = std::uint8_t(CardGroup(card));
-      ShowLedGroup(kRestoredLedGroupChars);
-    }
-    screen.ShowTrickCard(state.CurrentSeat, card);
-  }
-  state.CurrentSeat = r.CurrentSeat;
+  RestoreTrick(r);
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
   state.DealPoints13 = std::uint8_t(r.DealPoints13);
   state.DealPoints24 = std::uint8_t(r.DealPoints24);
@@ -111,6 +96,30 @@ bool PlayTable::RestoreSavedGame() {
     HumanTurn();
   }
   return true;
+}
+
+// The human's hand of `humanCards` cards, laid out as after his last play.
+void PlayTable::RestoreHumanHand(int humanCards) {
+  for (int slot = humanCards + 1; slot <= kHandSize; ++slot) screen.Images[slot].Visible = false;
+  state.CardsLeft = std::uint8_t(humanCards + 1);
+  screen.UpdateHumanHand(state, humanCards + 1);
+  for (int slot = 1; slot <= humanCards; ++slot) screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+}
+
+// The cards already played to the trick, each at its seat's place.
+void PlayTable::RestoreTrick(const GameRecord& r) {
+  for (int position = 1; position <= 3; ++position) {
+    const Card card = r.Trick[position];
+    if (card == kNoCard) continue;
+    state.CurrentSeat = SeatAtPosition(state.Leader, position);
+    state.TrickCards[position] = card;
+    if (position == 1) {
+      state.LedGroup = std::uint8_t(CardGroup(card));
+      ShowLedGroup(kRestoredLedGroupChars);
+    }
+    screen.ShowTrickCard(state.CurrentSeat, card);
+  }
+  state.CurrentSeat = r.CurrentSeat;
 }
 
 // Before the trick is complete the cards on the table are still outstanding.
