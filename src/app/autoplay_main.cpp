@@ -54,7 +54,7 @@ class Robot : public QObject {
       : form(form), matches(matches), autoGame(autoGame), delay(delay), english(english), shots(shots) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] { Act(); });
-    timer->start(40);
+    timer->start(matches < 0 ? 1 : 40);
     clock.start();
   }
 

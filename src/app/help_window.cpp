@@ -11,6 +11,8 @@ namespace orv {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
+  // Closing the options screen ends the program even while the help is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser);

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/help_window.h"
 #include "engine/manual_clock.h"
 #include "engine/scripted_table_ui.h"
 #include "lobby/message_form.h"
@@ -99,6 +100,9 @@ int main(int argc, char* argv[]) {
     SaveMessage(form, dir, QStringLiteral("question-") + lang, form.LoadText(70), form.LoadText(74));
     SaveCardDialogs(form, dir, lang);
     SaveTable(form, dir, lang);
+    orv::HelpWindow help;
+    help.ShowTopic(offset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"), QStringLiteral("Rules"));
+    Save(help, dir, QStringLiteral("help-") + lang);
   }
   return 0;
 }

@@ -24,6 +24,22 @@ constexpr int kNoLabelQuestionWidth = 175;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// A dialog that opens while the computer seats have the pointer hidden still needs it.
+class PointerForDialog {
+ public:
+  PointerForDialog() : wasHidden(PointerHidden()) {
+    if (wasHidden) ShowPointer();
+  }
+  ~PointerForDialog() {
+    if (wasHidden) HidePointer();
+  }
+  PointerForDialog(const PointerForDialog&) = delete;
+  PointerForDialog& operator=(const PointerForDialog&) = delete;
+
+ private:
+  bool wasHidden;
+};
+
 }  // namespace
 
 // The table's window side: the modal steps as dialogs over the table, the pointer, and
@@ -36,12 +52,14 @@ class PlayForm::Ui : public TableUi {
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowMessageDialog(line1, line2);
+    PointerForDialog pointer;
     orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(line1), Q(line2));
   }
 
   WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->AskWeakHand(question);
+    PointerForDialog pointer;
     MessageForm dialog(&form, Q(question.Caption), Q(question.YesText), Q(question.Line1),
                        Q(question.Line2));
     dialog.ShowNoLabel(Q(question.NoText), kNoLabelQuestionWidth);
@@ -64,6 +82,7 @@ class PlayForm::Ui : public TableUi {
       if (request.Cards[slot] != kNoCard) setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
       setup.seeThrough[slot] = request.SeeThrough[slot];
     }
+    PointerForDialog pointer;
     ShuffleForm dialog(&form, setup);
     dialog.exec();
     return request.ViewOnly ? 0 : dialog.ChosenSlot();
