@@ -27,18 +27,20 @@
 
 namespace {
 
-// A press and a release in the middle of the widget, sent after the robot's own turn has
-// ended, since a click may open a modal window with its own event loop.
-void Click(QWidget* target) {
-  QTimer::singleShot(0, target, [target] {
-    QWidget* widget = target;
+// A press and a release in the middle of the widget, at once.
+void ClickNow(QWidget* widget) {
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
   const QPointF global = widget->mapToGlobal(at);
   QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
   QApplication::sendEvent(widget, &release);
-  });
+}
+
+// The same after the robot's own turn has ended, since a click may open a modal window
+// with its own event loop.
+void Click(QWidget* target) {
+  QTimer::singleShot(0, target, [target] { ClickNow(target); });
 }
 
 double CpuSeconds() {
@@ -110,9 +112,9 @@ class Robot : public QObject {
   }
 
   void SetUp() {
-    if ((form.Shared.LanguageOffset == 1000) != english) Click(form.RusLabel);
-    if (form.Shared.AutoGame != autoGame) Click(form.AutoGameLabel);
-    for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i) Click(form.SpeedLabel);
+    if ((form.Shared.LanguageOffset == 1000) != english) ClickNow(form.RusLabel);
+    if (form.Shared.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
+    for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i) ClickNow(form.SpeedLabel);
     form.HumanName->setEditText(QStringLiteral("Robot"));
     form.PageControl1->setCurrentIndex(1);
     Shot(&form, QStringLiteral("options-settings"));
