@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class QZStreamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = fs::temp_directory_path() /
-             ("orvanel-qz-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("orvanel-qz-" + std::to_string(std::random_device{}()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     path = (folder / "OV11 Results.rsd").string();
