@@ -3,10 +3,12 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QValidator>
 
 #include <array>
 
 #include "app/resource_module.h"
+#include "lobby/cp1251.h"
 #include "lobby/es_label.h"
 #include "lobby/guarded.h"
 #include "lobby/options_form.h"
@@ -36,6 +38,15 @@ void MakeBevel(QWidget* tab, int left, int top, int width) {
   line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   line->setGeometry(left, top, width, 2);
 }
+
+// The store keeps names in Windows-1251: a letter it cannot hold is not taken.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return FitsCp1251(input.toStdString()) ? Acceptable : Invalid;
+  }
+};
 
 QString WithoutTrailingBlanks(QString text) {
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
@@ -82,6 +93,7 @@ QWidget* OptionsForm::CreatePlayersTab() {
   HumanName->setGeometry(119, 200, 210, 30);
   HumanName->setFont(SerifFont(19, true, true));
   HumanName->lineEdit()->setMaxLength(kNameLength);
+  HumanName->setValidator(new NameValidator(HumanName));
   HumanName->lineEdit()->installEventFilter(this);
   QPalette palette = HumanName->palette();
   palette.setColor(QPalette::Text, navy);

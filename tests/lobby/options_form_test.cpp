@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
@@ -94,6 +95,27 @@ TEST_F(OptionsFormTest, StartWithTwoEqualBoxesDrawsThreeDifferentPlayers) {
   EXPECT_EQ(strings[0], form.Player1->currentText().toStdString());
   EXPECT_EQ(strings[3], "Tavik ");
   EXPECT_EQ(form.PageControl1->currentIndex(), 2);
+}
+
+TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const Case kCases[] = {
+      {"Tavik", "Tavik"},
+      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},  // Cyrillic
+      {"A\xE4\xB8\xAD" "B", "AB"},                                                 // a CJK letter
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},                         // 20 at most
+  };
+  for (const Case& c : kCases) {
+    form.HumanName->clearEditText();
+    for (QChar letter : QString::fromUtf8(c.typed)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(form.HumanName->lineEdit(), &press);
+    }
+    EXPECT_EQ(form.HumanName->currentText(), QString::fromUtf8(c.kept)) << c.typed;
+  }
 }
 
 }  // namespace
