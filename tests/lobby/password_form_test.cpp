@@ -5,6 +5,7 @@
 
 #include "lobby/es_label.h"
 #include "lobby/help_hook.h"
+#include "lobby/message_form.h"
 #include "lobby/password_form.h"
 #include "lobby/qt_lobby_ui.h"
 #include "lobby/window_look.h"
@@ -126,6 +127,42 @@ TEST(QtLobbyUiTest, PasswordQuestionReturnsTheTypedText) {
   const PasswordDialogAnswer answer = ui.ShowPasswordDialog("t", "p", "n", "y");
   EXPECT_TRUE(answer.Confirmed);
   EXPECT_EQ(answer.Typed, "пароль");
+}
+
+// A long second line (a file name put aside, a reason from the system) stays readable
+// within the message dialog's width.
+TEST(QtLobbyUiTest, LongMessageLinesFitTheDialog) {
+  struct Case {
+    std::string line;
+    bool smaller;
+  };
+  const Case kCases[] = {
+      {"short", false},
+      {"OV11 Results.rsd.2026-12-16 13-00-00", true},
+      {"cannot write OV11 Results.rsd.tmp: " + std::string(200, 'x'), true},
+  };
+  for (const Case& c : kCases) {
+    NoTexts texts;
+    FixedRandom random;
+    SharedState shared;
+    QtLobbyUi ui(nullptr, texts, shared, random);
+    int pixels = 0;
+    QString shown;
+    int room = 0;
+    QTimer::singleShot(0, [&] {
+      auto* form = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      for (int tick = 0; tick < 300; ++tick) form->Timer1Timer();
+      pixels = form->MessageLabel2->font().pixelSize();
+      shown = form->MessageLabel2->Caption();
+      room = form->MessageLabel2->width();
+      EXPECT_LE(QFontMetrics(form->MessageLabel2->font()).horizontalAdvance(shown), room) << c.line;
+      form->accept();
+    });
+    ui.ShowMessageDialog("first", c.line);
+    EXPECT_EQ(pixels < 27, c.smaller) << c.line;
+    EXPECT_FALSE(shown.isEmpty());
+  }
 }
 
 }  // namespace
