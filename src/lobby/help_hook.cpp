@@ -1,5 +1,8 @@
 #include "lobby/help_hook.h"
 
+#include <QDialog>
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace orv {
@@ -24,6 +27,24 @@ QString HelpFile() { return File(); }
 
 void OpenHelpTopic(const QString& topic) {
   if (Opener()) Opener()(File(), topic);
+}
+
+void HandleDialogKey(QDialog* dialog, QKeyEvent* event, const QString& helpTopic) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      dialog->accept();
+      break;
+    case Qt::Key_F1:
+      OpenHelpTopic(helpTopic);
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  event->accept();
 }
 
 }  // namespace orv

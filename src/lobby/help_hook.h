@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QDialog;
+class QKeyEvent;
+
 #include <functional>
 
 namespace orv {
@@ -16,5 +19,9 @@ void SetHelpFile(const QString& file);
 QString HelpFile();
 // Opens the current help file at the topic ("Intro", "Messages", "Rules").
 void OpenHelpTopic(const QString& topic);
+
+// The keys every dialog of the program shares: Enter, Esc and Space close it, F1 opens
+// its help topic. Other keys are left to the dialog's parent.
+void HandleDialogKey(QDialog* dialog, QKeyEvent* event, const QString& helpTopic);
 
 }  // namespace orv

@@ -104,21 +104,7 @@ void MessageForm::Timer1Timer() {
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-      accept();
-      break;
-    case Qt::Key_F1:
-      OpenHelpTopic(QStringLiteral("Messages"));
-      break;
-    default:
-      event->ignore();
-      return;
-  }
-  event->accept();
+  HandleDialogKey(this, event, QStringLiteral("Messages"));
 }
 
 void MessageForm::done(int result) {

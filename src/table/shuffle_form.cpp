@@ -64,21 +64,7 @@ void ShuffleForm::ImageClick(int slot) {
 }
 
 void ShuffleForm::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-      accept();
-      break;
-    case Qt::Key_F1:
-      OpenHelpTopic(QStringLiteral("Rules"));
-      break;
-    default:
-      event->ignore();
-      return;
-  }
-  event->accept();
+  HandleDialogKey(this, event, QStringLiteral("Rules"));
 }
 
 }  // namespace orv
