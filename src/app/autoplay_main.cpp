@@ -21,6 +21,7 @@
 #include "lobby/es_label.h"
 #include "lobby/message_form.h"
 #include "lobby/options_form.h"
+#include "lobby/password_form.h"
 #include "table/card_image.h"
 #include "table/play_form.h"
 #include "table/shuffle_form.h"
@@ -72,6 +73,8 @@ class Robot : public QObject {
     if (auto* message = qobject_cast<orv::MessageForm*>(modal)) {
       if (++messages <= 3 || message->NoLabel->isVisible()) Shot(message, QStringLiteral("message-%1").arg(messages));
       Click(message->NoLabel->isVisible() && messages % 2 ? message->NoLabel : message->YesLabel);
+    } else if (auto* password = qobject_cast<orv::PasswordForm*>(modal)) {
+      Click(password->YesLabel);  // registers the robot with no password
     } else if (auto* cards = qobject_cast<orv::ShuffleForm*>(modal)) {
       Shot(cards, cards->ViewOnly() ? QStringLiteral("cards-view") : QStringLiteral("cards-choose"));
       if (cards->ViewOnly()) {

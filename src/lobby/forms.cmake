@@ -18,6 +18,6 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/options_form.cpp)
     ${CMAKE_CURRENT_LIST_DIR}/options_form_store.cpp
   )
   set_target_properties(optionsform PROPERTIES AUTOMOC ON)
-  target_link_libraries(optionsform PUBLIC lobbydialogs lobbydata tablewidgets resmodule)
+  target_link_libraries(optionsform PUBLIC lobbydialogs lobbyforms lobbydata tablewidgets resmodule)
   target_precompile_headers(optionsform REUSE_FROM lobbydialogs)
 endif()

@@ -11,6 +11,8 @@
 
 #include "lobby/guarded.h"
 #include "lobby/help_hook.h"
+#include "lobby/lobby_model.h"
+#include "lobby/qt_lobby_ui.h"
 #include "lobby/window_look.h"
 
 namespace orv {
@@ -45,6 +47,7 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
   PageControl1->addTab(CreateRecordsTab(), QString());
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
   SetInitialSettings(Shared);
+  CreateLobby();
   ShowSettings();
 }
 
@@ -82,6 +85,7 @@ void OptionsForm::keyPressEvent(QKeyEvent* event) {
       OpenHelpTopic(QStringLiteral("Intro"));
       break;
     default:
+      if (LobbyKey(this, event->key())) break;
       QWidget::keyPressEvent(event);
       return;
   }
@@ -89,8 +93,10 @@ void OptionsForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool OptionsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (RecordsTitleClick(watched, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (LobbyKey(watched, key)) return true;
     if (key == Qt::Key_Escape || key == Qt::Key_F1) {
       keyPressEvent(static_cast<QKeyEvent*>(event));
       return true;

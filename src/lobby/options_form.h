@@ -22,10 +22,10 @@ class QTableWidget;
 namespace orv {
 
 class EsLabel;
+class LobbyModel;
 class PlayForm;
-
-// What Start asks of the password check.
-enum class PasswordAnswer { Accepted, Wrong, Cancelled };
+class QtLobbyUi;
+struct TableSetup;
 
 class OptionsForm : public QWidget {
   Q_OBJECT
@@ -54,10 +54,12 @@ class OptionsForm : public QWidget {
   void Player1Change(QComboBox* box);
   void StartLabelClick();
 
-  // The seams of the results store and the passwords, filled by the store's issue.
-  PasswordAnswer CheckPassword(bool ask);
-  void UpdateRecords();
-  void SaveResults();
+  // The registered players, the records and the results store behind the screen; its
+  // dialogs go through LobbyDialogs().
+  LobbyModel& Lobby() { return *lobby; }
+  QtLobbyUi& LobbyDialogs() { return *lobbyUi; }
+  // Writes the store; the user is told when it failed. False then.
+  bool SaveResults();
 
   // Called with each table before it is shown (tests drive it instead of showing it).
   void SetTableRunner(std::function<void(PlayForm&)> runner) { tableRunner = std::move(runner); }
@@ -97,10 +99,21 @@ class OptionsForm : public QWidget {
   void ShowSettings();
   void ShowMoveDelay();
   void RusLabelClick();
-  void PlayGame();
+  void PlayGame(const TableSetup& setup);
+  // The lobby's side (options_form_store.cpp): the name box, its keys, the records grid.
+  void CreateLobby();
+  void HumanNameChange();
+  bool LobbyKey(QObject* watched, int key);
+  bool RecordsTitleClick(QObject* watched, QEvent* event);
+  void ShowNameList();
+  void ShowRecords();
+  void ShowLockedControls();
+  void SyncBoxesToLobby();
   MessageTexts Messages() const { return {&Module, Shared.LanguageOffset}; }
 
   std::unique_ptr<Random> random;
+  std::unique_ptr<QtLobbyUi> lobbyUi;
+  std::unique_ptr<LobbyModel> lobby;
   std::function<bool()> startChecks;
   std::function<void(PlayForm&)> tableRunner;
   bool activated = false;

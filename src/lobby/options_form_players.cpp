@@ -11,6 +11,7 @@
 #include "lobby/cp1251.h"
 #include "lobby/es_label.h"
 #include "lobby/guarded.h"
+#include "lobby/lobby_model.h"
 #include "lobby/options_form.h"
 #include "lobby/window_look.h"
 #include "table/play_form.h"
@@ -20,9 +21,6 @@ namespace orv {
 namespace {
 
 constexpr int kNameLength = 20;
-constexpr int kNoNameText = 75;
-constexpr int kWrongPasswordText = 76;
-constexpr int kTableCaptionText = 31;
 
 EsLabel* MakeCaption(QWidget* tab, QRect place, const char* name) {
   auto* label = new EsLabel(tab, ColorScheme::Steel);
@@ -47,11 +45,6 @@ class NameValidator : public QValidator {
     return FitsCp1251(input.toStdString()) ? Acceptable : Invalid;
   }
 };
-
-QString WithoutTrailingBlanks(QString text) {
-  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-  return text;
-}
 
 }  // namespace
 
@@ -109,57 +102,35 @@ QWidget* OptionsForm::CreatePlayersTab() {
 }
 
 void OptionsForm::ChooseRandomPlayers() {
-  random->Reseed();
-  std::array<bool, kRosterSize> taken{};
-  for (int seat = 1; seat <= 3; ++seat) {
-    int r = random->Next(kRosterSize);
-    while (taken[r]) r = random->Next(kRosterSize);
-    taken[r] = true;
-    Shared.SeatPlayers[seat] = std::uint8_t(r + 1);
-  }
+  lobby->ChooseRandomPlayers();
   ShowSeatPlayers();
 }
 
 void OptionsForm::ShowSeatPlayers() {
   QComboBox* boxes[4] = {nullptr, Player1, Player2, Player3};
-  for (int seat = 1; seat <= 3; ++seat) {
-    const int player = Shared.SeatPlayers[seat];
-    boxes[seat]->setEditText(player >= 1 && player <= AllPlayers.size() ? AllPlayers[player - 1] : QString());
-  }
+  for (int seat = 1; seat <= 3; ++seat)
+    boxes[seat]->setEditText(QString::fromStdString(lobby->PlayerBoxes()[seat]));
 }
 
 void OptionsForm::Player1Change(QComboBox* box) {
-  const int index = int(AllPlayers.indexOf(box->currentText()));
-  if (index < 0) {
-    ChooseRandomPlayers();
-    return;
-  }
-  Shared.SeatPlayers[box->property("Tag").toInt()] = std::uint8_t(index + 1);
+  const bool known = AllPlayers.contains(box->currentText());
+  lobby->Player1Change(box->property("Tag").toInt(), box->currentText().toStdString());
+  // A name outside the roster has drawn three new players.
+  if (!known) ShowSeatPlayers();
 }
 
 void OptionsForm::StartLabelClick() {
-  if (WithoutTrailingBlanks(HumanName->currentText()).isEmpty()) {
-    ShowMessageDialog(LoadText(kNoNameText));
-    return;
-  }
-  switch (CheckPassword(true)) {
-    case PasswordAnswer::Wrong:
-      ShowMessageDialog(LoadText(kWrongPasswordText));
-      return;
-    case PasswordAnswer::Cancelled:
-      return;
-    case PasswordAnswer::Accepted:
-      break;
-  }
-  const QString p1 = Player1->currentText(), p2 = Player2->currentText(), p3 = Player3->currentText();
-  if (p1 == p2 || p1 == p3 || p2 == p3) ChooseRandomPlayers();
+  SyncBoxesToLobby();
+  const std::optional<TableSetup> setup = lobby->StartLabelClick();
+  if (!setup) return;
+  ShowSeatPlayers();
   showMinimized();
   PageControl1->setCurrentIndex(2);
-  ++Shared.GameCount;
-  PlayGame();
-  if (Shared.RecordsPending == 1) UpdateRecords();
-  SaveResults();
-  if (Shared.QuitAfterTable == 1) {
+  PlayGame(*setup);
+  const bool quit = lobby->TableClosed();
+  ShowLockedControls();
+  ShowRecords();
+  if (quit) {
     close();
   } else {
     showNormal();
@@ -169,14 +140,10 @@ void OptionsForm::StartLabelClick() {
 }
 
 // Steps 6 to 10 of a start: the table is made, filled, shown modally and destroyed.
-void OptionsForm::PlayGame() {
-  Shared.HumanName = HumanName->currentText().toStdString();
-  const std::array<std::string, 4> names{Player1->currentText().toStdString(),
-                                         Player2->currentText().toStdString(),
-                                         Player3->currentText().toStdString(), Shared.HumanName};
+void OptionsForm::PlayGame(const TableSetup& setup) {
   PlayForm table(Module, Module, *random, Shared,
-                 MakePlayStrings(Module, Shared.LanguageOffset, names));
-  table.setWindowTitle(QStringLiteral("%1 %2").arg(LoadText(kTableCaptionText)).arg(Shared.GameCount));
+                 MakePlayStrings(Module, Shared.LanguageOffset, setup.Names));
+  table.setWindowTitle(QString::fromStdString(setup.Caption));
   for (Seat seat = 1; seat <= 3; ++seat) table.Table().ShowPlayerPicture(seat, Shared.SeatPlayers[seat]);
   table.ShowScreen();
   if (tableRunner) {

@@ -10,6 +10,7 @@
 #include "lobby/es_label.h"
 #include "lobby/guarded.h"
 #include "lobby/help_hook.h"
+#include "lobby/lobby_model.h"
 #include "lobby/options_form.h"
 #include "lobby/window_look.h"
 
@@ -17,7 +18,12 @@ namespace orv {
 
 namespace {
 
-constexpr int kFirstRosterText = 101;
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+char DecimalSeparator() {
+  const char separator = QLocale().decimalPoint().at(0).toLatin1();
+  return separator ? separator : '.';
+}
 
 EsLabel* MakeSwitch(QWidget* tab, QRect place, const char* name, ColorScheme scheme, int pixels) {
   auto* label = new EsLabel(tab, scheme);
@@ -53,15 +59,15 @@ QWidget* OptionsForm::CreateSettingsTab() {
   ChangePicLabel = MakeSwitch(tab, QRect(4, 300, 429, 70), "ChangePicLabel", ColorScheme::Gold, 22);
   auto guard = [this](auto action) { return [this, action] { Guarded(this, action); }; };
   connect(AutoGameLabel, &EsLabel::Clicked, this, guard([this] {
-            AutoGameLabelClick(Shared);
+            lobby->AutoGameLabelClick();
             ShowSettings();
           }));
   connect(ChangePicLabel, &EsLabel::Clicked, this, guard([this] {
-            ChangePicLabelClick(Shared);
+            lobby->ChangePicLabelClick();
             ShowSettings();
           }));
   connect(SpeedLabel, &EsLabel::Clicked, this, guard([this] {
-            SpeedLabelClick(Shared);
+            lobby->SpeedLabelClick();
             ShowMoveDelay();
           }));
   for (EsLabel* label : {LangLabel, RusLabel, EngLabel})
@@ -92,14 +98,10 @@ void OptionsForm::ShowSettings() {
   EngLabel->SetScheme(OnOff(!RusLabelSelected(Shared)));
 }
 
-void OptionsForm::ShowMoveDelay() {
-  const char separator = QLocale().decimalPoint().at(0).toLatin1();
-  const QString delay = QString::fromStdString(MoveDelayText(Shared.MoveDelay, separator ? separator : '.'));
-  SpeedLabel->SetCaption(LoadText(12) + QLatin1Char('\n') + LoadText(13) + QLatin1Char(' ') + delay +
-                         QLatin1Char(' ') + LoadText(14));
-}
+void OptionsForm::ShowMoveDelay() { SpeedLabel->SetCaption(FromUtf8(lobby->SpeedCaption(DecimalSeparator()))); }
 
 void OptionsForm::RusLabelClick() {
+  if (Shared.ResumeControlsLocked) return;
   orv::RusLabelClick(Shared);
   ShowSettings();
   ApplyLanguage();
@@ -107,36 +109,32 @@ void OptionsForm::RusLabelClick() {
 
 void OptionsForm::ApplyLanguage() {
   SetDefaultMessageTexts(Messages());
-  setWindowTitle(LoadText(1));
-  for (int tab = 0; tab < 3; ++tab) PageControl1->setTabText(tab, LoadText(2 + tab));
-  Partner->SetCaption(LoadText(5));
-  Opponents->SetCaption(LoadText(6));
-  YourNameLabel->SetCaption(LoadText(7));
-  StartLabel->SetCaption(LoadText(8));
-  AutoGameLabel->SetCaption(LoadText(9) + QLatin1Char('\r') + LoadText(10) + QLatin1Char('\r') + LoadText(11));
-  ChangePicLabel->SetCaption(LoadText(15) + QLatin1Char('\r') + LoadText(16));
-  Table1Label->SetCaption(LoadText(17));
-  Table2Label->SetCaption(LoadText(18));
+  const LanguageCaptions c = lobby->ApplyLanguage(DecimalSeparator());
+  setWindowTitle(FromUtf8(c.FormCaption));
+  for (int tab = 0; tab < 3; ++tab) PageControl1->setTabText(tab, FromUtf8(c.TabCaptions[tab]));
+  Partner->SetCaption(FromUtf8(c.Partner));
+  Opponents->SetCaption(FromUtf8(c.Opponents));
+  YourNameLabel->SetCaption(FromUtf8(c.YourName));
+  StartLabel->SetCaption(FromUtf8(c.Start));
+  AutoGameLabel->SetCaption(FromUtf8(c.AutoGame));
+  ChangePicLabel->SetCaption(FromUtf8(c.ChangePic));
+  Table1Label->SetCaption(FromUtf8(c.Table1));
+  Table2Label->SetCaption(FromUtf8(c.Table2));
   QStringList titles;
-  for (int column = 0; column < 4; ++column) titles << LoadText(19 + column);
+  for (const std::string& title : c.ColumnTitles) titles << FromUtf8(title);
   SortGrid1->setHorizontalHeaderLabels(titles);
-  LangLabel->SetCaption(LoadText(23));
-  EngLabel->SetCaption(LoadText(24));
-  RusLabel->SetCaption(LoadText(25));
+  LangLabel->SetCaption(FromUtf8(c.LangLabel));
+  EngLabel->SetCaption(FromUtf8(c.EngLabel));
+  RusLabel->SetCaption(FromUtf8(c.RusLabel));
   AllPlayers.clear();
-  for (int k = 0; k < kRosterSize; ++k) AllPlayers << LoadText(kFirstRosterText + k);
+  for (const std::string& name : lobby->AllPlayers()) AllPlayers << FromUtf8(name);
   for (QComboBox* box : {Player1, Player2, Player3}) {
     box->clear();
     box->addItems(AllPlayers);
   }
-  SetHelpFile(Shared.LanguageOffset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"));
-  if (Shared.GameCount != 0) {
-    ChooseRandomPlayers();
-  } else {
-    Shared.SeatPlayers = {0, 13, 24, 6};
-    ShowSeatPlayers();
-  }
-  ShowMoveDelay();
+  SetHelpFile(FromUtf8(c.HelpFile));
+  ShowSeatPlayers();
+  SpeedLabel->SetCaption(FromUtf8(c.Speed));
 }
 
 }  // namespace orv

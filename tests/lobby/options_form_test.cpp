@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -7,6 +8,8 @@
 
 #include "lobby/es_label.h"
 #include "lobby/options_form.h"
+#include "lobby/qt_lobby_ui.h"
+#include "lobby_fakes.h"
 #include "qt_app_environment.h"
 #include "table/play_form.h"
 
@@ -16,9 +19,13 @@ namespace {
 class OptionsFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Start writes the results store into the current folder.
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string())));
+    form.LobbyDialogs().Divert(&ui);
     ASSERT_TRUE(form.Module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
     form.ApplyLanguage();
   }
+  void TearDown() override { QDir::setCurrent(previousFolder); }
 
   std::array<QComboBox*, 4> Boxes() { return {nullptr, form.Player1, form.Player2, form.Player3}; }
 
@@ -35,6 +42,9 @@ class OptionsFormTest : public ::testing::Test {
     EXPECT_EQ(seen.size(), 3);
   }
 
+  QString previousFolder = QDir::currentPath();
+  test::TempFolder folder;
+  test::ScriptedLobbyUi ui;
   OptionsForm form{MakeSeededRandom(5)};
 };
 
