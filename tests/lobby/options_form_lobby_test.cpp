@@ -3,6 +3,7 @@
 // table runs headless on the manual clock; the dialogs are answered from a script.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -149,6 +150,47 @@ TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
     EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
   form = StartProgram();
   EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty()) << "the deletion was stored";
+}
+
+TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold) {
+  {
+    QFile damaged(QString::fromLatin1(kResultsFileName));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a results file");
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Ivan"));
+  ui.Answers = {{true, "old"}, {true, "new"}};  // registration, then the new password
+  QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F8);
+  ASSERT_FALSE(ui.Messages.empty());
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreMovedAside));
+  const QStringList aside = QDir().entryList({QString::fromLatin1(kResultsFileName) + QStringLiteral(".*")});
+  ASSERT_EQ(aside.size(), 1);
+  QFile kept(aside[0]);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("not a results file"));
+  form = StartProgram();
+  EXPECT_EQ(form->HumanName->itemText(0), QStringLiteral("Ivan"));
+}
+
+// The store can't be written (a folder nobody may write in, root included): Esc at the
+// table says so and leaves the program running with the game in memory.
+TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
+  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
+  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    GTEST_SKIP() << "/proc/self is writable here";
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  EXPECT_TRUE(form->isVisible());
+  ASSERT_FALSE(ui.Messages.empty());
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreNotSaved));
+  EXPECT_FALSE(ui.Messages.back().Line2.empty()) << "the reason";
+  ASSERT_EQ(form->Shared.SavedGames.size(), 2u);
+  EXPECT_NE(form->Shared.SavedGames[1], kNoSavedGame) << "the game stays in memory";
 }
 
 TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
