@@ -18,7 +18,9 @@ namespace orv {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 char DecimalSeparator() {
   const char separator = QLocale().decimalPoint().at(0).toLatin1();
@@ -98,7 +100,9 @@ void OptionsForm::ShowSettings() {
   EngLabel->SetScheme(OnOff(!RusLabelSelected(Shared)));
 }
 
-void OptionsForm::ShowMoveDelay() { SpeedLabel->SetCaption(FromUtf8(lobby->SpeedCaption(DecimalSeparator()))); }
+void OptionsForm::ShowMoveDelay() {
+  SpeedLabel->SetCaption(FromUtf8(lobby->SpeedCaption(DecimalSeparator())));
+}
 
 void OptionsForm::RusLabelClick() {
   if (Shared.ResumeControlsLocked) return;

@@ -36,13 +36,15 @@ void StyleRecordsGrid(QTableWidget* grid) {
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->setFont(SerifFont(19, true, true));
-  grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
-                                     "QHeaderView::section { background: silver; color: black; }"));
+  grid->setStyleSheet(
+      QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
+                     "QHeaderView::section { background: silver; color: black; }"));
   QHeaderView* header = grid->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
-  for (int column = 0; column < kRecordsColumns; ++column) header->resizeSection(column, kColumnWidths[column]);
+  for (int column = 0; column < kRecordsColumns; ++column)
+    header->resizeSection(column, kColumnWidths[column]);
   header->setStretchLastSection(true);
 }
 
@@ -66,11 +68,14 @@ void OptionsForm::LoadResults() {
   ShowRecords();
 }
 
-bool OptionsForm::SaveResults() { return lobby->SaveResults(); }
+bool OptionsForm::SaveResults() {
+  return lobby->SaveResults();
+}
 
 void OptionsForm::ShowNameList() {
   HumanName->clear();
-  for (const std::string& name : lobby->NameList()) HumanName->addItem(QString::fromStdString(name));
+  for (const std::string& name : lobby->NameList())
+    HumanName->addItem(QString::fromStdString(name));
   HumanName->setEditText(QString::fromStdString(Shared.HumanName));
 }
 
@@ -99,8 +104,8 @@ void OptionsForm::HumanNameChange() {
 
 void OptionsForm::ShowLockedControls() {
   const bool enabled = !Shared.ResumeControlsLocked;
-  for (QWidget* control : std::initializer_list<QWidget*>{Player1, Player2, Player3, Partner, Opponents,
-                                                          HumanName, LangLabel, RusLabel, EngLabel})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Player1, Player2, Player3, Partner, Opponents, HumanName, LangLabel, RusLabel, EngLabel})
     control->setEnabled(enabled);
 }
 
@@ -132,7 +137,8 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
 // sorted ascending already), right descending.
 bool OptionsForm::RecordsTitleClick(QObject* watched, QEvent* event) {
   QHeaderView* header = SortGrid1 ? SortGrid1->horizontalHeader() : nullptr;
-  if (!header || watched != header->viewport() || event->type() != QEvent::MouseButtonPress) return false;
+  if (!header || watched != header->viewport() || event->type() != QEvent::MouseButtonPress)
+    return false;
   const auto* click = static_cast<QMouseEvent*>(event);
   if (click->button() != Qt::LeftButton && click->button() != Qt::RightButton) return false;
   const int column = header->logicalIndexAt(click->position().toPoint());
@@ -148,12 +154,14 @@ void OptionsForm::ShowRecords() {
   SortGrid1->setRowCount(int(rows.size()));
   for (int row = 0; row < int(rows.size()); ++row) {
     for (int column = 0; column < kRecordsColumns; ++column) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(rows[std::size_t(row)][std::size_t(column)]));
+      auto* item =
+          new QTableWidgetItem(QString::fromStdString(rows[std::size_t(row)][std::size_t(column)]));
       item->setTextAlignment(Qt::AlignCenter);
       SortGrid1->setItem(row, column, item);
     }
   }
-  if (const auto selected = lobby->SelectedRow(); selected && *selected >= 1 && *selected <= rows.size()) {
+  if (const auto selected = lobby->SelectedRow();
+      selected && *selected >= 1 && *selected <= rows.size()) {
     SortGrid1->selectRow(int(*selected) - 1);
     SortGrid1->scrollToItem(SortGrid1->item(int(*selected) - 1, 0));
   } else {

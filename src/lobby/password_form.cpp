@@ -51,25 +51,33 @@ PasswordForm::PasswordForm(QWidget* parent, const QString& title, const QString&
   MaskEdit->setMaxLength(kMaxLength);
   MaskEdit->setEchoMode(QLineEdit::Password);
   // The platform's own bullet differs between styles; the mask is always '*'.
-  MaskEdit->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 0, 128); "
-                                         "lineedit-password-character: 42; }"));
+  MaskEdit->setStyleSheet(
+      QStringLiteral("QLineEdit { color: rgb(0, 0, 128); "
+                     "lineedit-password-character: 42; }"));
   MaskEdit->installEventFilter(this);
   MaskEdit->setFocus();
 
-  connect(YesLabel, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { YesLabelClick(); }); });
+  connect(YesLabel, &EsLabel::Clicked, this,
+          [this] { Guarded(this, [this] { YesLabelClick(); }); });
   connect(NoLabel, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { NoLabelClick(); }); });
 }
 
-bool PasswordForm::Confirmed() const { return YesLabel->Tag() == kConfirmedTag; }
+bool PasswordForm::Confirmed() const {
+  return YesLabel->Tag() == kConfirmedTag;
+}
 
-QString PasswordForm::Typed() const { return MaskEdit->text(); }
+QString PasswordForm::Typed() const {
+  return MaskEdit->text();
+}
 
 void PasswordForm::YesLabelClick() {
   YesLabel->SetTag(kConfirmedTag);
   accept();
 }
 
-void PasswordForm::NoLabelClick() { reject(); }
+void PasswordForm::NoLabelClick() {
+  reject();
+}
 
 bool PasswordForm::FormKeyDown(int key) {
   switch (key) {

@@ -15,7 +15,9 @@ constexpr int kFirstYesText = 71;
 constexpr int kSmallestPixels = 13;
 constexpr int kLabelMargin = 8;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A file name or a reason from the system can be longer than the dialog is wide: the
 // line gets a smaller font, and what still does not fit loses its middle.

@@ -24,7 +24,9 @@ constexpr long long kMaxEvents = 1'000'000;
 
 class OptionsFormLobbyTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string()))); }
+  void SetUp() override {
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string())));
+  }
   void TearDown() override { QDir::setCurrent(previousFolder); }
 
   // The program's start: a new screen over whatever the folder's store holds.
@@ -74,7 +76,7 @@ class OptionsFormLobbyTest : public ::testing::Test {
   }
 
   static std::vector<QWidget*> LockableControls(OptionsForm& f) {
-    return {f.Player1, f.Player2, f.Player3, f.Partner, f.Opponents,
+    return {f.Player1,   f.Player2,   f.Player3,  f.Partner, f.Opponents,
             f.HumanName, f.LangLabel, f.RusLabel, f.EngLabel};
   }
 
@@ -116,7 +118,8 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   emit form->HumanName->activated(0);
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
-  for (QWidget* control : LockableControls(*form)) EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   const QString partner = form->Player2->currentText();
 
   Start(*form, "wrong");
@@ -126,7 +129,8 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   Start(*form, "s3cret");
   ASSERT_TRUE(tableOpened);
   EXPECT_TRUE(form->isVisible());
-  for (QWidget* control : LockableControls(*form)) EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(form->Player2->currentText(), partner) << "the stored players played on";
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")).first, QStringLiteral("2"));
   form.reset();
@@ -164,7 +168,8 @@ TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold
   QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F8);
   ASSERT_FALSE(ui.Messages.empty());
   EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreMovedAside));
-  const QStringList aside = QDir().entryList({QString::fromLatin1(kResultsFileName) + QStringLiteral(".*")});
+  const QStringList aside =
+      QDir().entryList({QString::fromLatin1(kResultsFileName) + QStringLiteral(".*")});
   ASSERT_EQ(aside.size(), 1);
   QFile kept(aside[0]);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -195,7 +200,8 @@ TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
 
 TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
   auto form = StartProgram();
-  form->Lobby().Records().SetRows({{"1", "Anna", "3", "10"}, {"2", "Boris", "1", "-7"}, {"3", "Clara", "2", "44"}});
+  form->Lobby().Records().SetRows(
+      {{"1", "Anna", "3", "10"}, {"2", "Boris", "1", "-7"}, {"3", "Clara", "2", "44"}});
   struct Case {
     int column;
     Qt::MouseButton button;
@@ -212,7 +218,8 @@ TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
     const QPoint at(header->sectionViewportPosition(c.column) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), c.button, Qt::NoModifier, at);
     for (int row = 0; row < 3; ++row) {
-      EXPECT_EQ(form->SortGrid1->item(row, 1)->text(), QLatin1String(c.names[row])) << c.column << " " << row;
+      EXPECT_EQ(form->SortGrid1->item(row, 1)->text(), QLatin1String(c.names[row]))
+          << c.column << " " << row;
       EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
     }
   }

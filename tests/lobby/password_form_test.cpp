@@ -1,3 +1,5 @@
+#include "lobby/password_form.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -6,7 +8,6 @@
 #include "lobby/es_label.h"
 #include "lobby/help_hook.h"
 #include "lobby/message_form.h"
-#include "lobby/password_form.h"
 #include "lobby/qt_lobby_ui.h"
 #include "lobby/window_look.h"
 #include "qt_app_environment.h"
