@@ -6,12 +6,14 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
 
 #include "lobby/guarded.h"
 #include "lobby/help_hook.h"
 #include "lobby/lobby_model.h"
+#include "lobby/options_form_controls.h"
 #include "lobby/qt_lobby_ui.h"
 #include "lobby/window_look.h"
 
@@ -108,6 +110,21 @@ bool OptionsForm::eventFilter(QObject* watched, QEvent* event) {
 void OptionsForm::closeEvent(QCloseEvent* event) {
   Module.Free();
   event->accept();
+}
+
+EsLabel* MakeTabLabel(QWidget* tab, QRect place, const char* name, ColorScheme scheme, int pixels) {
+  auto* label = new EsLabel(tab, scheme);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(SerifFont(pixels, true));
+  label->SetAlignment(Qt::AlignCenter);
+  return label;
+}
+
+void MakeBevel(QWidget* tab, int left, int top, int width) {
+  auto* line = new QFrame(tab);
+  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  line->setGeometry(left, top, width, 2);
 }
 
 }  // namespace orv

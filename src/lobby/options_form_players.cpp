@@ -13,6 +13,7 @@
 #include "lobby/guarded.h"
 #include "lobby/lobby_model.h"
 #include "lobby/options_form.h"
+#include "lobby/options_form_controls.h"
 #include "lobby/window_look.h"
 #include "table/play_form.h"
 
@@ -21,21 +22,6 @@ namespace orv {
 namespace {
 
 constexpr int kNameLength = 20;
-
-EsLabel* MakeCaption(QWidget* tab, QRect place, const char* name) {
-  auto* label = new EsLabel(tab, ColorScheme::Steel);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(24, true));
-  label->SetAlignment(Qt::AlignCenter);
-  return label;
-}
-
-void MakeBevel(QWidget* tab, int left, int top, int width) {
-  auto* line = new QFrame(tab);
-  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  line->setGeometry(left, top, width, 2);
-}
 
 // The store keeps names in Windows-1251: a letter it cannot hold is not taken.
 class NameValidator : public QValidator {
@@ -73,11 +59,11 @@ QWidget* OptionsForm::CreatePlayersTab() {
   tab->setObjectName(QStringLiteral("TabSheet1"));
   const QColor navy(0, 0, 128), maroon(128, 0, 0);
   Player2 = MakePlayerBox(tab, 2, QRect(119, 8, 210, 27), navy);
-  Partner = MakeCaption(tab, QRect(12, 40, 424, 35), "Partner");
+  Partner = MakeTabLabel(tab, QRect(12, 40, 424, 35), "Partner", ColorScheme::Steel, 24);
   MakeBevel(tab, 4, 82, 429);
   Player1 = MakePlayerBox(tab, 1, QRect(4, 100, 210, 27), maroon);
   Player3 = MakePlayerBox(tab, 3, QRect(226, 100, 210, 27), maroon);
-  Opponents = MakeCaption(tab, QRect(6, 136, 429, 35), "Opponents");
+  Opponents = MakeTabLabel(tab, QRect(6, 136, 429, 35), "Opponents", ColorScheme::Steel, 24);
   MakeBevel(tab, 4, 180, 429);
   HumanName = new QComboBox(tab);
   HumanName->setObjectName(QStringLiteral("HumanName"));
@@ -91,9 +77,9 @@ QWidget* OptionsForm::CreatePlayersTab() {
   QPalette palette = HumanName->palette();
   palette.setColor(QPalette::Text, navy);
   HumanName->setPalette(palette);
-  YourNameLabel = MakeCaption(tab, QRect(8, 236, 429, 35), "YourNameLabel");
+  YourNameLabel = MakeTabLabel(tab, QRect(8, 236, 429, 35), "YourNameLabel", ColorScheme::Steel, 24);
   MakeBevel(tab, 4, 280, 429);
-  StartLabel = MakeCaption(tab, QRect(6, 307, 429, 44), "StartLabel");
+  StartLabel = MakeTabLabel(tab, QRect(6, 307, 429, 44), "StartLabel", ColorScheme::Steel, 24);
   StartLabel->setFont(SerifFont(32, true));
   connect(Partner, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
   connect(Opponents, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });

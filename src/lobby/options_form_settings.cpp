@@ -12,6 +12,7 @@
 #include "lobby/help_hook.h"
 #include "lobby/lobby_model.h"
 #include "lobby/options_form.h"
+#include "lobby/options_form_controls.h"
 #include "lobby/window_look.h"
 
 namespace orv {
@@ -27,20 +28,6 @@ char DecimalSeparator() {
   return separator ? separator : '.';
 }
 
-EsLabel* MakeSwitch(QWidget* tab, QRect place, const char* name, ColorScheme scheme, int pixels) {
-  auto* label = new EsLabel(tab, scheme);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(pixels, true));
-  label->SetAlignment(Qt::AlignCenter);
-  return label;
-}
-
-void MakeBevel(QWidget* tab, int left, int top, int width) {
-  auto* line = new QFrame(tab);
-  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  line->setGeometry(left, top, width, 2);
-}
 
 ColorScheme OnOff(bool on) { return on ? ColorScheme::Gold : ColorScheme::Windows; }
 
@@ -49,16 +36,16 @@ ColorScheme OnOff(bool on) { return on ? ColorScheme::Gold : ColorScheme::Window
 QWidget* OptionsForm::CreateSettingsTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("TabSheet2"));
-  LangLabel = MakeSwitch(tab, QRect(4, 20, 177, 39), "LangLabel", ColorScheme::Steel, 24);
+  LangLabel = MakeTabLabel(tab, QRect(4, 20, 177, 39), "LangLabel", ColorScheme::Steel, 24);
   LangLabel->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  RusLabel = MakeSwitch(tab, QRect(182, 0, 241, 35), "RusLabel", ColorScheme::Gold, 24);
-  EngLabel = MakeSwitch(tab, QRect(182, 44, 241, 35), "EngLabel", ColorScheme::Windows, 24);
+  RusLabel = MakeTabLabel(tab, QRect(182, 0, 241, 35), "RusLabel", ColorScheme::Gold, 24);
+  EngLabel = MakeTabLabel(tab, QRect(182, 44, 241, 35), "EngLabel", ColorScheme::Windows, 24);
   MakeBevel(tab, 8, 86, 429);
-  AutoGameLabel = MakeSwitch(tab, QRect(4, 100, 429, 70), "AutoGameLabel", ColorScheme::Gold, 19);
+  AutoGameLabel = MakeTabLabel(tab, QRect(4, 100, 429, 70), "AutoGameLabel", ColorScheme::Gold, 19);
   MakeBevel(tab, 4, 186, 429);
-  SpeedLabel = MakeSwitch(tab, QRect(4, 201, 429, 70), "SpeedLabel", ColorScheme::Steel, 22);
+  SpeedLabel = MakeTabLabel(tab, QRect(4, 201, 429, 70), "SpeedLabel", ColorScheme::Steel, 22);
   MakeBevel(tab, 4, 282, 429);
-  ChangePicLabel = MakeSwitch(tab, QRect(4, 300, 429, 70), "ChangePicLabel", ColorScheme::Gold, 22);
+  ChangePicLabel = MakeTabLabel(tab, QRect(4, 300, 429, 70), "ChangePicLabel", ColorScheme::Gold, 22);
   auto guard = [this](auto action) { return [this, action] { Guarded(this, action); }; };
   connect(AutoGameLabel, &EsLabel::Clicked, this, guard([this] {
             lobby->AutoGameLabelClick();
@@ -80,8 +67,8 @@ QWidget* OptionsForm::CreateSettingsTab() {
 QWidget* OptionsForm::CreateRecordsTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("TabSheet3"));
-  Table1Label = MakeSwitch(tab, QRect(8, -2, 429, 35), "Table1Label", ColorScheme::Steel, 22);
-  Table2Label = MakeSwitch(tab, QRect(4, 30, 429, 35), "Table2Label", ColorScheme::Steel, 18);
+  Table1Label = MakeTabLabel(tab, QRect(8, -2, 429, 35), "Table1Label", ColorScheme::Gold, 27);
+  Table2Label = MakeTabLabel(tab, QRect(4, 30, 429, 35), "Table2Label", ColorScheme::Gold, 28);
   SortGrid1 = new QTableWidget(4, 4, tab);
   SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
   SortGrid1->setGeometry(0, 70, 441, 305);
