@@ -25,6 +25,9 @@ add_executable(orvanel-shots ${CMAKE_CURRENT_LIST_DIR}/shots_main.cpp)
 target_link_libraries(orvanel-shots PRIVATE appshell match)
 
 # orvanel-autoplay: whole matches of the real program, played through its windows by a
-# robot, for looking and measuring.
-add_executable(orvanel-autoplay ${CMAKE_CURRENT_LIST_DIR}/autoplay_main.cpp)
-target_link_libraries(orvanel-autoplay PRIVATE appshell)
+# robot, for looking and measuring. It reads the process's CPU time and peak memory
+# through POSIX getrusage, so it is built where that exists.
+if(UNIX)
+  add_executable(orvanel-autoplay ${CMAKE_CURRENT_LIST_DIR}/autoplay_main.cpp)
+  target_link_libraries(orvanel-autoplay PRIVATE appshell)
+endif()
