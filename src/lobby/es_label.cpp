@@ -89,4 +89,14 @@ void EsLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit Clicked();
 }
 
+EsLabel* MakeEsLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name,
+                     const QFont& font, Qt::Alignment alignment) {
+  auto* label = new EsLabel(parent, scheme);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(font);
+  label->SetAlignment(alignment);
+  return label;
+}
+
 }  // namespace orv

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 namespace orv {
@@ -53,5 +55,9 @@ class EsLabel : public QWidget {
   int tag = 0;
   bool pressed = false;
 };
+
+// A named label of a form: placed, in its scheme and font, its text centred.
+EsLabel* MakeEsLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name,
+                     const QFont& font, Qt::Alignment alignment = Qt::AlignCenter);
 
 }  // namespace orv

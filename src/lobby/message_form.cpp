@@ -1,5 +1,6 @@
 #include "lobby/message_form.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -19,15 +20,8 @@ constexpr int kOuterHeightTwoLines = 180;
 constexpr int kOuterHeightOneLine = 135;
 constexpr int kTitleText = 61;
 constexpr int kFirstYesText = 71;
-
-EsLabel* MakeLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name) {
-  auto* label = new EsLabel(parent, scheme);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(27));
-  label->SetAlignment(Qt::AlignCenter);
-  return label;
-}
+constexpr int kSmallestPixels = 13;
+constexpr int kLabelMargin = 8;
 
 MessageTexts& DefaultTexts() {
   static MessageTexts texts;
@@ -49,10 +43,14 @@ MessageForm::MessageForm(QWidget* parent, const QString& title, const QString& y
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightTwoLines));
-  MessageLabel = MakeLabel(this, ColorScheme::Steel, QRect(8, 13, 380, 44), "MessageLabel");
-  MessageLabel2 = MakeLabel(this, ColorScheme::Steel, QRect(8, 57, 380, 44), "MessageLabel2");
-  YesLabel = MakeLabel(this, ColorScheme::Gold, QRect(8, 102, 380, 44), "YesLabel");
-  NoLabel = MakeLabel(this, ColorScheme::Gold, QRect(205, 102, 175, 44), "NoLabel");
+  MessageLabel =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(8, 13, 380, 44), "MessageLabel", SerifFont(27));
+  MessageLabel2 =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(8, 57, 380, 44), "MessageLabel2", SerifFont(27));
+  YesLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(8, 102, 380, 44), "YesLabel", SerifFont(27));
+  NoLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(205, 102, 175, 44), "NoLabel", SerifFont(27));
   NoLabel->hide();
   YesLabel->SetCaption(yesCaption);
   Timer1 = new QTimer(this);
@@ -70,6 +68,19 @@ void MessageForm::ShowNoLabel(const QString& caption, int yesWidth) {
   YesLabel->resize(yesWidth, YesLabel->height());
   NoLabel->SetCaption(caption);
   NoLabel->show();
+}
+
+void MessageForm::FitLongLines() {
+  auto fit = [](EsLabel* label, QString& line) {
+    QFont font = label->font();
+    const int room = label->width() - kLabelMargin;
+    while (QFontMetrics(font).horizontalAdvance(line) > room && font.pixelSize() > kSmallestPixels)
+      font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    line = QFontMetrics(font).elidedText(line, Qt::ElideMiddle, room);
+  };
+  fit(MessageLabel, line1);
+  fit(MessageLabel2, line2);
 }
 
 bool MessageForm::Refused() const { return NoLabel->Tag() == kRefusedTag; }
@@ -116,10 +127,11 @@ void SetDefaultMessageTexts(MessageTexts texts) { DefaultTexts() = texts; }
 MessageTexts DefaultMessageTexts() { return DefaultTexts(); }
 
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
-                       const QString& line1, const QString& line2) {
+                       const QString& line1, const QString& line2, bool fitLongLines) {
   random.Reseed();
   const QString yes = TextOf(texts, kFirstYesText + random.Next(3));
   MessageForm form(parent, TextOf(texts, kTitleText), yes, line1, line2);
+  if (fitLongLines) form.FitLongLines();
   form.exec();
 }
 

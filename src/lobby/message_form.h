@@ -27,6 +27,9 @@ class MessageForm : public QDialog {
   void ShowNoLabel(const QString& caption, int yesWidth);
   bool Refused() const;
   bool OneLine() const { return line2.isEmpty(); }
+  // A file name or a reason from the system can be longer than the dialog is wide: such a
+  // line gets a smaller font, and what still does not fit loses its middle.
+  void FitLongLines();
 
   EsLabel* MessageLabel;
   EsLabel* MessageLabel2;
@@ -64,6 +67,6 @@ MessageTexts DefaultMessageTexts();
 
 // Title text 61, accepting label 71, 72 or 73 drawn at random; returns when closed.
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
-                       const QString& line1, const QString& line2);
+                       const QString& line1, const QString& line2, bool fitLongLines = false);
 
 }  // namespace orv

@@ -112,15 +112,6 @@ void OptionsForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-EsLabel* MakeTabLabel(QWidget* tab, QRect place, const char* name, ColorScheme scheme, int pixels) {
-  auto* label = new EsLabel(tab, scheme);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(pixels, true));
-  label->SetAlignment(Qt::AlignCenter);
-  return label;
-}
-
 void MakeBevel(QWidget* tab, int left, int top, int width) {
   auto* line = new QFrame(tab);
   line->setFrameStyle(QFrame::HLine | QFrame::Sunken);

@@ -59,11 +59,13 @@ QWidget* OptionsForm::CreatePlayersTab() {
   tab->setObjectName(QStringLiteral("TabSheet1"));
   const QColor navy(0, 0, 128), maroon(128, 0, 0);
   Player2 = MakePlayerBox(tab, 2, QRect(119, 8, 210, 27), navy);
-  Partner = MakeTabLabel(tab, QRect(12, 40, 424, 35), "Partner", ColorScheme::Steel, 24);
+  Partner =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(12, 40, 424, 35), "Partner", SerifFont(24, true));
   MakeBevel(tab, 4, 82, 429);
   Player1 = MakePlayerBox(tab, 1, QRect(4, 100, 210, 27), maroon);
   Player3 = MakePlayerBox(tab, 3, QRect(226, 100, 210, 27), maroon);
-  Opponents = MakeTabLabel(tab, QRect(6, 136, 429, 35), "Opponents", ColorScheme::Steel, 24);
+  Opponents =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 136, 429, 35), "Opponents", SerifFont(24, true));
   MakeBevel(tab, 4, 180, 429);
   HumanName = new QComboBox(tab);
   HumanName->setObjectName(QStringLiteral("HumanName"));
@@ -77,9 +79,11 @@ QWidget* OptionsForm::CreatePlayersTab() {
   QPalette palette = HumanName->palette();
   palette.setColor(QPalette::Text, navy);
   HumanName->setPalette(palette);
-  YourNameLabel = MakeTabLabel(tab, QRect(8, 236, 429, 35), "YourNameLabel", ColorScheme::Steel, 24);
+  YourNameLabel =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(8, 236, 429, 35), "YourNameLabel", SerifFont(24, true));
   MakeBevel(tab, 4, 280, 429);
-  StartLabel = MakeTabLabel(tab, QRect(6, 307, 429, 44), "StartLabel", ColorScheme::Steel, 24);
+  StartLabel =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 307, 429, 44), "StartLabel", SerifFont(24, true));
   StartLabel->setFont(SerifFont(32, true));
   connect(Partner, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
   connect(Opponents, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });

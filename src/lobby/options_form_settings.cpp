@@ -36,16 +36,22 @@ ColorScheme OnOff(bool on) { return on ? ColorScheme::Gold : ColorScheme::Window
 QWidget* OptionsForm::CreateSettingsTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("TabSheet2"));
-  LangLabel = MakeTabLabel(tab, QRect(4, 20, 177, 39), "LangLabel", ColorScheme::Steel, 24);
+  LangLabel =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(4, 20, 177, 39), "LangLabel", SerifFont(24, true));
   LangLabel->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  RusLabel = MakeTabLabel(tab, QRect(182, 0, 241, 35), "RusLabel", ColorScheme::Gold, 24);
-  EngLabel = MakeTabLabel(tab, QRect(182, 44, 241, 35), "EngLabel", ColorScheme::Windows, 24);
+  RusLabel =
+      MakeEsLabel(tab, ColorScheme::Gold, QRect(182, 0, 241, 35), "RusLabel", SerifFont(24, true));
+  EngLabel =
+      MakeEsLabel(tab, ColorScheme::Windows, QRect(182, 44, 241, 35), "EngLabel", SerifFont(24, true));
   MakeBevel(tab, 8, 86, 429);
-  AutoGameLabel = MakeTabLabel(tab, QRect(4, 100, 429, 70), "AutoGameLabel", ColorScheme::Gold, 19);
+  AutoGameLabel =
+      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 100, 429, 70), "AutoGameLabel", SerifFont(19, true));
   MakeBevel(tab, 4, 186, 429);
-  SpeedLabel = MakeTabLabel(tab, QRect(4, 201, 429, 70), "SpeedLabel", ColorScheme::Steel, 22);
+  SpeedLabel =
+      MakeEsLabel(tab, ColorScheme::Steel, QRect(4, 201, 429, 70), "SpeedLabel", SerifFont(22, true));
   MakeBevel(tab, 4, 282, 429);
-  ChangePicLabel = MakeTabLabel(tab, QRect(4, 300, 429, 70), "ChangePicLabel", ColorScheme::Gold, 22);
+  ChangePicLabel =
+      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel", SerifFont(22, true));
   auto guard = [this](auto action) { return [this, action] { Guarded(this, action); }; };
   connect(AutoGameLabel, &EsLabel::Clicked, this, guard([this] {
             lobby->AutoGameLabelClick();
@@ -67,8 +73,10 @@ QWidget* OptionsForm::CreateSettingsTab() {
 QWidget* OptionsForm::CreateRecordsTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("TabSheet3"));
-  Table1Label = MakeTabLabel(tab, QRect(8, -2, 429, 35), "Table1Label", ColorScheme::Gold, 27);
-  Table2Label = MakeTabLabel(tab, QRect(4, 30, 429, 35), "Table2Label", ColorScheme::Gold, 28);
+  Table1Label =
+      MakeEsLabel(tab, ColorScheme::Gold, QRect(8, -2, 429, 35), "Table1Label", SerifFont(27, true));
+  Table2Label =
+      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 30, 429, 35), "Table2Label", SerifFont(28, true));
   SortGrid1 = new QTableWidget(4, 4, tab);
   SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
   SortGrid1->setGeometry(0, 70, 441, 305);

@@ -18,12 +18,9 @@ const QColor kOlive(128, 128, 0);
 const QColor kNavy(0, 0, 128);
 
 EsLabel* MakeLabel(QWidget* parent, QRect place, const char* name, Qt::Alignment alignment) {
-  auto* label = new EsLabel(parent, ColorScheme::Gold);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(29));
+  auto* label = MakeEsLabel(parent, ColorScheme::Gold, place, name, SerifFont(29),
+                            alignment | Qt::AlignVCenter);
   label->SetPlainColour(kOlive);
-  label->SetAlignment(alignment | Qt::AlignVCenter);
   return label;
 }
 

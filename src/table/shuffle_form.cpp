@@ -16,15 +16,6 @@ constexpr int kOuterHeight = 480;
 constexpr int kCardColumns[4] = {16, 105, 194, 283};
 constexpr int kCardRows[2] = {174, 290};
 
-EsLabel* MakeLabel(QWidget* parent, ColorScheme scheme, QRect place, const char* name) {
-  auto* label = new EsLabel(parent, scheme);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(SerifFont(27));
-  label->SetAlignment(Qt::AlignCenter);
-  return label;
-}
-
 }  // namespace
 
 ShuffleForm::ShuffleForm(QWidget* parent, const ShuffleSetup& setup)
@@ -34,11 +25,14 @@ ShuffleForm::ShuffleForm(QWidget* parent, const ShuffleSetup& setup)
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeight));
-  PlNameLabel = MakeLabel(this, ColorScheme::Gold, QRect(14, 8, 341, 39), "PlNameLabel");
+  PlNameLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(14, 8, 341, 39), "PlNameLabel", SerifFont(27));
   const ColorScheme verbScheme = setup.verbSteel ? ColorScheme::Steel : ColorScheme::Plain;
-  VerbLabel = MakeLabel(this, verbScheme, QRect(16, 56, 341, 39), "VerbLabel");
-  WhatLabel = MakeLabel(this, ColorScheme::Steel, QRect(14, 112, 341, 39), "WhatLabel");
-  OKLabel = MakeLabel(this, ColorScheme::Steel, QRect(16, 396, 341, 39), "OKLabel");
+  VerbLabel = MakeEsLabel(this, verbScheme, QRect(16, 56, 341, 39), "VerbLabel", SerifFont(27));
+  WhatLabel =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(14, 112, 341, 39), "WhatLabel", SerifFont(27));
+  OKLabel =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(16, 396, 341, 39), "OKLabel", SerifFont(27));
   PlNameLabel->SetCaption(setup.playerName);
   VerbLabel->SetCaption(setup.verb);
   WhatLabel->SetCaption(setup.what);
