@@ -53,9 +53,15 @@ bool HeadlessMatch::Step() {
   return clock.FireNext();
 }
 
-bool HeadlessMatch::PlayToEnd(long long maxSteps) {
-  for (long long i = 0; i < maxSteps; ++i)
+bool HeadlessMatch::PlayToEnd(long long maxSteps, int escapeAtCards) {
+  for (long long i = 0; i < maxSteps && !table->Closed(); ++i) {
+    const TableState& t = table->State();
+    if (escapeAtCards != 0 && t.InputLocked == 0 && t.CardsLeft == escapeAtCards) {
+      table->KeyDown(TableKey::Escape);
+      break;
+    }
     if (!Step()) break;
+  }
   return table->Closed();
 }
 

@@ -35,7 +35,8 @@ class HeadlessMatch {
   bool Step();
 
   // Steps until the table closes or `maxSteps` events have run; true when it closed.
-  bool PlayToEnd(long long maxSteps = 10'000'000);
+  // With `escapeAtCards`, the human presses Esc when he is to play with that many cards.
+  bool PlayToEnd(long long maxSteps = 10'000'000, int escapeAtCards = 0);
 
  private:
   Random& random;

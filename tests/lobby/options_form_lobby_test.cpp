@@ -53,15 +53,7 @@ class OptionsFormLobbyTest : public ::testing::Test {
       tableOpened = true;
       HeadlessMatch match(*tableRandom, form.Shared);
       match.Table().FormActivate();
-      for (long long i = 0; i < kMaxEvents && !match.Table().Closed(); ++i) {
-        const TableState& t = match.Table().State();
-        if (leaveAtCards && t.InputLocked == 0 && t.CardsLeft == leaveAtCards) {
-          match.Table().KeyDown(TableKey::Escape);
-          break;
-        }
-        if (!match.Step()) break;
-      }
-      EXPECT_TRUE(match.Table().Closed());
+      EXPECT_TRUE(match.PlayToEnd(kMaxEvents, leaveAtCards));
     });
     QTest::mouseClick(form.StartLabel, Qt::LeftButton);
   }
