@@ -11,14 +11,9 @@ target_precompile_headers(appshell PRIVATE <QWidget> <QString>)
 
 add_executable(orvanel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(orvanel PRIVATE appshell)
-# The module and the help pages are built beside the executable; their target is made
-# after this folder, so the link waits until the whole project is read.
-function(orvanel_program_needs_module)
-  if(TARGET resource_module)
-    add_dependencies(orvanel resource_module)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvanel_program_needs_module)
+# The module and the help pages are built beside the executable (their target is made
+# later, in resources/; a dependency may name a target made afterwards).
+add_dependencies(orvanel resource_module)
 
 # orvanel-shots OUTDIR: every screen in both languages as PNG files, for looking at.
 add_executable(orvanel-shots ${CMAKE_CURRENT_LIST_DIR}/shots_main.cpp)

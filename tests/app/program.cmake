@@ -7,9 +7,4 @@ orvanel_test(app_program_test
     ${CMAKE_CURRENT_LIST_DIR}/single_copy_test.cpp
   LIBS appshell Qt6::Test)
 add_dependencies(app_program_test single_copy_probe)
-function(orvanel_app_program_test_needs_module)
-  if(TARGET resource_module)
-    add_dependencies(app_program_test resource_module)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvanel_app_program_test_needs_module)
+add_dependencies(app_program_test resource_module)
