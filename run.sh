@@ -29,18 +29,32 @@ trap 'kill "$xvfb" 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.2; done
 DISPLAY="$display" "$program" &
 orvanel=$!
+
+# Ends run.sh when the program has already ended: it never showed its window, or the
+# start checks closed it again.
+ended_early() {
+  local status=0
+  wait "$orvanel" || status=$?
+  echo "orvanel ended before its options screen could be looked at (exit status $status); no picture was saved." >&2
+  exit "$(( status == 0 ? 1 : status ))"
+}
+
 window=""
 for _ in $(seq 100); do
+  kill -0 "$orvanel" 2>/dev/null || ended_early
   window=$(xwininfo -display "$display" -root -tree 2>/dev/null | awk '/ 452x426\+/ {print $1; exit}')
   [ -n "$window" ] && break
   sleep 0.2
 done
-sleep 1  # the start checks run just after the window appears
-if [ -n "$window" ]; then
-  import -display "$display" -window "$window" "$shot"
-else
-  import -display "$display" -window root "$shot"
+if [ -z "$window" ]; then
+  kill "$orvanel" 2>/dev/null || true
+  wait "$orvanel" 2>/dev/null || true
+  echo "orvanel showed no options screen within 20 seconds; no picture was saved." >&2
+  exit 1
 fi
+sleep 1  # the start checks run just after the window appears
+kill -0 "$orvanel" 2>/dev/null || ended_early
+import -display "$display" -window "$window" "$shot"
 kill "$orvanel" 2>/dev/null || true
 wait "$orvanel" 2>/dev/null || true
 echo "No display here: started orvanel on the virtual display $display, saved the options screen to $shot, and closed it."

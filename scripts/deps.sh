@@ -16,7 +16,9 @@ ORVANEL_PACKAGES=(
 orvanel_missing_packages() {
   local missing=() p status
   for p in "$@"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)
+    # dpkg-query fails for a package it has never heard of; under `set -e` (inherited by
+    # the caller's process substitution) that must not end the loop.
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null) || status=""
     [ "$status" = "installed" ] || missing+=("$p")
   done
   [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
