@@ -12,6 +12,8 @@ namespace orv {
 
 constexpr std::size_t kPasswordMaxChars = 11;  // the password dialog's entry limit
 constexpr std::size_t kLegacyEntryMaxChars = 12;
+// No entry this program writes is longer: libsodium's text form fills at most 127 bytes.
+constexpr std::size_t kPasswordEntryMaxChars = 127;
 
 // Hashing needs memory; a machine that can't give it gets this instead of an entry.
 class EPasswordHash : public std::runtime_error {
@@ -24,8 +26,16 @@ class EPasswordHash : public std::runtime_error {
 std::string MakePasswordEntry(std::string_view password);
 
 // True when the typed text matches the entry: the empty entry matches only the empty
-// text, a legacy plain entry is compared in constant time, a hash is verified.
+// text, a legacy plain entry is compared in constant time, a hash is verified. A hash
+// that fails IsVerifiableHashEntry matches nothing and costs nothing to refuse.
 bool PasswordMatches(std::string_view entry, std::string_view typed);
+
+// True for a hashed entry exactly as this program writes it, libsodium's
+// "$argon2id$v=19$m=M,t=T,p=1$" + salt + "$" + hash (16 and 32 bytes in unpadded
+// base64), and whose memory M (KiB) and passes T are no more than the program's own
+// hashing uses (nor less than libsodium's least): only such an entry is worth verifying.
+// A hostile store could otherwise ask for gigabytes and minutes per attempt.
+bool IsVerifiableHashEntry(std::string_view entry);
 
 // True for an entry of 1 to 12 characters, which an older version stored in the clear.
 bool IsLegacyPlainEntry(std::string_view entry);

@@ -1,5 +1,6 @@
 #include "lobby/registered_players.h"
 
+#include "engine/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/password_entry.h"
 #include "lobby/text_lines.h"
@@ -17,6 +18,13 @@ std::string EntryOfAnswer(PasswordDialogAnswer answer) {
   std::string entry = MakePasswordEntry(typed);
   WipePassword(typed);
   return entry;
+}
+
+// Cuts every line to at most maxChars characters.
+void CutLines(std::vector<std::string>& lines, std::size_t maxChars) {
+  for (auto& line : lines) {
+    if (line.size() > maxChars) line = Utf8Left(line, maxChars);
+  }
 }
 
 }  // namespace
@@ -92,6 +100,9 @@ void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers,
                                  std::vector<std::string> specialEntries,
                                  std::vector<std::string> savedGames) {
   const std::size_t count = humanPlayers.size();
+  CutLines(humanPlayers, kNameMaxChars);
+  CutLines(specialEntries, kPasswordEntryMaxChars);
+  CutLines(savedGames, kGameRecordLength);
   if (savedGames.empty()) savedGames.push_back("Tavik");
   specialEntries.resize(count);
   savedGames.resize(count + 1, kNoSavedGame);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/shared_state.h"
@@ -69,9 +70,14 @@ class RegisteredPlayers {
   const std::vector<std::string>& Special() const { return special; }
   // Takes the lists as read from a store and brings them into step: missing password
   // entries are empty, missing saved games "11", extra lines dropped, and SavedGames
-  // keeps its placeholder line.
+  // keeps its placeholder line. A line longer than the program ever writes there is cut
+  // to that length in characters: a name to kNameMaxChars, a password entry to
+  // kPasswordEntryMaxChars, a saved game to its record length.
   void SetLists(std::vector<std::string> humanPlayers, std::vector<std::string> specialEntries,
                 std::vector<std::string> savedGames);
+  // Takes over the password entries of lists prepared aside (a store read into copies of
+  // the state); cannot fail.
+  void TakeEntries(RegisteredPlayers& prepared) noexcept { special = std::move(prepared.special); }
   // The password entries as the store writes them: a plain entry of an older store is
   // replaced by its hash here first. May throw EPasswordHash.
   const std::vector<std::string>& EntriesForStore();

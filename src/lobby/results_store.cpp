@@ -3,16 +3,40 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
+#include "engine/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
+#include "lobby/password_entry.h"
 #include "lobby/text_lines.h"
+#include "storage/durable_file.h"
 #include "storage/qz_streams.h"
 
 namespace orv {
 namespace {
 
 constexpr std::size_t kFirstCellLine = 4;
+
+// How much of a stream is read. A line keeps at most the characters the program shows or
+// writes there (one byte each in Windows-1251, so the cut falls between characters);
+// the line counts are far beyond any store in earnest and stop a stream of nothing but
+// line breaks from becoming millions of empty lines.
+struct LineLimits {
+  std::size_t Lines, Chars;
+};
+constexpr std::size_t kMaxPlayersRead = 65535;
+constexpr std::size_t kMaxRecordRowsRead = 65535;
+constexpr LineLimits kHumanLimits{kMaxPlayersRead, kNameMaxChars};
+constexpr LineLimits kPasswordsLimits{kMaxPlayersRead, kPasswordEntryMaxChars};
+constexpr LineLimits kSavedLimits{kMaxPlayersRead + 1, kGameRecordLength};
+// The name line and the record cells hold a name or a number of at most 20 characters.
+constexpr LineLimits kOrvaLimits{kFirstCellLine + kRecordsColumns * kMaxRecordRowsRead,
+                                 kNameMaxChars};
+
+// A store is read into copies of the state and taken over by moves, which cannot fail.
+static_assert(std::is_nothrow_move_assignable_v<SharedState>);
+static_assert(std::is_nothrow_move_assignable_v<RecordsTable>);
 
 std::string StreamText(const std::vector<std::string>& lines) {
   std::string text;
@@ -23,8 +47,13 @@ std::string StreamText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> StreamLines(const std::optional<std::string>& bytes) {
-  return bytes ? SplitLines(Cp1251ToUtf8(*bytes)) : std::vector<std::string>{};
+std::vector<std::string> StreamLines(const std::optional<std::string>& bytes, LineLimits limits) {
+  std::vector<std::string> lines;
+  if (!bytes) return lines;
+  const std::vector<std::string_view> views = SplitLineViews(*bytes, limits.Lines);
+  lines.reserve(views.size());
+  for (const auto line : views) lines.push_back(Cp1251ToUtf8(line.substr(0, limits.Chars)));
+  return lines;
 }
 
 std::string OrvaText(const SharedState& shared, const RecordsTable& records) {
@@ -98,35 +127,46 @@ StoreStreams BuildStoreStreams(StoreContents c) {
 }
 
 void ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
-  std::vector<std::string> saved = StreamLines(s.Saved);
-  if (!s.Saved) saved = c.Shared.SavedGames;
-  c.Players.SetLists(StreamLines(s.Human), StreamLines(s.Passwords), std::move(saved));
-  ApplyOrva(StreamLines(s.Orva), c);
+  // Read into copies and taken over at the end, so a failure part-way changes nothing.
+  SharedState shared = c.Shared;
+  RecordsTable records = c.Records;
+  RegisteredPlayers players(shared);
+  std::vector<std::string> saved = s.Saved ? StreamLines(s.Saved, kSavedLimits) : shared.SavedGames;
+  players.SetLists(StreamLines(s.Human, kHumanLimits), StreamLines(s.Passwords, kPasswordsLimits),
+                   std::move(saved));
+  ApplyOrva(StreamLines(s.Orva, kOrvaLimits), {shared, records, players});
+  c.Shared = std::move(shared);
+  c.Records = std::move(records);
+  c.Players.TakeEntries(players);
 }
 
 ResultsStore::ResultsStore(std::string fileName, std::function<std::time_t()> now)
     : fileName(std::move(fileName)), now(std::move(now)) {}
 
 LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileLanguage) {
-  std::error_code error;
-  if (!std::filesystem::exists(fileName, error) && !error) {
-    c.Shared.LanguageOffset = ProfileSaysRussian(profileLanguage) ? kRussianOffset : kEnglishOffset;
-    c.Shared.MoveDelay = 1.0f;
-    return LoadOutcome::NoFile;
-  }
-  TQZStreams qzs;
+  RemoveStaleTemporaries(fileName);
   try {
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error) && !error) {
+      c.Shared.LanguageOffset =
+          ProfileSaysRussian(profileLanguage) ? kRussianOffset : kEnglishOffset;
+      c.Shared.MoveDelay = 1.0f;
+      return LoadOutcome::NoFile;
+    }
+    TQZStreams qzs;
     qzs.LoadFromFile(fileName);
+    const StoreStreams s = TakeStoreStreams(qzs);
+    qzs.ClearStreams();
+    ApplyStoreStreams(s, c);
+    compressed = qzs.Compressed;
+    return LoadOutcome::Loaded;
   } catch (const std::exception&) {
-    // Damaged, cut short, not ours or not readable: keep it for the user, start afresh.
+    // Damaged, cut short, not ours, not readable, or more than the memory can take: keep
+    // it for the user and start afresh. Nothing of it has reached the contents.
     unreadableOnDisk = true;
     c.Shared.MoveDelay = 1.0f;
     return LoadOutcome::Unreadable;
   }
-  const StoreStreams s = TakeStoreStreams(qzs);
-  qzs.ClearStreams();
-  ApplyStoreStreams(s, c);
-  return LoadOutcome::Loaded;
 }
 
 std::string ResultsStore::MoveAside() {
@@ -148,6 +188,7 @@ SaveReport ResultsStore::SaveResults(StoreContents c) {
     }
     const StoreStreams s = BuildStoreStreams(c);
     TQZStreams qzs;
+    qzs.Compressed = compressed;
     const std::pair<const char*, const std::optional<std::string>*> kStreams[] = {
         {"ORVA", &s.Orva}, {"HUMAN", &s.Human}, {"SAVED", &s.Saved}, {"PASSWORDS", &s.Passwords}};
     for (const auto& [name, bytes] : kStreams) {
@@ -156,6 +197,9 @@ SaveReport ResultsStore::SaveResults(StoreContents c) {
     }
     qzs.SaveToFile(fileName);
     report.Saved = true;
+  } catch (const EStreamError& e) {
+    report.FailureReason = e.what();
+    report.Failure = e.Failure();
   } catch (const std::exception& e) {
     report.FailureReason = e.what();
   }

@@ -20,6 +20,7 @@
 #include "engine/shared_state.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
+#include "storage/storage_errors.h"
 
 namespace orv {
 
@@ -47,7 +48,9 @@ StoreStreams TakeStoreStreams(const TQZStreams& qzs);
 StoreStreams BuildStoreStreams(StoreContents contents);
 
 // Takes what the streams hold over the current state: a missing stream, or a line that
-// is not a number where one is expected, leaves the current value (the defaults).
+// is not a number where one is expected, leaves the current value (the defaults). A line
+// longer than the program shows or writes there is cut to that many characters. All or
+// nothing: when it throws (memory), the contents are as they were.
 void ApplyStoreStreams(const StoreStreams& streams, StoreContents contents);
 
 enum class LoadOutcome { Loaded, NoFile, Unreadable };
@@ -56,6 +59,7 @@ struct SaveReport {
   bool Saved = false;
   std::string MovedAsideTo;   // a damaged store was put aside under this file name
   std::string FailureReason;  // why the save failed (empty when it was saved)
+  StreamFailure Failure = StreamFailure::Other;  // the kind, for telling the user
 };
 
 class ResultsStore {
@@ -65,12 +69,15 @@ class ResultsStore {
       std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
   // Reads the store into the contents, which must hold the screen's initial state.
+  // First removes the temporary files an interrupted save left beside the store.
   // Without a file the language comes from the profile value ("rus" selects Russian).
-  // A file that can't be used leaves the initial state (one second's delay) and is
-  // put aside before the first save, never overwritten.
+  // A file that can't be used (damaged, or more than the memory can take) leaves the
+  // initial state (one second's delay) and is put aside before the first save, never
+  // overwritten. Never throws.
   LoadOutcome LoadResults(StoreContents contents, std::string_view profileLanguage);
   // Writes the whole store through a temporary file, so a failed save leaves the
-  // previous store whole. Never throws.
+  // previous store whole; a store read uncompressed is written uncompressed again.
+  // Never throws.
   SaveReport SaveResults(StoreContents contents);
 
   const std::string& FileName() const { return fileName; }
@@ -81,6 +88,7 @@ class ResultsStore {
   std::string fileName;
   std::function<std::time_t()> now;
   bool unreadableOnDisk = false;
+  bool compressed = true;  // the form of the store read, kept for writing it back
 };
 
 }  // namespace orv

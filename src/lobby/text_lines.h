@@ -9,6 +9,8 @@
 namespace orv {
 
 std::vector<std::string> SplitLines(std::string_view text);
+// The first maxLines lines of text, as views into it.
+std::vector<std::string_view> SplitLineViews(std::string_view text, std::size_t maxLines);
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // The decimal number a whole cell or line holds (an optional sign, then digits, no

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <random>
 #include <system_error>
 
 #include "storage/storage_errors.h"
@@ -15,6 +15,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,25 +25,90 @@ namespace orv {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// A name that exists already is passed over; this many in a row means someone is
+// planting names faster than chance allows, and the save gives up.
+constexpr int kTemporaryNameTries = 64;
+
 // File names are UTF-8 throughout the program.
-std::filesystem::path PathOf(const std::string& fileName) {
-  return std::filesystem::path(std::u8string(fileName.begin(), fileName.end()));
+fs::path PathOf(const std::string& fileName) {
+  return fs::path(std::u8string(fileName.begin(), fileName.end()));
 }
 
-std::string Quoted(const std::string& fileName) { return "\"" + fileName + "\""; }
+std::string Quoted(const std::string& fileName) {
+  return "\"" + fileName + "\"";
+}
+
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string RandomSuffix() {
+  static constexpr std::string_view kChars =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  std::string suffix(kTemporarySuffixChars, ' ');
+  for (char& c : suffix) c = kChars[pick(device)];
+  return suffix;
+}
+
+std::string TemporaryName(const std::string& fileName, const std::string& suffix) {
+  return fileName + std::string(kTemporaryInfix) + suffix;
+}
 
 #ifdef _WIN32
 
-std::string LastErrorText() { return std::system_category().message(GetLastError()); }
+std::string LastErrorText() {
+  return std::system_category().message(GetLastError());
+}
 
-void WriteAndReplace(const std::string& fileName, const std::string& tempName,
-                     std::span<const std::uint8_t> bytes) {
-  const std::wstring temp = PathOf(tempName).wstring();
-  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    throw EFCreateError("Cannot create file " + Quoted(tempName) + ". " + LastErrorText());
+StreamFailure FailureOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return StreamFailure::NotPermitted;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return StreamFailure::DiskFull;
+    default:
+      return StreamFailure::Other;
   }
+}
+
+// Creates the temporary file under a name that did not exist (CREATE_NEW never opens an
+// existing file or link).
+HANDLE CreateTemporary(const std::string& fileName, const TemporarySuffixSource& suffixes,
+                       std::string& tempName) {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    tempName = TemporaryName(fileName, suffixes());
+    HANDLE file = CreateFileW(PathOf(tempName).wstring().c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  const DWORD error = GetLastError();
+  throw EFCreateError("Cannot create file " + Quoted(tempName) + ". " + LastErrorText(),
+                      FailureOf(error));
+}
+
+// ReplaceFileW keeps the old file's security and attributes; without an old file the
+// new one keeps what the folder gives it.
+bool ReplaceWith(const std::wstring& target, const std::wstring& temp) {
+  if (ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                   nullptr)) {
+    return true;
+  }
+  if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+  return MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+}
+
+void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> bytes,
+                     const TemporarySuffixSource& suffixes) {
+  std::string tempName;
+  HANDLE file = CreateTemporary(fileName, suffixes, tempName);
+  const std::wstring temp = PathOf(tempName).wstring();
   std::size_t done = 0;
   bool ok = true;
   while (ok && done < bytes.size()) {
@@ -52,42 +118,105 @@ void WriteAndReplace(const std::string& fileName, const std::string& tempName,
     done += written;
   }
   ok = ok && FlushFileBuffers(file);
-  const std::string error = ok ? std::string() : LastErrorText();
+  DWORD code = ok ? 0 : GetLastError();
+  std::string error = ok ? std::string() : LastErrorText();
   CloseHandle(file);
-  if (ok) {
-    ok = MoveFileExW(temp.c_str(), PathOf(fileName).wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) {
-      const std::string moveError = LastErrorText();
-      DeleteFileW(temp.c_str());
-      throw EWriteError("Cannot write file " + Quoted(fileName) + ". " + moveError);
-    }
-    return;
+  if (ok && !ReplaceWith(PathOf(fileName).wstring(), temp)) {
+    ok = false;
+    code = GetLastError();
+    error = LastErrorText();
   }
-  DeleteFileW(temp.c_str());
-  throw EWriteError("Cannot write file " + Quoted(fileName) + ". " + error);
+  if (!ok) {
+    DeleteFileW(temp.c_str());
+    throw EWriteError("Cannot write file " + Quoted(fileName) + ". " + error, FailureOf(code));
+  }
+}
+
+// Removes the plain files (not folders or links) of the save pattern in folder. (The
+// owner is not asked: the folder is the user's own.)
+std::size_t RemoveTemporariesIn(const fs::path& folder, std::string_view target) {
+  const std::wstring pattern =
+      (folder / PathOf(std::string(target) + std::string(kTemporaryInfix) + "*")).wstring();
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  struct Closer {
+    HANDLE search;
+    ~Closer() { FindClose(search); }
+  } closer{search};
+  std::size_t removed = 0;
+  do {
+    const std::u8string name = fs::path(found.cFileName).u8string();
+    const std::string_view view(reinterpret_cast<const char*>(name.data()), name.size());
+    const DWORD skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (IsTemporaryNameOf(view, target) && (found.dwFileAttributes & skip) == 0 &&
+        DeleteFileW((folder / found.cFileName).wstring().c_str())) {
+      ++removed;
+    }
+  } while (FindNextFileW(search, &found));
+  return removed;
 }
 
 #else
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText(int error) {
+  return std::strerror(error);
+}
+
+StreamFailure FailureOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return StreamFailure::NotPermitted;
+    case ENOSPC:
+    case EDQUOT:
+      return StreamFailure::DiskFull;
+    default:
+      return StreamFailure::Other;
+  }
+}
 
 // Makes the rename itself survive a crash.
 void SyncFolderOf(const std::string& fileName) {
-  std::filesystem::path folder = PathOf(fileName).parent_path();
+  fs::path folder = PathOf(fileName).parent_path();
   if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the data is safe already; only the rename's timing is not
   ::fsync(fd);
   ::close(fd);
 }
 
-void WriteAndReplace(const std::string& fileName, const std::string& tempName,
-                     std::span<const std::uint8_t> bytes) {
-  const int fd = ::open(PathOf(tempName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    throw EFCreateError("Cannot create file " + Quoted(tempName) + ". " + ErrnoText(errno));
+// Creates the temporary file under a name that did not exist: O_EXCL never opens an
+// existing file and never follows a link planted under the name.
+int CreateTemporary(const std::string& fileName, const TemporarySuffixSource& suffixes,
+                    std::string& tempName) {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < kTemporaryNameTries && error == EEXIST; ++attempt) {
+    tempName = TemporaryName(fileName, suffixes());
+    const int fd = ::open(PathOf(tempName).c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    error = errno;
   }
+  throw EFCreateError("Cannot create file " + Quoted(tempName) + ". " + ErrnoText(error),
+                      FailureOf(error));
+}
+
+// The old file's read and write permissions for its owner, none for anyone else; a new
+// store keeps the 0600 it was created with.
+void KeepOwnerPermissions(int fd, const std::string& fileName) {
+  struct stat old {};
+  if (::stat(PathOf(fileName).c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  // A file system without permissions refuses this; the file stays at 0600 then.
+  (void)::fchmod(fd, old.st_mode & (S_IRUSR | S_IWUSR));
+}
+
+void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> bytes,
+                     const TemporarySuffixSource& suffixes) {
+  std::string tempName;
+  const int fd = CreateTemporary(fileName, suffixes, tempName);
+  KeepOwnerPermissions(fd, fileName);
   std::size_t done = 0;
   int error = 0;
   while (done < bytes.size()) {
@@ -106,31 +235,102 @@ void WriteAndReplace(const std::string& fileName, const std::string& tempName,
   }
   if (error != 0) {
     ::unlink(PathOf(tempName).c_str());
-    throw EWriteError("Cannot write file " + Quoted(fileName) + ". " + ErrnoText(error));
+    throw EWriteError("Cannot write file " + Quoted(fileName) + ". " + ErrnoText(error),
+                      FailureOf(error));
   }
   SyncFolderOf(fileName);
+}
+
+// Removes the regular files (fstatat without following: a link is not one) of the save
+// pattern in folder that belong to the user running us. Reads the folder without
+// allocating, so running out of memory can't stop it half-way.
+std::size_t RemoveTemporariesIn(const fs::path& folder, std::string_view target) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  const int fd = ::dirfd(dir);
+  std::size_t removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryNameOf(entry->d_name, target)) continue;
+    struct stat info {};
+    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == ::geteuid() && ::unlinkat(fd, entry->d_name, 0) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 #endif
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName, std::size_t maxBytes) {
   std::error_code ignored;
-  const bool folder = std::filesystem::is_directory(PathOf(fileName), ignored);
+  const bool folder = fs::is_directory(PathOf(fileName), ignored);
   std::ifstream in(PathOf(fileName), std::ios::binary);
   if (folder) throw EFOpenError("Cannot open file " + Quoted(fileName) + ". Is a directory");
   if (!in) {
     throw EFOpenError("Cannot open file " + Quoted(fileName) + ". " + std::strerror(errno));
   }
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
+  const auto tooLarge = [&] {
+    return EFileTooLarge("File " + Quoted(fileName) + " is larger than " +
+                         std::to_string(maxBytes) + " bytes");
+  };
+  // The size, when the file can tell it, sizes the buffer and refuses a huge file early.
+  std::size_t expected = 0;
+  if (in.seekg(0, std::ios::end)) {
+    const std::streamoff size = in.tellg();
+    if (size > 0 && static_cast<std::uintmax_t>(size) > maxBytes) throw tooLarge();
+    if (size > 0) expected = static_cast<std::size_t>(size);
+  }
+  in.clear();
+  in.seekg(0, std::ios::beg);
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(expected);
+  constexpr std::size_t kChunk = 64 * 1024;
+  while (in) {
+    const std::size_t had = bytes.size();
+    if (had > maxBytes) throw tooLarge();     // the file grew while it was read
+    const std::size_t room = maxBytes - had;  // one byte past it shows the file is too long
+    const std::size_t want = room < kChunk ? room + 1 : kChunk;
+    bytes.resize(had + want);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw EReadError(kStreamReadMessage);
+  if (bytes.size() > maxBytes) throw tooLarge();
   return bytes;
 }
 
 void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_t> bytes) {
-  WriteAndReplace(fileName, fileName + ".saving", bytes);
+  ReplaceFileDurably(fileName, bytes, RandomSuffix);
+}
+
+void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_t> bytes,
+                        const TemporarySuffixSource& suffixes) {
+  WriteAndReplace(fileName, bytes, suffixes);
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
+  if (target.empty()) return false;
+  if (name.size() != target.size() + kTemporaryInfix.size() + kTemporarySuffixChars) return false;
+  if (name.substr(0, target.size()) != target) return false;
+  if (name.substr(target.size(), kTemporaryInfix.size()) != kTemporaryInfix) return false;
+  const std::string_view suffix = name.substr(target.size() + kTemporaryInfix.size());
+  return std::all_of(suffix.begin(), suffix.end(), IsAsciiLetterOrDigit);
+}
+
+std::size_t RemoveStaleTemporaries(const std::string& fileName) noexcept {
+  try {
+    const fs::path path = PathOf(fileName);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::u8string target = path.filename().u8string();
+    return RemoveTemporariesIn(
+        folder, std::string_view(reinterpret_cast<const char*>(target.data()), target.size()));
+  } catch (...) {
+    return 0;  // only tidying: what can't be looked at stays
+  }
 }
 
 }  // namespace orv

@@ -20,17 +20,20 @@ void Require(bool valid) {
 class Lh5Decoder {
  public:
   Lh5Decoder(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out)
-      : in(data), out(out) {}
-  void Run(std::int64_t length);
+      : in(data), inputSize(data.size()), out(out) {}
+  void Run(std::int64_t length, std::size_t maxLength);
 
  private:
+  void MakeRoom(std::size_t count);
   void ReadBlockHeader();
   void ReadCodeLengths(DecodingTable& table, int alphabet, int countBits, bool zeroCount);
   void ReadLiteralLengths();
   int ReadDistance();
 
   BitReader in;
+  std::size_t inputSize;
   std::vector<std::uint8_t>& out;
+  std::size_t end = 0;  // out's size when the announced length has been produced
   std::uint32_t blockSymbolsLeft = 0;
   DecodingTable items{8};
   DecodingTable literals{12};
@@ -107,15 +110,26 @@ int Lh5Decoder::ReadDistance() {
   return (1 << (k - 1)) + static_cast<int>(in.Get(k - 1));
 }
 
-void Lh5Decoder::Run(std::int64_t length) {
+// Room for count more bytes: the capacity doubles as the output really grows, but never
+// past the announced end, so the output's memory follows the bytes produced.
+void Lh5Decoder::MakeRoom(std::size_t count) {
+  if (out.capacity() - out.size() >= count) return;
+  out.reserve(std::min(end, std::max(out.size() + count, out.capacity() * 2)));
+}
+
+void Lh5Decoder::Run(std::int64_t length, std::size_t maxLength) {
   if (length <= 0) return;
-  const std::size_t end = out.size() + static_cast<std::size_t>(length);
+  Require(static_cast<std::uint64_t>(length) <= maxLength);
   const std::size_t first = out.size();
+  end = first + static_cast<std::size_t>(length);
+  const std::size_t ahead = inputSize * kReservePerInputByte + kReserveFloor;
+  out.reserve(first + std::min(static_cast<std::size_t>(length), ahead));
   while (out.size() < end) {
     if (blockSymbolsLeft == 0) ReadBlockHeader();
     --blockSymbolsLeft;
     const int symbol = literals.Decode(in);
     if (symbol < kByteValues) {
+      MakeRoom(1);
       out.push_back(static_cast<std::uint8_t>(symbol));
       continue;
     }
@@ -123,6 +137,7 @@ void Lh5Decoder::Run(std::int64_t length) {
     const std::size_t back = static_cast<std::size_t>(ReadDistance()) + 1;
     Require(back <= out.size() - first);
     const std::size_t count = std::min(matchLength, end - out.size());
+    MakeRoom(count);
     // Byte by byte on purpose: the copy may overlap the bytes it produces.
     std::size_t from = out.size() - back;
     for (std::size_t k = 0; k < count; ++k) {
@@ -135,9 +150,9 @@ void Lh5Decoder::Run(std::int64_t length) {
 }  // namespace
 
 void DecodeLh5(std::span<const std::uint8_t> bitStream, std::int64_t length,
-               std::vector<std::uint8_t>& out) {
+               std::vector<std::uint8_t>& out, std::size_t maxLength) {
   Lh5Decoder decoder(bitStream, out);
-  decoder.Run(length);
+  decoder.Run(length, maxLength);
 }
 
 }  // namespace orv::lh5

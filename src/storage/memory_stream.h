@@ -29,6 +29,30 @@ class MemoryStream {
   void Write(const void* data, std::size_t count);
   void Write(std::string_view data) { Write(data.data(), data.size()); }
 
+  // Lets produce(bytes) append to the stream's own bytes, with no copy in between, and
+  // moves the position past what it appended, also when it throws: what came before the
+  // failure stays. The producer may only append. When the position is not at the end the
+  // produced bytes are written there through a copy instead, as Write would.
+  template <class Producer>
+  void AppendInPlace(Producer&& produce) {
+    if (position != bytes.size()) {
+      std::vector<std::uint8_t> produced;
+      try {
+        produce(produced);
+      } catch (...) {
+        Write(produced.data(), produced.size());
+        throw;
+      }
+      Write(produced.data(), produced.size());
+      return;
+    }
+    struct EndOnExit {
+      MemoryStream& stream;
+      ~EndOnExit() { stream.position = stream.bytes.size(); }
+    } guard{*this};
+    produce(bytes);
+  }
+
   void Clear() {
     bytes.clear();
     position = 0;

@@ -15,7 +15,8 @@ namespace {
 
 void PutLength(std::vector<std::uint8_t>& out, std::int32_t length) {
   const auto value = static_cast<std::uint32_t>(length);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 std::int32_t GetLength(std::span<const std::uint8_t> framed) {
@@ -38,10 +39,11 @@ std::vector<std::uint8_t> CompressBytes(std::span<const std::uint8_t> input) {
   return out;
 }
 
-std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed) {
+std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed,
+                                          std::size_t maxLength) {
   const std::int32_t length = GetLength(framed);
   std::vector<std::uint8_t> out;
-  lh5::DecodeLh5(framed.subspan(lh5::kFrameHeaderBytes), length, out);
+  lh5::DecodeLh5(framed.subspan(lh5::kFrameHeaderBytes), length, out, maxLength);
   return out;
 }
 
@@ -54,20 +56,16 @@ void CompressStream(MemoryStream& source, MemoryStream& destination) {
   destination.Write(framed.data(), framed.size());
 }
 
-void DecompressStream(MemoryStream& source, MemoryStream& destination) {
+void DecompressStream(MemoryStream& source, MemoryStream& destination, std::size_t maxLength) {
   const auto& bytes = source.Bytes();
   const std::size_t from = std::min(source.Position(), bytes.size());
   const std::span<const std::uint8_t> framed(bytes.data() + from, bytes.size() - from);
   source.SetPosition(bytes.size());
   const std::int32_t length = GetLength(framed);
-  std::vector<std::uint8_t> out;
-  try {
-    lh5::DecodeLh5(framed.subspan(lh5::kFrameHeaderBytes), length, out);
-  } catch (const ECorruptFile&) {
-    destination.Write(out.data(), out.size());  // what came before the damage
-    throw;
-  }
-  destination.Write(out.data(), out.size());
+  // On failure the destination keeps what came before the damage.
+  destination.AppendInPlace([&](std::vector<std::uint8_t>& out) {
+    lh5::DecodeLh5(framed.subspan(lh5::kFrameHeaderBytes), length, out, maxLength);
+  });
 }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "storage/lh5_decoder.h"
 #include "storage/memory_stream.h"
 
 namespace orv {
@@ -17,13 +18,17 @@ namespace orv {
 void CompressStream(MemoryStream& source, MemoryStream& destination);
 
 // Reads the length and the bit stream at the source's position and writes the expanded
-// bytes at the destination's position. Throws ECorruptFile "Compressed file is corrupt"
-// for data that cannot be a valid stream; the destination then holds what came before.
-// Bytes after the end of the source read as zero bits; a negative length gives nothing.
-void DecompressStream(MemoryStream& source, MemoryStream& destination);
+// bytes at the destination's position, decoding straight into the destination when that
+// is at its end. Throws ECorruptFile "Compressed file is corrupt" for data that cannot be
+// a valid stream, and for a length above maxLength before anything is expanded; the
+// destination then holds what came before. Bytes after the end of the source read as
+// zero bits; a negative length gives nothing.
+void DecompressStream(MemoryStream& source, MemoryStream& destination,
+                      std::size_t maxLength = lh5::kNoLengthLimit);
 
 // Whole-buffer forms of the two routines.
 std::vector<std::uint8_t> CompressBytes(std::span<const std::uint8_t> input);
-std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed);
+std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed,
+                                          std::size_t maxLength = lh5::kNoLengthLimit);
 
 }  // namespace orv

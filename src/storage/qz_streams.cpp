@@ -47,8 +47,8 @@ std::uint16_t GetU16(MemoryStream& in) {
 std::int32_t GetI32(MemoryStream& in) {
   std::uint8_t bytes[4];
   in.ReadBuffer(bytes, 4);
-  const std::uint32_t u = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-                          (static_cast<std::uint32_t>(bytes[3]) << 24);
+  const std::uint32_t u =
+      bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
   return static_cast<std::int32_t>(u);
 }
 
@@ -79,6 +79,11 @@ void FileEntry(std::vector<TQZStreams::Entry>& entries, std::string name, Memory
 
 }  // namespace
 
+std::size_t MaxImageSize(std::size_t bodySize) {
+  if (bodySize > kMaxImageBytes / kMaxExpansion) return kMaxImageBytes;
+  return bodySize * kMaxExpansion;
+}
+
 int TQZStreams::CompareNames(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -101,8 +106,9 @@ void TQZStreams::AddStream(std::string_view name, MemoryStream& source) {
 
 void TQZStreams::GetStream(std::string_view name, MemoryStream& target) const {
   if (name.empty()) return;
-  auto at = std::lower_bound(entries.begin(), entries.end(), name,
-                             [](const Entry& e, std::string_view n) { return CompareNames(e.Name, n) < 0; });
+  auto at = std::lower_bound(
+      entries.begin(), entries.end(), name,
+      [](const Entry& e, std::string_view n) { return CompareNames(e.Name, n) < 0; });
   if (at != entries.end() && CompareNames(at->Name, name) == 0) {
     target.Write(at->Stream.Bytes().data(), at->Stream.Size());
   }
@@ -176,18 +182,20 @@ void TQZStreams::ReadContainer(MemoryStream& file) {
   std::uint8_t marks[2];
   if (file.Read(marks, 2) < 2) RaiseCorrupt();
   if (marks[1] == kEncryptedMark) RaiseCorrupt();  // no key is ever given
-  MemoryStream body = TakeBytes(file, static_cast<std::int64_t>(file.Remaining()));
   const bool compressed = marks[0] == kCompressedMark;
   MemoryStream image;
   if (compressed) {
+    // The body is expanded where it lies, into the image; running out of memory on the
+    // way counts as damage too.
     try {
-      DecompressStream(body, image);
+      DecompressStream(file, image, MaxImageSize(file.Remaining()));
     } catch (const std::exception&) {
       RaiseCorrupt();
     }
   } else {
-    CheckSignature(body);
-    image = std::move(body);
+    if (file.Remaining() > kMaxImageBytes) RaiseCorrupt();
+    image = TakeBytes(file, static_cast<std::int64_t>(file.Remaining()));
+    CheckSignature(image);
   }
   ParseImage(image);
   Compressed = compressed;
@@ -195,7 +203,13 @@ void TQZStreams::ReadContainer(MemoryStream& file) {
 }
 
 void TQZStreams::LoadFromFile(const std::string& fileName) {
-  MemoryStream file(ReadWholeFile(fileName));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadWholeFile(fileName, kMaxFileBytes);
+  } catch (const EFileTooLarge&) {
+    RaiseCorrupt();
+  }
+  MemoryStream file(std::move(bytes));
   ReadContainer(file);
 }
 

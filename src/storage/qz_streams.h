@@ -18,6 +18,18 @@
 
 namespace orv {
 
+// A store holds kilobytes of the program's own text, so a file may expand to an image of
+// at most 64 MiB, and a compressed body to at most 1000 times its size. A file past
+// either is damaged, refused before anything is allocated for its image.
+inline constexpr std::size_t kMaxImageBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxExpansion = 1000;
+// The longest file that can hold an image within the cap: the marks, the length and the
+// image, which -lh5- may lengthen by an eighth when it cannot pack it.
+inline constexpr std::size_t kMaxFileBytes = 2 + 4 + kMaxImageBytes + kMaxImageBytes / 8;
+
+// The largest image a compressed body of bodySize bytes may expand to.
+std::size_t MaxImageSize(std::size_t bodySize);
+
 class TQZStreams {
  public:
   struct Entry {
@@ -49,8 +61,9 @@ class TQZStreams {
   // Writes the file through a temporary file beside it, flushed and renamed over the
   // old one. Throws EFCreateError / EWriteError; the old file then stays as it was.
   void SaveToFile(const std::string& fileName) const;
-  // Throws EFOpenError, ECorruptFile "File is corrupt." or EReadError; the collection
-  // and the properties are left as they were whenever it throws.
+  // Throws EFOpenError, ECorruptFile "File is corrupt." (also for a file or an image past
+  // the caps above) or EReadError; the collection and the properties are left as they
+  // were whenever it throws.
   void LoadFromFile(const std::string& fileName);
 
   // The marks and body at the file stream's position / read from it.

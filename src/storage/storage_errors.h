@@ -21,10 +21,22 @@ class ECorruptFile : public StorageError {
   using StorageError::StorageError;
 };
 
+// What the system said about a failed stream, in the few kinds a user is told apart.
+enum class StreamFailure {
+  Other,
+  NotPermitted,  // no right to write there, or a read-only file system
+  DiskFull,      // no room left (or the user's quota used up)
+};
+
 // Any failure of a stream itself, as opposed to damage of its content.
 class EStreamError : public StorageError {
  public:
-  using StorageError::StorageError;
+  explicit EStreamError(const std::string& message, StreamFailure failure = StreamFailure::Other)
+      : StorageError(message), failure(failure) {}
+  StreamFailure Failure() const { return failure; }
+
+ private:
+  StreamFailure failure;
 };
 
 class EFOpenError : public EStreamError {  // an existing file cannot be opened
@@ -43,6 +55,11 @@ class EReadError : public EStreamError {  // a read came up short ("Stream read 
 };
 
 class EWriteError : public EStreamError {  // a write or the final rename failed
+ public:
+  using EStreamError::EStreamError;
+};
+
+class EFileTooLarge : public EStreamError {  // a file longer than its reader will take
  public:
   using EStreamError::EStreamError;
 };

@@ -5,6 +5,7 @@
 
 #include "fuzz_limits.h"
 #include "storage/qz_streams.h"
+#include "structure_mutators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The body of a compressed file starts with the announced length at offset 2.
@@ -25,4 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (qz.Count() != 1 || qz.Entries()[0].Name != "KEEP") __builtin_trap();
   }
   return 0;
+}
+
+// Mutates entries, names, counts and sizes, keeping the file readable most of the time.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  return orv::fuzz::MutateCollection(data, size, maxSize, seed);
 }

@@ -6,6 +6,7 @@
 #include "fuzz_limits.h"
 #include "storage/qz_stream_routines.h"
 #include "storage/storage_errors.h"
+#include "structure_mutators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto framed = orv::fuzz::CapAnnouncedLength(data, size, 0);
@@ -18,4 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const orv::ECorruptFile&) {
   }
   return 0;
+}
+
+// Mutates the text behind the stream or the shape of its codes, not only its bytes.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  return orv::fuzz::MutateFramedStream(data, size, maxSize, seed);
 }

@@ -12,6 +12,7 @@
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
 #include "storage/qz_streams.h"
+#include "structure_mutators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orv::TQZStreams qzs;
@@ -31,4 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (records.RowCount() != records.Rows().size() + 1) std::abort();
   records.Sort(orv::kPointsColumn, true);
   return 0;
+}
+
+// Mutates the store's streams and their lines, keeping the file readable most of the time.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  return orv::fuzz::MutateCollection(data, size, maxSize, seed);
 }

@@ -8,6 +8,10 @@ orvanel_test(lobbydata_test
     ${CMAKE_CURRENT_LIST_DIR}/results_store_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lobby_model_test.cpp
   LIBS lobbydata)
+# Replaces the global operator new, so it runs apart from the other lobby tests.
+orvanel_test(results_store_alloc_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/results_store_alloc_test.cpp
+  LIBS lobbydata)
 if(TARGET match)
   orvanel_test(lobby_cycle_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/lobby_cycle_test.cpp LIBS lobbydata match)
 endif()

@@ -126,6 +126,18 @@ TEST_F(RegisteredPlayersTest, ListsFromAStoreAreBroughtIntoStep) {
   EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"P", "11"}));
 }
 
+TEST_F(RegisteredPlayersTest, OverlongLinesFromAStoreAreCutByCharacters) {
+  std::string name;
+  for (int i = 0; i < 1'000'000; ++i) name += i % 2 ? "Ж" : "z";  // 1.5 MB of UTF-8
+  players.SetLists({name, "Short"}, {std::string(1000, 'p'), ""},
+                   {"Tavik", std::string(1000, '1'), "11"});
+  EXPECT_EQ(shared.HumanPlayers[0], name.substr(0, 30)) << "20 characters, 10 of them two bytes";
+  EXPECT_EQ(shared.HumanPlayers[1], "Short");
+  EXPECT_EQ(players.Special()[0], std::string(kPasswordEntryMaxChars, 'p'));
+  EXPECT_EQ(shared.SavedGames[1], std::string(101, '1'));
+  EXPECT_EQ(shared.SavedGames[2], "11");
+}
+
 TEST_F(RegisteredPlayersTest, OnlyReadableSavedGamesAreOffered) {
   struct Case {
     std::string record;

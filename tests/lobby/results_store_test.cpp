@@ -9,7 +9,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
+#include "../storage/hostile_stores.h"
+#include "../storage/memory_bound.h"
+#include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
 #include "lobby_fakes.h"
@@ -53,6 +57,27 @@ void FillExample(Lobby& l) {
   l.shared.HumanName = "Пётр";
   l.records.SetRows({{"1", "Пётр", "3", "99"}, {"2", "Ника", "2", "-14"}, {"3", "", "", ""}});
   l.players.SetLists({"Пётр", "Guest"}, {"старый", ""}, {"Tavik", std::string(101, '1'), "11"});
+}
+
+// Writes a store of the given streams (Windows-1251 bytes), compressed or not.
+void WriteStore(const std::string& path, const StoreStreams& s, bool compressed = true) {
+  TQZStreams qzs;
+  qzs.Compressed = compressed;
+  const std::pair<const char*, const std::optional<std::string>*> kStreams[] = {
+      {"ORVA", &s.Orva}, {"HUMAN", &s.Human}, {"SAVED", &s.Saved}, {"PASSWORDS", &s.Passwords}};
+  for (const auto& [name, bytes] : kStreams) {
+    if (!*bytes) continue;
+    MemoryStream stream(**bytes);
+    qzs.AddStream(name, stream);
+  }
+  qzs.SaveToFile(path);
+}
+
+std::string StreamOf(const std::string& path, const std::string& name) {
+  for (const auto& [streamName, bytes] : FileStreams(path)) {
+    if (streamName == name) return bytes;
+  }
+  return {};
 }
 
 class ResultsStoreTest : public ::testing::Test {
@@ -176,7 +201,9 @@ TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
     l.shared.GameCount = 8;
     const SaveReport report = ResultsStore(path).SaveResults(l.Contents());
-    _exit(!report.Saved && !report.FailureReason.empty() ? 0 : 1);
+    const bool told =
+        !report.FailureReason.empty() && report.Failure == StreamFailure::NotPermitted;
+    _exit(!report.Saved && told ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -185,6 +212,100 @@ TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
   EXPECT_EQ(ReadFile(path), before);
 }
 #endif
+
+TEST_F(ResultsStoreTest, AStoreIsWrittenBackInTheFormItWasRead) {
+  Lobby example;
+  FillExample(example);
+  ASSERT_TRUE(ResultsStore(path).SaveResults(example.Contents()).Saved);  // hashes the password
+  const StoreStreams streams = TakeStoreStreams([&] {
+    TQZStreams qzs;
+    qzs.LoadFromFile(path);
+    return qzs;
+  }());
+  for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed ? "compressed" : "uncompressed");
+    WriteStore(path, streams, compressed);
+    const std::string before = ReadFile(path);
+    ASSERT_EQ(before[0], compressed ? '&' : ' ');
+    ResultsStore store(path);
+    Lobby l;
+    ASSERT_EQ(store.LoadResults(l.Contents(), ""), LoadOutcome::Loaded);
+    ASSERT_TRUE(store.SaveResults(l.Contents()).Saved);
+    EXPECT_EQ(ReadFile(path), before);
+  }
+}
+
+TEST_F(ResultsStoreTest, OverlongNamesAndLinesAreCutOnLoad) {
+  // A million Windows-1251 letters, one byte each on disk and two in memory.
+  std::mt19937 random(1);
+  std::string longName;
+  for (int i = 0; i < 1'000'000; ++i) longName += static_cast<char>(0xC0 + random() % 64);
+  const std::string million(1'000'000, '9');
+  WriteStore(
+      path,
+      {"3\r\n2\r\n111100\r\n" + longName + "\r\n1\r\n" + longName + "\r\n5\r\n" + million + "\r\n",
+       longName + "\r\nShort\r\n", std::string(1'000'000, 'p') + "\r\n\r\n",
+       "Tavik\r\n" + std::string(1'000'000, '1') + "\r\n11\r\n"},
+      false);
+  ResultsStore store(path);
+  Lobby l;
+  ASSERT_EQ(store.LoadResults(l.Contents(), ""), LoadOutcome::Loaded);
+  const std::string name20 = Cp1251ToUtf8(longName.substr(0, kNameMaxChars));
+  EXPECT_EQ(Utf8Length(name20), 20u);
+  EXPECT_EQ(l.shared.HumanPlayers, (std::vector<std::string>{name20, "Short"}));
+  EXPECT_EQ(l.shared.HumanName, name20);
+  ASSERT_EQ(l.records.PlayerRows(), 1u);
+  EXPECT_EQ(l.records.Row(1), (RecordsRow{"1", name20, "5", std::string(20, '9')}));
+  EXPECT_EQ(l.players.Special()[0], std::string(kPasswordEntryMaxChars, 'p'));
+  EXPECT_EQ(l.shared.SavedGames[1], std::string(101, '1'));
+
+  ASSERT_TRUE(store.SaveResults(l.Contents()).Saved);
+  const std::string name20Bytes = longName.substr(0, kNameMaxChars);
+  EXPECT_EQ(StreamOf(path, "HUMAN"), name20Bytes + "\r\nShort\r\n");
+  EXPECT_EQ(StreamOf(path, "ORVA"), "3\r\n2\r\n111100\r\n" + name20Bytes + "\r\n1\r\n" +
+                                        name20Bytes + "\r\n5\r\n" + std::string(20, '9') + "\r\n");
+  EXPECT_EQ(StreamOf(path, "PASSWORDS"), std::string(kPasswordEntryMaxChars, 'p') + "\r\n\r\n");
+  EXPECT_EQ(StreamOf(path, "SAVED"), "Tavik\r\n" + std::string(101, '1') + "\r\n11\r\n");
+}
+
+TEST_F(ResultsStoreTest, HostileStoresAreSetAsideWithinBoundedMemory) {
+  for (const auto& c : test::HostileFiles()) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes(c.bytes.begin(), c.bytes.end());
+    WriteFile(path, bytes);
+    const test::BoundedRun run = test::RunWithinMemoryBound(std::size_t{64} << 20, [&] {
+      Lobby l;
+      return static_cast<int>(ResultsStore(path).LoadResults(l.Contents(), ""));
+    });
+    EXPECT_TRUE(run.WithinBound) << "took more than 64 MiB";
+    const LoadOutcome expected =
+        c.expected == test::LoadResult::Loaded ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
+    EXPECT_EQ(run.Result, static_cast<int>(expected));
+    EXPECT_EQ(ReadFile(path), bytes);
+  }
+}
+
+TEST_F(ResultsStoreTest, LoadingRemovesTheTemporaryFilesOfAnInterruptedSave) {
+  const std::string stale = path + ".saving-x1Y2z3";
+  WriteFile(stale, "half a store");
+  Lobby l;
+  EXPECT_EQ(ResultsStore(path).LoadResults(l.Contents(), ""), LoadOutcome::NoFile);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+TEST(StoreStreams, AStreamOfLineBreaksStopsAtTheLineLimit) {
+  const std::string breaks(3'000'000, '\n');
+  const test::BoundedRun run = test::RunWithinMemoryBound(std::size_t{64} << 20, [&] {
+    Lobby l;
+    ApplyStoreStreams({breaks, breaks, breaks, breaks}, l.Contents());
+    return l.players.Count() == 65535 && l.shared.SavedGames.size() == 65536 &&
+                   l.records.PlayerRows() == 65535
+               ? 1
+               : 0;
+  });
+  EXPECT_TRUE(run.WithinBound);
+  EXPECT_EQ(run.Result, 1);
+}
 
 TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
   struct Case {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "hostile_stores.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,7 +28,8 @@ class StorageToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("orvanel-tool-" + std::to_string(std::random_device{}()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("orvanel-tool-" + std::to_string(std::random_device{}()) + "-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -34,8 +37,8 @@ class StorageToolTest : public ::testing::Test {
 
   // Runs the tool with args (already quoted); stdout and stderr land in files of dir.
   int Run(const std::string& args) {
-    const std::string command = "'" + kTool.string() + "' " + args + " >'" + (dir / "out").string() +
-                                "' 2>'" + (dir / "err").string() + "'";
+    const std::string command = "'" + kTool.string() + "' " + args + " >'" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -53,7 +56,8 @@ TEST_F(StorageToolTest, CodecReproducesTheReferenceAndReadsEveryEncoder) {
     ASSERT_EQ(Run("compress " + Q(entry.path()) + " " + Q(dir / "c")), 0) << Err();
     EXPECT_EQ(Slurp(dir / "c"), Slurp(kVectors / "ar002" / (name + ".lh5")));
     for (const char* encoder : {"ar002", "jlha"}) {
-      ASSERT_EQ(Run("decompress " + Q(kVectors / encoder / (name + ".lh5")) + " " + Q(dir / "d")), 0)
+      ASSERT_EQ(Run("decompress " + Q(kVectors / encoder / (name + ".lh5")) + " " + Q(dir / "d")),
+                0)
           << Err();
       EXPECT_EQ(Slurp(dir / "d"), Slurp(entry.path())) << encoder;
     }
@@ -75,6 +79,10 @@ TEST_F(StorageToolTest, StorePutListGet) {
 
 TEST_F(StorageToolTest, FailuresAndUsage) {
   std::ofstream(dir / "bad.rsd") << "&  not a compressed body";
+  const auto bomb = orv::test::HostileFiles().front();  // 1 KB announcing 2 GiB
+  std::ofstream(dir / "bomb.rsd", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bomb.bytes.data()),
+             static_cast<std::streamsize>(bomb.bytes.size()));
   ASSERT_EQ(Run("store put " + Q(dir / "two.rsd") + " ORVA " + Q(dir / "bad.rsd")), 0) << Err();
   struct Case {
     std::string args;
@@ -83,6 +91,7 @@ TEST_F(StorageToolTest, FailuresAndUsage) {
   };
   const Case kCases[] = {
       {"store list " + Q(dir / "bad.rsd"), 1, "File is corrupt.\n"},
+      {"store list " + Q(dir / "bomb.rsd"), 1, "File is corrupt.\n"},
       {"store put " + Q(dir / "bad.rsd") + " X " + Q(dir / "bad.rsd"), 1, "File is corrupt.\n"},
       {"store list " + Q(dir / "missing.rsd"), 1, "missing.rsd"},
       {"decompress " + Q(dir / "bad.rsd") + " " + Q(dir / "x"), 1, "Compressed file is corrupt\n"},
@@ -96,7 +105,8 @@ TEST_F(StorageToolTest, FailuresAndUsage) {
     EXPECT_EQ(Run(c.args), c.status);
     EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
   }
-  EXPECT_EQ(Slurp(dir / "bad.rsd"), "&  not a compressed body") << "a damaged store was overwritten";
+  EXPECT_EQ(Slurp(dir / "bad.rsd"), "&  not a compressed body")
+      << "a damaged store was overwritten";
 }
 
 }  // namespace
