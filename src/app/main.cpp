@@ -1,7 +1,7 @@
 // Orvanel: one copy per user and desktop, the options screen as the main window.
 #include <QApplication>
 #include <QPointer>
-
+#include <cstdio>
 #include <exception>
 
 #include "app/help_window.h"
@@ -47,17 +47,47 @@ void OpenHelpWindow(const QString& file, const QString& topic) {
 
 int main(int argc, char* argv[]) {
   OrvanelApplication app(argc, argv);
+  // No display name: the window titles are the program's own texts, nothing appended.
   QApplication::setApplicationName(QStringLiteral("Orvanel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tavik's Orvanel"));
 
-  orv::SingleCopy singleCopy(orv::SingleCopyName());
-  if (singleCopy.AskRunningCopy()) return 0;
+  const QString copyName = orv::SingleCopyName();
+  orv::SingleCopy singleCopy(copyName);
+  bool protectedCopy = true;
+  switch (singleCopy.AskRunningCopy()) {
+    case orv::RunningCopy::Raised:
+      return 0;
+    case orv::RunningCopy::Unreachable:
+      std::fprintf(stderr,
+                   "orvanel: the program is already running for this user, but its "
+                   "window could not be brought to the front.\n");
+      return 1;
+    case orv::RunningCopy::Foreign:
+      std::fprintf(stderr,
+                   "orvanel: another user holds the name \"%s\"; running without the "
+                   "check for a second copy.\n",
+                   qPrintable(copyName));
+      protectedCopy = false;
+      break;
+    case orv::RunningCopy::None:
+      break;
+  }
 
   orv::OptionsForm form;
-  singleCopy.Listen([&form] { orv::BringToFront(&form); });
+  if (protectedCopy && !singleCopy.Listen([&form] { orv::BringToFront(&form); }))
+    std::fprintf(stderr,
+                 "orvanel: the name \"%s\" is taken; running without the check for a "
+                 "second copy.\n",
+                 qPrintable(copyName));
   orv::SetHelpOpener(OpenHelpWindow);
   form.SetStartChecks([&form] {
-    return orv::RunStartChecks(form, orv::SystemEnvironment()) == orv::StartResult::Ready;
+    const orv::StartResult result = orv::RunStartChecks(form, orv::SystemEnvironment());
+    // The window stays silent, as the Windows version does; the terminal hears why.
+    if (result == orv::StartResult::NoFreeSpace)
+      std::fprintf(stderr,
+                   "orvanel: ending: fewer than %lld bytes are free in the current "
+                   "folder (or the free space could not be told).\n",
+                   static_cast<long long>(orv::kMinimumFreeBytes));
+    return result == orv::StartResult::Ready;
   });
   form.show();
   const int result = app.exec();

@@ -4,35 +4,55 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
+class QWidget;
 
 namespace orv {
 
-// "TaviksOrvanelMutex" and the user's name: one name per user.
+// "TaviksOrvanelMutex-" and the user's id (the user's name on Windows): one name per
+// user, whatever the environment says.
 QString SingleCopyName();
+
+// What a new copy found under the name.
+enum class RunningCopy {
+  None,         // nobody holds it: this is the first copy
+  Raised,       // a copy of this user answered and came to the front: end now
+  Unreachable,  // a copy of this user holds it but did not answer: end, saying so
+  Foreign,      // another user holds the name: run unprotected, saying so
+};
 
 class SingleCopy : public QObject {
   Q_OBJECT
 
  public:
+  // A copy answers at most this many connections at once; more are closed at once.
+  static constexpr int kMaxConnections = 4;
+  // A connection says its one line within this time or is closed.
+  static constexpr int kRequestMs = 1000;
+
   explicit SingleCopy(QString name, QObject* parent = nullptr);
 
-  // True when a running copy answered and has been asked to show itself; this copy
-  // should then end without a window.
-  bool AskRunningCopy();
+  RunningCopy AskRunningCopy();
 
-  // Becomes the first copy: `show` runs whenever a later copy asks. False when the name
-  // cannot be taken; the program then runs without the protection.
+  // Becomes the first copy: `show` runs whenever a later copy of the same user asks.
+  // False when the name cannot be taken; the program then runs without the protection.
   bool Listen(std::function<void()> show);
 
  private:
+  void Accept(QLocalSocket* socket);
+
   QString name;
   QLocalServer* server = nullptr;
   std::function<void()> show;
+  int connections = 0;
 };
+
+// True when the process at the other end of a connected local socket runs as this
+// process's user (always true where the platform guards the name by its access rights).
+bool PeerIsThisUser(qintptr socketDescriptor);
 
 // Shows the program's window in front: the open modal window (the table or a dialog)
 // when there is one, otherwise `mainWindow`, restored when minimised.

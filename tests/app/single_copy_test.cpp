@@ -1,4 +1,7 @@
+#include "app/single_copy.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -6,38 +9,120 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;  // a bound for a slow machine, not a measured time
+constexpr int kWaitMs = 30000;       // a bound for a slow machine, not a measured time
+constexpr uid_t kOtherUser = 65534;  // nobody
 
-QString Probe() { return QStringLiteral(ORVANEL_BIN_DIR "/single_copy_probe"); }
+QString Probe() {
+  return QStringLiteral(ORVANEL_BIN_DIR "/single_copy_probe");
+}
+QString FreshName() {
+  return QStringLiteral("orvanel-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
 
-TEST(SingleCopyTest, TheSecondCopyEndsAndRaisesTheFirst) {
-  const QString name = QStringLiteral("orvanel-test-") + QUuid::createUuid().toString(QUuid::Id128);
-  QProcess first;
-  first.start(Probe(), {name});
-  ASSERT_TRUE(first.waitForStarted(kWaitMs));
-  ASSERT_TRUE(first.waitForReadyRead(kWaitMs));
-  EXPECT_EQ(first.readLine().trimmed(), "first");
+// The probe started with `arguments`, as another user when `asOtherUser`.
+void StartProbe(QProcess& probe, const QStringList& arguments, bool asOtherUser = false) {
+  if (asOtherUser)
+    probe.setChildProcessModifier([] {
+      if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(99);
+    });
+  probe.start(Probe(), arguments);
+  ASSERT_TRUE(probe.waitForStarted(kWaitMs));
+}
 
+QByteArray FirstLine(QProcess& probe) {
+  if (!probe.canReadLine() && !probe.waitForReadyRead(kWaitMs)) return {};
+  return probe.readLine().trimmed();
+}
+
+// Asks the first copy to come forward from a second one and checks both ends.
+void ExpectSecondCopyRaisesFirst(QProcess& first, const QString& name) {
   QProcess second;
-  second.start(Probe(), {name});
+  StartProbe(second, {name});
   ASSERT_TRUE(second.waitForFinished(kWaitMs));
   EXPECT_EQ(second.exitCode(), 3);
   EXPECT_EQ(second.readAllStandardOutput().trimmed(), "second");
-
   ASSERT_TRUE(first.waitForFinished(kWaitMs));
   EXPECT_EQ(first.readAllStandardOutput().trimmed(), "raised 1");
   EXPECT_EQ(first.exitCode(), 0);
 }
 
+bool CanActAsAnotherUser() {
+  return geteuid() == 0;
+}
+
+TEST(SingleCopyTest, TheSecondCopyEndsAndRaisesTheFirst) {
+  const QString name = FreshName();
+  QProcess first;
+  StartProbe(first, {name});
+  EXPECT_EQ(FirstLine(first), "first");
+  ExpectSecondCopyRaisesFirst(first, name);
+}
+
 TEST(SingleCopyTest, AFreeNameMakesAFirstCopy) {
-  const QString name = QStringLiteral("orvanel-test-") + QUuid::createUuid().toString(QUuid::Id128);
   QProcess lone;
-  lone.start(Probe(), {name});
-  ASSERT_TRUE(lone.waitForStarted(kWaitMs));
-  ASSERT_TRUE(lone.waitForReadyRead(kWaitMs));
-  EXPECT_EQ(lone.readLine().trimmed(), "first");
+  StartProbe(lone, {FreshName()});
+  EXPECT_EQ(FirstLine(lone), "first");
   lone.kill();
   lone.waitForFinished(kWaitMs);
+}
+
+TEST(SingleCopyTest, TheNameBelongsToTheUserNotToTheEnvironment) {
+  const QString name = orv::SingleCopyName();
+  qputenv("USER", "someone-else");
+  qputenv("USERNAME", "someone-else");
+  EXPECT_EQ(orv::SingleCopyName(), name);
+  EXPECT_TRUE(name.endsWith(QString::number(getuid()))) << name.toStdString();
+}
+
+// A copy of ours that holds the name but never answers: the new copy says it could not
+// reach it and ends without a window.
+TEST(SingleCopyTest, ACopyThatDoesNotAnswerIsReportedNotJoined) {
+  const QString name = FreshName();
+  QProcess mute;
+  StartProbe(mute, {QStringLiteral("--mute"), name});
+  ASSERT_EQ(FirstLine(mute), "listening");
+  QProcess second;
+  StartProbe(second, {name});
+  ASSERT_TRUE(second.waitForFinished(kWaitMs));
+  EXPECT_EQ(second.readAllStandardOutput().trimmed(), "unreachable");
+  EXPECT_EQ(second.exitCode(), 4);
+  mute.kill();
+  mute.waitForFinished(kWaitMs);
+}
+
+// Another user who listens on the name first neither stops nor silences the program.
+TEST(SingleCopyTest, ANameHeldByAnotherUserIsNotObeyed) {
+  if (!CanActAsAnotherUser()) GTEST_SKIP() << "acting as a second user needs root";
+  const QString name = FreshName();
+  QProcess squatter;
+  StartProbe(squatter, {QStringLiteral("--mute"), name}, true);
+  ASSERT_EQ(FirstLine(squatter), "listening");
+  QProcess victim;
+  StartProbe(victim, {name});
+  EXPECT_EQ(FirstLine(victim), "foreign");
+  EXPECT_EQ(FirstLine(victim), "first") << "it runs as a first copy";
+  victim.kill();
+  squatter.kill();
+  victim.waitForFinished(kWaitMs);
+  squatter.waitForFinished(kWaitMs);
+}
+
+// Another user's connections are closed at once: thousands of them neither use up the
+// first copy's descriptors nor keep the owner's own second copy from reaching it.
+TEST(SingleCopyTest, AnotherUsersConnectionsNeitherCrashNorBlockTheFirstCopy) {
+  if (!CanActAsAnotherUser()) GTEST_SKIP() << "acting as a second user needs root";
+  const QString name = FreshName();
+  QProcess first;
+  StartProbe(first, {name});
+  ASSERT_EQ(FirstLine(first), "first");
+  QProcess attacker;
+  StartProbe(attacker, {QStringLiteral("--hold"), name, QStringLiteral("2000")}, true);
+  const QByteArray held = FirstLine(attacker);
+  EXPECT_TRUE(held.startsWith("held ")) << held.toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+  ExpectSecondCopyRaisesFirst(first, name);
+  attacker.kill();
+  attacker.waitForFinished(kWaitMs);
 }
 
 }  // namespace
