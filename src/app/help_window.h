@@ -22,6 +22,8 @@ class HelpWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void PlaceOnScreen();
+
   QTextBrowser* browser;
 };
 

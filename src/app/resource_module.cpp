@@ -288,7 +288,7 @@ std::optional<QCursor> ResourceModule::Cursor(qreal devicePixelRatio) const {
 std::vector<int> ResourceModule::UsedTextIds() {
   // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
   constexpr std::pair<int, int> kRanges[] = {{1, 25},  {31, 39}, {41, 43}, {45, 46},
-                                             {51, 59}, {61, 88}, {91, 98}, {101, 127}};
+                                             {51, 59}, {61, 88}, {91, 98}, {101, 132}};
   std::vector<int> ids;
   for (auto [first, last] : kRanges)
     for (int id = first; id <= last; ++id) ids.push_back(id);

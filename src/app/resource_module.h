@@ -56,8 +56,8 @@ class ResourceModule : public Texts {
   void Free();
   bool IsLoaded() const { return loaded; }
 
-  // UTF-8 text for an id that already carries the language offset (1..127 Russian,
-  // 1001..1127 English); at most 254 characters, empty for an id the module lacks.
+  // UTF-8 text for an id that already carries the language offset (1..132 Russian,
+  // 1001..1132 English); at most 254 characters, empty for an id the module lacks.
   std::string LoadText(int id) const override;
   QString Text(int id) const { return QString::fromStdString(LoadText(id)); }
 

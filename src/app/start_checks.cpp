@@ -1,10 +1,14 @@
 #include "app/start_checks.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStorageInfo>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/statvfs.h>
+#endif
 
 #include "lobby/message_form.h"
 #include "lobby/options_form.h"
@@ -21,12 +25,23 @@ constexpr int kFirstYesText = 71;
 
 }  // namespace
 
+// Asked of the folder itself, not of the mount table: inside a chroot or a container the
+// table may not list the current folder's file system at all.
+qint64 FreeBytesOfCurrentFolder() {
+#ifdef _WIN32
+  ULARGE_INTEGER available;
+  if (!GetDiskFreeSpaceExW(L".", &available, nullptr, nullptr)) return -1;
+  return qint64(available.QuadPart);
+#else
+  struct statvfs folder;
+  if (statvfs(".", &folder) != 0) return -1;
+  return qint64(folder.f_bavail) * qint64(folder.f_frsize);
+#endif
+}
+
 StartEnvironment SystemEnvironment() {
   StartEnvironment environment;
-  environment.FreeBytes = [] {
-    const QStorageInfo storage(QDir::currentPath());
-    return storage.isValid() ? storage.bytesAvailable() : qint64(-1);
-  };
+  environment.FreeBytes = FreeBytesOfCurrentFolder;
   environment.ModulePath = ResourceModule::DefaultPath();
   environment.ScreenWidth = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -49,9 +64,13 @@ StartResult RunStartChecks(OptionsForm& form, const StartEnvironment& environmen
     return StartResult::NoModule;
   }
   if (environment.ScreenWidth() < kMinimumScreenWidth) {
-    // The language is not known yet: these are always the first language's texts.
+    // The language is not known yet: these are always the first language's texts. The
+    // accepting label is drawn like every other message's.
     const ResourceModule& module = form.Module;
-    environment.ShowMessage(module.Text(kMessageTitleText), module.Text(kFirstYesText),
+    Random& random = form.RandomSource();
+    random.Reseed();
+    const int yesText = kFirstYesText + random.Next(3);
+    environment.ShowMessage(module.Text(kMessageTitleText), module.Text(yesText),
                             module.Text(kNarrowScreenText1), module.Text(kNarrowScreenText2));
     return StartResult::NarrowScreen;
   }

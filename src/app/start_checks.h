@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace orv {
@@ -15,16 +14,21 @@ inline constexpr int kMinimumScreenWidth = 800;
 
 // What the checks look at; the program asks the system, tests give their own.
 struct StartEnvironment {
-  std::function<qint64()> FreeBytes;   // -1 when it can't be told
+  std::function<qint64()> FreeBytes;  // -1 when it can't be told
   QString ModulePath;
   std::function<int()> ScreenWidth;
   // The message dialog with a title and an accepting label (both empty when the module
   // is missing).
   std::function<void(const QString& title, const QString& yes, const QString& line1,
-                     const QString& line2)> ShowMessage;
+                     const QString& line2)>
+      ShowMessage;
 };
 
 enum class StartResult { Ready, NoFreeSpace, NoModule, NarrowScreen };
+
+// The free space of the current folder's file system for this user; -1 when it can't be
+// told.
+qint64 FreeBytesOfCurrentFolder();
 
 // The environment of the running program: the current folder, the module beside the
 // executable, the primary screen, the real message dialog.

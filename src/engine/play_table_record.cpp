@@ -7,6 +7,9 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kRestoredLedGroupChars = 15;
+// "The saved game is damaged and" / "can't go on: a new one starts".
+constexpr int kTextSavedGameDamaged1 = 128;
+constexpr int kTextSavedGameDamaged2 = 129;
 
 }  // namespace
 
@@ -41,9 +44,11 @@ std::string PlayTable::EncodeGameRecord() const {
   r.FirstLeader = panel.empty() ? ' ' : panel[0];
   for (Seat seat = 1; seat <= 3; ++seat) r.SeatPlayers[seat] = shared.SeatPlayers[seat];
   const int toPlay = TrickPosition(state);
-  for (int position = 1; position < toPlay; ++position) r.Trick[position] = state.TrickCards[position];
+  for (int position = 1; position < toPlay; ++position)
+    r.Trick[position] = state.TrickCards[position];
   for (int group = 0; group < kGroups; ++group)
-    for (Seat seat = 1; seat <= 3; ++seat) r.GroupCount[group][seat] = state.GroupCount[group][seat];
+    for (Seat seat = 1; seat <= 3; ++seat)
+      r.GroupCount[group][seat] = state.GroupCount[group][seat];
   // His last live picture is hidden exactly when he has played to this trick.
   const int cardsLeft = state.CardsLeft;
   const bool shown = cardsLeft >= 1 && cardsLeft <= kHandSize && screen.Images[cardsLeft].Visible;
@@ -52,7 +57,8 @@ std::string PlayTable::EncodeGameRecord() const {
 }
 
 // Restores the game of line ResumeSlot and hands the turn on. A line that holds no
-// sound record is consumed all the same, and the caller starts a new game.
+// sound record is consumed all the same: the human is told, and the caller starts a new
+// game.
 bool PlayTable::RestoreSavedGame() {
   const std::size_t line = shared.ResumeSlot;
   std::optional<GameRecord> record;
@@ -62,7 +68,10 @@ bool PlayTable::RestoreSavedGame() {
   }
   shared.ResumeSlot = 0;
   shared.ResumeControlsLocked = false;
-  if (!record) return false;
+  if (!record) {
+    ui.ShowMessageDialog(Text(kTextSavedGameDamaged1), Text(kTextSavedGameDamaged2));
+    return false;
+  }
   const GameRecord& r = *record;
 
   for (Seat seat = 1; seat <= kSeats; ++seat) state.Hands[seat] = r.Hands[seat];
@@ -85,7 +94,8 @@ bool PlayTable::RestoreSavedGame() {
   screen.Score1 = std::to_string(r.DealPoints13);
   screen.Score2 = std::to_string(r.DealPoints24);
   for (int group = 0; group < kGroups; ++group)
-    for (Seat seat = 1; seat <= 3; ++seat) state.GroupCount[group][seat] = std::uint8_t(r.GroupCount[group][seat]);
+    for (Seat seat = 1; seat <= 3; ++seat)
+      state.GroupCount[group][seat] = std::uint8_t(r.GroupCount[group][seat]);
   screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
   SetRestoredBestOutstanding();
 
@@ -103,7 +113,8 @@ void PlayTable::RestoreHumanHand(int humanCards) {
   for (int slot = humanCards + 1; slot <= kHandSize; ++slot) screen.Images[slot].Visible = false;
   state.CardsLeft = std::uint8_t(humanCards + 1);
   screen.UpdateHumanHand(state, humanCards + 1);
-  for (int slot = 1; slot <= humanCards; ++slot) screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+  for (int slot = 1; slot <= humanCards; ++slot)
+    screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
 }
 
 // The cards already played to the trick, each at its seat's place.

@@ -1,11 +1,15 @@
 #include "lobby/es_label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace orv {
 
 namespace {
+
+// Room the shadow and highlight need beside an elided line.
+constexpr int kElideMargin = 4;
 
 struct SchemeColours {
   QColor text;
@@ -58,11 +62,22 @@ void EsLabel::SetAlignment(Qt::Alignment newAlignment) {
   update();
 }
 
+void EsLabel::SetElided(bool on) {
+  elided = on;
+  update();
+}
+
+QString EsLabel::ShownCaption() const {
+  if (!elided) return caption;
+  return QFontMetrics(font()).elidedText(caption, Qt::ElideRight, width() - kElideMargin);
+}
+
 void EsLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   const SchemeColours colours = ColoursOf(scheme, plainColour);
-  const int flags = int(alignment) | Qt::TextWordWrap;
+  const int flags = int(alignment) | (elided ? Qt::TextSingleLine : Qt::TextWordWrap);
+  const QString caption = ShownCaption();
   const QRect area = rect();
   if (colours.shadow.isValid()) {
     painter.setPen(colours.shadow);
@@ -85,7 +100,8 @@ void EsLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = pressed;
   pressed = false;
   event->accept();
-  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+  if (wasPressed && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint()))
     emit Clicked();
 }
 

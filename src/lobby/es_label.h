@@ -33,6 +33,11 @@ class EsLabel : public QWidget {
   // The text colour of the plain scheme.
   void SetPlainColour(const QColor& colour);
 
+  // One line only, shortened with an ellipsis when it is wider than the label (names).
+  void SetElided(bool on);
+  // The caption as painted: elided when that is on and it does not fit.
+  QString ShownCaption() const;
+
   void SetAlignment(Qt::Alignment newAlignment);
   Qt::Alignment Alignment() const { return alignment; }
 
@@ -54,6 +59,7 @@ class EsLabel : public QWidget {
   QColor plainColour{0, 0, 0};
   int tag = 0;
   bool pressed = false;
+  bool elided = false;
 };
 
 // A named label of a form: placed, in its scheme and font, its text centred.

@@ -14,6 +14,18 @@ constexpr int kKeyF8 = 119;
 // Before any game was started the first tab shows these three, seats 1, 2, 3.
 constexpr std::array<std::uint8_t, 4> kFirstTrio = {0, 13, 24, 6};
 
+int FailureText(StreamFailure failure) {
+  switch (failure) {
+    case StreamFailure::NotPermitted:
+      return kTextFolderNotWritable;
+    case StreamFailure::DiskFull:
+      return kTextDiskFull;
+    case StreamFailure::Other:
+      break;
+  }
+  return kTextNotWritten;
+}
+
 std::string Lines(std::initializer_list<std::string> lines) {
   std::string text;
   for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -190,9 +202,14 @@ bool LobbyModel::TableClosed() {
     selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty,
                                         shared.GameCount);
   }
-  // The program ends after Esc only once the saved game is safely on disk; when the
-  // save failed the user has been told, and the lobby stays with everything in memory.
-  return SaveResults() && shared.QuitAfterTable == 1;
+  // The program ends after Esc only once the saved game is safely on disk. When the
+  // save failed the user has been told, and the lobby stays with everything in memory:
+  // the game he left is offered again as a saved game is, and goes to disk with the
+  // next save that succeeds.
+  const bool saved = SaveResults();
+  if (shared.QuitAfterTable != 1) return false;
+  if (!saved) HumanNameChange(shared.HumanName);
+  return saved;
 }
 
 void LobbyModel::AutoGameLabelClick() {
@@ -229,7 +246,9 @@ bool LobbyModel::SaveResults() {
   const SaveReport report = store.SaveResults(Contents());
   if (!report.MovedAsideTo.empty())
     ui.ShowMessageDialog(Text(kTextStoreMovedAside), report.MovedAsideTo);
-  if (!report.Saved) ui.ShowMessageDialog(Text(kTextStoreNotSaved), report.FailureReason);
+  // The reason in the user's words and language; the system's own text is in English.
+  if (!report.Saved)
+    ui.ShowMessageDialog(Text(kTextStoreNotSaved), Text(FailureText(report.Failure)));
   return report.Saved;
 }
 

@@ -35,6 +35,9 @@ enum LobbyText : int {
   kTextWrongPassword = 76,
   kTextStoreMovedAside = 126,
   kTextStoreNotSaved = 127,
+  kTextFolderNotWritable = 130,
+  kTextDiskFull = 131,
+  kTextNotWritten = 132,
 };
 
 class LobbyUi {

@@ -1,13 +1,13 @@
 #include "lobby/options_form.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "lobby/guarded.h"
@@ -55,7 +55,9 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
 
 OptionsForm::~OptionsForm() = default;
 
-QString OptionsForm::LoadText(int id) const { return Module.Text(id + Shared.LanguageOffset); }
+QString OptionsForm::LoadText(int id) const {
+  return Module.Text(id + Shared.LanguageOffset);
+}
 
 void OptionsForm::ShowMessageDialog(const QString& line1, const QString& line2) {
   orv::ShowMessageDialog(this, Messages(), *random, line1, line2);
@@ -86,6 +88,15 @@ void OptionsForm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F1:
       OpenHelpTopic(QStringLiteral("Intro"));
       break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The keyboard's way to Start, from wherever the focus is on the players tab.
+      if (PageControl1->currentIndex() != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+      }
+      Guarded(this, [this] { StartLabelClick(); });
+      break;
     default:
       if (LobbyKey(this, event->key())) break;
       QWidget::keyPressEvent(event);
@@ -99,7 +110,8 @@ bool OptionsForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (LobbyKey(watched, key)) return true;
-    if (key == Qt::Key_Escape || key == Qt::Key_F1) {
+    if (key == Qt::Key_Escape || key == Qt::Key_F1 ||
+        ((key == Qt::Key_Return || key == Qt::Key_Enter) && PageControl1->currentIndex() == 0)) {
       keyPressEvent(static_cast<QKeyEvent*>(event));
       return true;
     }

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 
@@ -39,6 +38,8 @@ class OptionsForm : public QWidget {
   SharedState Shared;
   QStringList AllPlayers;
 
+  // The screen's random source: the players drawn, the messages' accepting labels.
+  Random& RandomSource() { return *random; }
   // The text `id` of the current language.
   QString LoadText(int id) const;
   void ShowMessageDialog(const QString& line1, const QString& line2 = QString());

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QValidator>
-
 #include <array>
 
 #include "app/resource_module.h"
@@ -64,8 +63,8 @@ QWidget* OptionsForm::CreatePlayersTab() {
   MakeBevel(tab, 4, 82, 429);
   Player1 = MakePlayerBox(tab, 1, QRect(4, 100, 210, 27), maroon);
   Player3 = MakePlayerBox(tab, 3, QRect(226, 100, 210, 27), maroon);
-  Opponents =
-      MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 136, 429, 35), "Opponents", SerifFont(24, true));
+  Opponents = MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 136, 429, 35), "Opponents",
+                          SerifFont(24, true));
   MakeBevel(tab, 4, 180, 429);
   HumanName = new QComboBox(tab);
   HumanName->setObjectName(QStringLiteral("HumanName"));
@@ -75,19 +74,27 @@ QWidget* OptionsForm::CreatePlayersTab() {
   HumanName->setFont(SerifFont(19, true, true));
   HumanName->lineEdit()->setMaxLength(kNameLength);
   HumanName->setValidator(new NameValidator(HumanName));
+  // A name is used exactly as typed: completing "V" to a registered "Vera" would offer
+  // and then overwrite her saved game.
+  HumanName->setCompleter(nullptr);
+  // A player's key reaches the box or its line edit, whichever holds the focus.
+  HumanName->installEventFilter(this);
   HumanName->lineEdit()->installEventFilter(this);
   QPalette palette = HumanName->palette();
   palette.setColor(QPalette::Text, navy);
   HumanName->setPalette(palette);
-  YourNameLabel =
-      MakeEsLabel(tab, ColorScheme::Steel, QRect(8, 236, 429, 35), "YourNameLabel", SerifFont(24, true));
+  YourNameLabel = MakeEsLabel(tab, ColorScheme::Steel, QRect(8, 236, 429, 35), "YourNameLabel",
+                              SerifFont(24, true));
   MakeBevel(tab, 4, 280, 429);
-  StartLabel =
-      MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 307, 429, 44), "StartLabel", SerifFont(24, true));
+  StartLabel = MakeEsLabel(tab, ColorScheme::Steel, QRect(6, 307, 429, 44), "StartLabel",
+                           SerifFont(24, true));
   StartLabel->setFont(SerifFont(32, true));
-  connect(Partner, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
-  connect(Opponents, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
-  connect(StartLabel, &EsLabel::Clicked, this, [this] { Guarded(this, [this] { StartLabelClick(); }); });
+  connect(Partner, &EsLabel::Clicked, this,
+          [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
+  connect(Opponents, &EsLabel::Clicked, this,
+          [this] { Guarded(this, [this] { ChooseRandomPlayers(); }); });
+  connect(StartLabel, &EsLabel::Clicked, this,
+          [this] { Guarded(this, [this] { StartLabelClick(); }); });
   return tab;
 }
 
@@ -118,6 +125,8 @@ void OptionsForm::StartLabelClick() {
   PageControl1->setCurrentIndex(2);
   PlayGame(*setup);
   const bool quit = lobby->TableClosed();
+  // A game kept in memory after a failed save is offered again with its players.
+  ShowSeatPlayers();
   ShowLockedControls();
   ShowRecords();
   if (quit) {
@@ -134,7 +143,8 @@ void OptionsForm::PlayGame(const TableSetup& setup) {
   PlayForm table(Module, Module, *random, Shared,
                  MakePlayStrings(Module, Shared.LanguageOffset, setup.Names));
   table.setWindowTitle(QString::fromStdString(setup.Caption));
-  for (Seat seat = 1; seat <= 3; ++seat) table.Table().ShowPlayerPicture(seat, Shared.SeatPlayers[seat]);
+  for (Seat seat = 1; seat <= 3; ++seat)
+    table.Table().ShowPlayerPicture(seat, Shared.SeatPlayers[seat]);
   table.ShowScreen();
   if (tableRunner) {
     tableRunner(table);

@@ -113,7 +113,7 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
   switch (key) {
     case Qt::Key_F5:
     case Qt::Key_F8:
-      if (watched != HumanName->lineEdit()) return false;
+      if (watched != HumanName && watched != HumanName->lineEdit()) return false;
       Shared.HumanName = ToUtf8(HumanName->currentText());
       lobby->HumanNameKeyDown(key == Qt::Key_F5 ? kKeyF5 : kKeyF8);
       if (key == Qt::Key_F5 && Shared.HumanName.empty()) ShowNameList();

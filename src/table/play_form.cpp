@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kNoLabelQuestionWidth = 175;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // A dialog that opens while the computer seats have the pointer hidden still needs it.
 class PointerForDialog {
@@ -79,7 +81,8 @@ class PlayForm::Ui : public TableUi {
     setup.ok = Q(request.Ok);
     setup.viewOnly = request.ViewOnly;
     for (int slot = 1; slot <= 8; ++slot) {
-      if (request.Cards[slot] != kNoCard) setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
+      if (request.Cards[slot] != kNoCard)
+        setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
       setup.seeThrough[slot] = request.SeeThrough[slot];
     }
     PointerForDialog pointer;
@@ -142,7 +145,9 @@ void PlayForm::CreateControls() {
   };
   Score1 = score(97, "Score1");
   Score2 = score(601, "Score2");
-  const struct { int seat, left, top; } kLabels[] = {{2, 509, 8}, {4, 509, 70}, {1, 7, 8}, {3, 7, 70}};
+  const struct {
+    int seat, left, top;
+  } kLabels[] = {{2, 509, 8}, {4, 509, 70}, {1, 7, 8}, {3, 7, 70}};
   for (const auto& place : kLabels) {
     auto* label = new EsLabel(this);
     label->setObjectName(QStringLiteral("Label%1").arg(place.seat));
@@ -150,6 +155,7 @@ void PlayForm::CreateControls() {
     label->setFont(SerifFont(19, true, true));
     label->SetPlainColour(QColor(0, 0, 128));
     label->SetAlignment(Qt::AlignCenter);
+    label->SetElided(true);
     NameLabels[place.seat] = label;
   }
   auto picture = [this](QRect place, const QString& name, int tag = 0) {
@@ -172,13 +178,15 @@ void PlayForm::CreateControls() {
   }
   const char* kPlayerNames[4] = {"", "PlayerOne", "PlayerTwo", "PlayerThree"};
   for (int seat : {1, 3, 2}) {
-    PlayerImages[seat] = picture(QRect(TableScreen::kPlayerLeft[seat], TableScreen::kPlayerTop[seat], 200, 150),
-                                 QLatin1String(kPlayerNames[seat]));
+    PlayerImages[seat] =
+        picture(QRect(TableScreen::kPlayerLeft[seat], TableScreen::kPlayerTop[seat], 200, 150),
+                QLatin1String(kPlayerNames[seat]));
     PlayerImages[seat]->SetStretched(true);
   }
   for (int seat = 1; seat <= 4; ++seat) {
-    TrickCards[seat] = picture(QRect(TableScreen::kTrickLeft[seat], TableScreen::kTrickTop[seat], 71, 96),
-                               QStringLiteral("Card%1").arg(seat));
+    TrickCards[seat] =
+        picture(QRect(TableScreen::kTrickLeft[seat], TableScreen::kTrickTop[seat], 71, 96),
+                QStringLiteral("Card%1").arg(seat));
   }
   Score13Up = picture(QRect(QPoint(17, 295), scoreSize), QStringLiteral("Score13Up"));
   Score24Up = picture(QRect(QPoint(628, 295), scoreSize), QStringLiteral("Score24Up"));
@@ -218,17 +226,24 @@ void PlayForm::ShowScreen() {
     CardImage* image = Images[slot];
     image->move(shown.Left, TableScreen::kHandTop);
     image->SetSeeThrough(shown.Marked);
-    if (shown.Picture == kNoCard) image->Clear(); else image->SetPicture(CardPicture(shown.Picture));
+    if (shown.Picture == kNoCard)
+      image->Clear();
+    else
+      image->SetPicture(CardPicture(shown.Picture));
     image->setVisible(shown.Visible);
   }
   for (int seat = 1; seat <= 4; ++seat) {
     const Card card = screen.TrickArea[seat];
-    if (card == kNoCard) TrickCards[seat]->Clear(); else TrickCards[seat]->SetPicture(CardPicture(card));
+    if (card == kNoCard)
+      TrickCards[seat]->Clear();
+    else
+      TrickCards[seat]->SetPicture(CardPicture(card));
     NameLabels[seat]->SetCaption(Q(screen.Labels[seat]));
   }
   for (int seat = 1; seat <= 3; ++seat) {
     const orv::PlayerPicture& shown = screen.Players[seat];
-    if (shown.Player != 0) PlayerImages[seat]->SetPicture(PlayerPicture(shown.Player, shown.Variant));
+    if (shown.Player != 0)
+      PlayerImages[seat]->SetPicture(PlayerPicture(shown.Player, shown.Variant));
   }
   ShowScoreCard(Score13Up, screen.Score13Up);
   ShowScoreCard(Score24Up, screen.Score24Up);
@@ -236,7 +251,8 @@ void PlayForm::ShowScreen() {
   ShowScoreCard(Score24Down, screen.Score24Down);
   Score1->SetCaption(Q(screen.Score1));
   Score2->SetCaption(Q(screen.Score2));
-  for (int panel = 0; panel < 4; ++panel) StatusBar1->SetPanelText(panel, Q(screen.StatusPanels[panel]));
+  for (int panel = 0; panel < 4; ++panel)
+    StatusBar1->SetPanelText(panel, Q(screen.StatusPanels[panel]));
 }
 
 void PlayForm::Activate() {
@@ -265,9 +281,15 @@ void PlayForm::ImageClick(int slot) {
 void PlayForm::keyPressEvent(QKeyEvent* event) {
   TableKey key;
   switch (event->key()) {
-    case Qt::Key_Escape: key = TableKey::Escape; break;
-    case Qt::Key_F12: key = TableKey::F12; break;
-    case Qt::Key_F1: key = TableKey::F1; break;
+    case Qt::Key_Escape:
+      key = TableKey::Escape;
+      break;
+    case Qt::Key_F12:
+      key = TableKey::F12;
+      break;
+    case Qt::Key_F1:
+      key = TableKey::F1;
+      break;
     default:
       event->ignore();
       return;

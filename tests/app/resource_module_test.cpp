@@ -59,7 +59,7 @@ TEST_F(ResourceModuleTest, BuiltModuleIsComplete) {
 // (The few ids the program shows without the offset hold both languages in one text.)
 TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
   ASSERT_TRUE(module.Load(kBuiltModule));
-  for (int id : {1, 2, 8, 31, 33, 51, 61, 71, 75, 91, 101, 113, 125, 126, 127}) {
+  for (int id : {1, 2, 8, 31, 33, 51, 61, 71, 75, 91, 101, 113, 125, 126, 127, 128, 132}) {
     EXPECT_TRUE(HasCyrillic(module.LoadText(id))) << "Russian text " << id;
     const std::string english = module.LoadText(id + 1000);
     EXPECT_FALSE(english.empty()) << "English text " << id + 1000;
@@ -69,7 +69,7 @@ TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
 
 TEST_F(ResourceModuleTest, UnknownIdsAreEmpty) {
   ASSERT_TRUE(module.Load(kBuiltModule));
-  for (int id : {-1, 0, 26, 100, 128, 999, 1000, 1128, 2001})
+  for (int id : {-1, 0, 26, 100, 133, 999, 1000, 1133, 2001})
     EXPECT_EQ(module.LoadText(id), "") << id;
 }
 

@@ -84,7 +84,8 @@ TEST(GameRecordTest, ARecordNotOfTheFormIsRefused) {
 TEST(GameRecordTest, ComputerHandsMustBeSorted) {
   const Deal4 live{Hand{}, Hand{2, 1, 5, 6, 17, 18, 30, 31}, Hand{3, 10, 20, 21, 22, 27, 28},
                    Hand{4, 7, 8, 19, 23, 24, 29}, Hand{11, 12, 13, 14, 15, 25, 26, 32}};
-  EXPECT_FALSE(DecodeGameRecord(EncodeGameRecord(MakeRecord(live, 2, 4, {16, 9}, '2'))).has_value());
+  EXPECT_FALSE(
+      DecodeGameRecord(EncodeGameRecord(MakeRecord(live, 2, 4, {16, 9}, '2'))).has_value());
 }
 
 class RestoreTest : public TableTest {};
@@ -102,6 +103,8 @@ TEST_F(RestoreTest, ABadRecordStartsANewGameAndIsConsumed) {
     Build();
     Table().FormActivate();
     EXPECT_EQ(deals, 1);
+    ASSERT_FALSE(Ui().Messages.empty()) << "the human is told before the new game";
+    EXPECT_EQ(Ui().Messages.front().Line1, "T128");
     EXPECT_EQ(shared.SavedGames[1], kNoSavedGame);
     EXPECT_EQ(shared.ResumeSlot, 0);
     EXPECT_FALSE(shared.ResumeControlsLocked);
@@ -188,17 +191,18 @@ void ExpectSameTable(const PlayTable& a, const PlayTable& b) {
 
 TEST(SaveAndContinueTest, AGameSavedAtAnyMomentContinuesAsItStoodAndPlaysToTheEnd) {
   struct Case {
-    int position;      // trick position of the seat to play
-    bool human;        // the human is to play (saved at once) or a computer (at its move)
-    int skipTricks;    // completed tricks in the match before the save
+    int position;    // trick position of the seat to play
+    bool human;      // the human is to play (saved at once) or a computer (at its move)
+    int skipTricks;  // completed tricks in the match before the save
   };
   std::vector<Case> cases;
   for (int skip : {0, 5, 13})
     for (int position = 1; position <= 4; ++position)
       for (bool human : {false, true}) cases.push_back({position, human, skip});
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "position " << c.position << (c.human ? " human" : " computer")
-                                    << " after " << c.skipTricks << " tricks");
+    SCOPED_TRACE(testing::Message()
+                 << "position " << c.position << (c.human ? " human" : " computer") << " after "
+                 << c.skipTricks << " tricks");
     auto random = MakeSeededRandom(77 + c.skipTricks);
     SharedState shared = DefaultSharedState();
     shared.AutoGame = c.skipTricks == 5;

@@ -178,7 +178,7 @@ TEST_F(LobbyModelTest, SaveProblemsAreTold) {
   EXPECT_FALSE(nowhere.TableClosed()) << "a game left with Esc is not lost with the program";
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Line1, "t127");
-  EXPECT_FALSE(ui.Messages[0].Line2.empty());
+  EXPECT_EQ(ui.Messages[0].Line2, "t132") << "a missing folder: the plain 'could not be written'";
 
   ui.Messages.clear();
   const std::string damaged = folder.File("damaged.rsd");

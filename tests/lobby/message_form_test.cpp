@@ -1,10 +1,12 @@
+#include "lobby/message_form.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "app/resource_module.h"
 #include "lobby/es_label.h"
 #include "lobby/help_hook.h"
-#include "lobby/message_form.h"
 #include "lobby/window_look.h"
 #include "qt_app_environment.h"
 
@@ -23,6 +25,23 @@ struct ShownMessage {
   }
   MessageForm form;
 };
+
+// The lines of the messages about the results file and the saved game fit the dialog at
+// its normal size, in both languages.
+TEST(MessageFormTest, StoreAndSavedGameMessagesFitTheirLines) {
+  ResourceModule module;
+  ASSERT_TRUE(module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+  ShownMessage shown(QStringLiteral("line"), QStringLiteral("line"));
+  const QFontMetrics metrics(shown.form.MessageLabel->font());
+  const int room = shown.form.MessageLabel->width() - 8;
+  for (int id = 126; id <= 132; ++id) {
+    for (int offset : {0, 1000}) {
+      const QString text = module.Text(id + offset);
+      EXPECT_FALSE(text.isEmpty()) << id + offset;
+      EXPECT_LE(metrics.horizontalAdvance(text), room) << id + offset << " " << text.toStdString();
+    }
+  }
+}
 
 TEST(MessageFormTest, OneLineFormIsShortWithTheAcceptingLabelUnderItsLine) {
   ShownMessage one(QStringLiteral("hello"));
@@ -64,7 +83,7 @@ TEST(MessageFormTest, KeysCloseOrOpenHelp) {
     const char* helpTopic;
   };
   const Case kCases[] = {
-      {Qt::Key_Return, true, ""}, {Qt::Key_Enter, true, ""}, {Qt::Key_Escape, true, ""},
+      {Qt::Key_Return, true, ""}, {Qt::Key_Enter, true, ""},       {Qt::Key_Escape, true, ""},
       {Qt::Key_Space, true, ""},  {Qt::Key_F1, false, "Messages"}, {Qt::Key_A, false, ""},
   };
   for (const Case& c : kCases) {

@@ -15,6 +15,7 @@
 #include "lobby/options_form.h"
 #include "lobby/qt_lobby_ui.h"
 #include "lobby_fakes.h"
+#include "player_input.h"
 #include "qt_app_environment.h"
 
 namespace orv {
@@ -39,9 +40,18 @@ class OptionsFormLobbyTest : public ::testing::Test {
     return form;
   }
 
+  // The player clicks into the name box, clears it and types.
   void TypeName(OptionsForm& form, const QString& name) {
-    form.HumanName->lineEdit()->clear();
-    QTest::keyClicks(form.HumanName->lineEdit(), name);
+    test::FocusAsPlayer(form.HumanName);
+    form.HumanName->lineEdit()->selectAll();
+    test::PressKey(Qt::Key_Backspace);
+    test::TypeText(name);
+  }
+
+  // The player presses `key` with the focus in the name box.
+  static void KeyInNameBox(OptionsForm& form, Qt::Key key) {
+    test::FocusAsPlayer(form.HumanName);
+    test::PressKey(key);
   }
 
   // Start with the password typed; the table plays until it closes, or until the human
@@ -138,7 +148,7 @@ TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
   Start(*form, "pw");
   ASSERT_FALSE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty());
   ui.Answers = {{true, "pw"}};
-  QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F5);
+  KeyInNameBox(*form, Qt::Key_F5);
   EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty());
   EXPECT_TRUE(form->HumanName->currentText().isEmpty());
   EXPECT_EQ(form->HumanName->count(), 0);
@@ -157,7 +167,7 @@ TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Ivan"));
   ui.Answers = {{true, "old"}, {true, "new"}};  // registration, then the new password
-  QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F8);
+  KeyInNameBox(*form, Qt::Key_F8);
   ASSERT_FALSE(ui.Messages.empty());
   EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreMovedAside));
   const QStringList aside =
@@ -183,11 +193,96 @@ TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
   Start(*form, "", 5);
   ASSERT_TRUE(tableOpened);
   EXPECT_TRUE(form->isVisible());
-  ASSERT_FALSE(ui.Messages.empty());
-  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreNotSaved));
-  EXPECT_FALSE(ui.Messages.back().Line2.empty()) << "the reason";
+  // The failure, then the game offered again.
+  ASSERT_GE(ui.Messages.size(), 2u);
+  const auto& failure = ui.Messages[ui.Messages.size() - 2];
+  EXPECT_EQ(QString::fromStdString(failure.Line1), form->LoadText(kTextStoreNotSaved));
+  const QStringList plainReasons = {form->LoadText(kTextFolderNotWritable),
+                                    form->LoadText(kTextDiskFull), form->LoadText(kTextNotWritten)};
+  EXPECT_TRUE(plainReasons.contains(QString::fromStdString(failure.Line2)))
+      << "the reason in plain words: " << failure.Line2;
   ASSERT_EQ(form->Shared.SavedGames.size(), 2u);
   EXPECT_NE(form->Shared.SavedGames[1], kNoSavedGame) << "the game stays in memory";
+}
+
+// After a failed save the game left with Esc is offered again, and Start continues it
+// instead of dropping it for a new one; the next save that succeeds writes it.
+TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued) {
+  const QString writable = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
+  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    GTEST_SKIP() << "/proc/self is writable here";
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextSavedGame1));
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  const std::string kept = form->Shared.SavedGames.at(1);
+  const QString partner = form->Player2->currentText();
+
+  ASSERT_TRUE(QDir::setCurrent(writable));
+  int cardsAtStart = 0;
+  form->SetTableRunner([&](PlayForm&) {
+    HeadlessMatch match(*tableRandom, form->Shared);
+    match.Table().FormActivate();
+    cardsAtStart = match.Table().State().CardsLeft;
+    EXPECT_TRUE(match.PlayToEnd(kMaxEvents, 3));
+  });
+  ui.Answers = {{true, ""}};
+  QTest::mouseClick(form->StartLabel, Qt::LeftButton);
+  EXPECT_EQ(cardsAtStart, 5) << "the kept game went on where it was left";
+  EXPECT_EQ(form->Player2->currentText(), partner);
+  EXPECT_FALSE(form->isVisible()) << "left again with Esc, and this time saved";
+  form = StartProgram();
+  EXPECT_NE(form->Shared.SavedGames.at(1), kNoSavedGame);
+  EXPECT_NE(form->Shared.SavedGames.at(1), kept) << "saved where it was left the second time";
+}
+
+// Typing the start of a registered name neither completes it nor offers that player's
+// game; Start and Esc then keep the typed name's own game apart from hers.
+TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "pw", 5);
+  form = StartProgram();
+  const std::string verasGame = form->Shared.SavedGames.at(1);
+  ASSERT_NE(verasGame, kNoSavedGame);
+  ui.Messages.clear();
+  TypeName(*form, QStringLiteral("V"));
+  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  EXPECT_TRUE(ui.Messages.empty()) << "no saved game is offered for V";
+  KeyInNameBox(*form, Qt::Key_End);
+  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  form = StartProgram();
+  ASSERT_EQ(form->Shared.HumanPlayers, (std::vector<std::string>{"Vera", "V"}));
+  EXPECT_EQ(form->Shared.SavedGames.at(1), verasGame) << "Vera's game is untouched";
+  EXPECT_NE(form->Shared.SavedGames.at(2), kNoSavedGame);
+}
+
+// F5 and F8 reach the player commands with the focus on the name box as a click or Tab
+// leaves it; Enter there starts the game.
+TEST_F(OptionsFormLobbyTest, PlayerKeysInTheNameBoxReachTheirCommands) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Ivan"));
+  form->SetTableRunner([&](PlayForm&) { tableOpened = true; });
+  KeyInNameBox(*form, Qt::Key_Return);
+  EXPECT_TRUE(tableOpened) << "Enter went to Start";
+  ASSERT_EQ(ui.PasswordPrompts.size(), 1u) << "the registration dialog";
+  ui.PasswordPrompts.clear();
+  for (Qt::Key key : {Qt::Key_F8, Qt::Key_F5}) {
+    ui.Messages.clear();
+    KeyInNameBox(*form, key);
+    ASSERT_FALSE(ui.Messages.empty()) << key;
+    EXPECT_EQ(QString::fromStdString(ui.Messages.front().Line1),
+              form->LoadText(key == Qt::Key_F5 ? kTextDelete1 : kTextNewPassword1));
+  }
+  EXPECT_EQ(ui.PasswordPrompts.size(), 2u);
 }
 
 TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
@@ -219,9 +314,9 @@ TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
 
 TEST_F(OptionsFormLobbyTest, F9ShowsTheCreditsInTheLanguage) {
   auto form = StartProgram();
-  QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F9);
+  KeyInNameBox(*form, Qt::Key_F9);
   QTest::mouseClick(form->RusLabel, Qt::LeftButton);
-  QTest::keyClick(form->HumanName->lineEdit(), Qt::Key_F9);
+  KeyInNameBox(*form, Qt::Key_F9);
   ASSERT_EQ(ui.Messages.size(), 2u);
   EXPECT_NE(ui.Messages[0].Line1, ui.Messages[1].Line1) << "one in Cyrillic, one in Latin letters";
 }

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../lobby/player_input.h"
 #include "../lobby/qt_app_environment.h"
 #include "app/resource_module.h"
 #include "engine/manual_clock.h"
@@ -9,6 +10,7 @@
 #include "table/card_image.h"
 #include "table/play_form.h"
 #include "table/shuffle_form.h"
+#include "table/status_bar.h"
 
 namespace orv {
 namespace {
@@ -28,7 +30,8 @@ class PlayFormTest : public ::testing::Test {
     shared.SavedGames = {"Tavik", kNoSavedGame};
     PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
     form = std::make_unique<PlayForm>(texts, pictures, *random, shared,
-                                      MakePlayStrings(texts, 0, {"One", "Two", "Three", "Human"}), ports);
+                                      MakePlayStrings(texts, 0, {"One", "Two", "Three", "Human"}),
+                                      ports);
     form->show();
     form->Activate();
   }
@@ -56,7 +59,9 @@ TEST_F(PlayFormTest, AClickOnAnImageReachesTheTableAsItsSlot) {
     Open(seed);
     UntilHumanTurn();
     int slot = 8;
-    while (slot > 1 && (Table().Screen().Images[slot].Marked || !Table().Screen().Images[slot].Visible)) --slot;
+    while (slot > 1 &&
+           (Table().Screen().Images[slot].Marked || !Table().Screen().Images[slot].Visible))
+      --slot;
     const Card card = Table().State().Hands[kHumanSeat][slot];
     QTest::mouseClick(form->Images[slot], Qt::LeftButton);
     EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], card) << seed;
@@ -102,23 +107,47 @@ TEST_F(PlayFormTest, F12PausesTheComputerSeatsAndF1OpensTheIntro) {
   for (int slot = 2; slot <= 8 && !Table().State().InputLocked; ++slot)
     QTest::mouseClick(form->Images[slot], Qt::LeftButton);
   ASSERT_EQ(Table().State().InputLocked, 1);
-  QTest::keyClick(form.get(), Qt::Key_F12);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_F12);
   EXPECT_EQ(Table().State().Paused, 1);
   EXPECT_EQ(Panel3(), QStringLiteral("T42"));
-  QTest::keyClick(form.get(), Qt::Key_F12);
+  test::PressKey(Qt::Key_F12);
   EXPECT_EQ(Table().State().Paused, 0);
   EXPECT_EQ(Panel3(), QStringLiteral("T43"));
   QString topic;
   SetHelpOpener([&topic](const QString&, const QString& t) { topic = t; });
-  QTest::keyClick(form.get(), Qt::Key_F1);
+  test::PressKey(Qt::Key_F1);
   EXPECT_EQ(topic, QStringLiteral("Intro"));
   SetHelpOpener(nullptr);
+}
+
+// A name wider than its label or panel is shortened with an ellipsis, never cut mid-letter.
+TEST_F(PlayFormTest, LongNamesAreShortenedWithAnEllipsis) {
+  Open(3);
+  const QString wide(20, QLatin1Char('W'));
+  form->NameLabels[1]->SetCaption(wide);
+  form->StatusBar1->SetPanelText(1, QStringLiteral("T32 ") + wide + wide);
+  const struct {
+    QString shown;
+    QFont font;
+    int room;
+  } kPlaces[] = {{form->NameLabels[1]->ShownCaption(), form->NameLabels[1]->font(),
+                  form->NameLabels[1]->width()},
+                 {form->StatusBar1->ShownPanelText(1), form->StatusBar1->font(),
+                  TableScreen::kPanelWidths[1]}};
+  for (const auto& place : kPlaces) {
+    EXPECT_TRUE(place.shown.endsWith(QChar(0x2026))) << place.shown.toStdString();
+    EXPECT_LE(QFontMetrics(place.font).horizontalAdvance(place.shown), place.room);
+  }
+  form->NameLabels[2]->SetCaption(QStringLiteral("Two"));
+  EXPECT_EQ(form->NameLabels[2]->ShownCaption(), QStringLiteral("Two")) << "a short name as it is";
 }
 
 TEST_F(PlayFormTest, EscWhileTheHumanIsToPlaySavesAndCloses) {
   Open(6);
   UntilHumanTurn();
-  QTest::keyClick(form.get(), Qt::Key_Escape);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_Escape);
   EXPECT_TRUE(Table().Closed());
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(shared.QuitAfterTable, 1);
@@ -140,14 +169,18 @@ TEST(ShuffleFormTest, KeysCloseOrOpenTheRules) {
     Qt::Key key;
     bool closes;
   };
-  const Case kCases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, true}, {Qt::Key_Space, true},
-                         {Qt::Key_F1, false},    {Qt::Key_X, false}};
+  const Case kCases[] = {{Qt::Key_Return, true},
+                         {Qt::Key_Escape, true},
+                         {Qt::Key_Space, true},
+                         {Qt::Key_F1, false},
+                         {Qt::Key_X, false}};
   for (bool viewOnly : {true, false}) {
     for (const Case& c : kCases) {
       QString topic;
       SetHelpOpener([&topic](const QString&, const QString& t) { topic = t; });
       ShownCards shown(viewOnly);
-      QTest::keyClick(shown.form.get(), c.key);
+      test::ActivateAsPlayer(shown.form.get());
+      test::PressKey(c.key);
       EXPECT_EQ(shown.form->isVisible(), !c.closes) << c.key;
       EXPECT_EQ(topic == QStringLiteral("Rules"), c.key == Qt::Key_F1) << c.key;
       EXPECT_EQ(shown.form->ChosenSlot(), 0);

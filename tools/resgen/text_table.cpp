@@ -8,7 +8,7 @@ namespace {
 constexpr int kEnglishOffset = 1000;
 constexpr int kRosterBase = 100;
 constexpr int kPlayers = 25;
-constexpr int kLastTextId = 127;
+constexpr int kLastTextId = 132;
 
 // Which ids a source may fill: the roster owns 101..125, the texts the rest.
 bool TextIdAllowed(int id) {
