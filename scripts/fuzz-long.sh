@@ -4,16 +4,21 @@
 # (tests/fuzz/corpus/NAME without the _fuzz suffix) and a work corpus that grows between
 # runs (build/fuzz/long-corpus/TARGET). A target that finds something is started again
 # on its work corpus until its time is up (at most 10 findings each). Prints one line per
-# target: executions, coverage (cov: and ft: of libFuzzer's last status line) and
-# findings. Exit status 1 when anything was found; the inputs are in build/fuzz/artifacts.
+# target: executions, coverage (cov: and ft: of libFuzzer's last status line), how far
+# into the run the last new coverage came (a figure near 100% means coverage was still
+# rising: run longer) and findings. Names after MINUTES pick some targets only (two
+# calls with different targets can share the machine's cores). Exit status 1 when
+# anything was found; the inputs are in build/fuzz/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 minutes=${1:-}
 if ! [[ "$minutes" =~ ^[0-9]+$ ]] || [ "$minutes" -eq 0 ]; then
-  echo "usage: scripts/fuzz-long.sh MINUTES   (per target)" >&2
+  echo "usage: scripts/fuzz-long.sh MINUTES [TARGET ...]   (minutes per target)" >&2
   exit 2
 fi
+shift
+chosen=("$@")
 
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -25,6 +30,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(nproc)" --target fuzzers
 
 mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name '*_fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
+[ "${#chosen[@]}" -eq 0 ] || targets=("${chosen[@]}")
 [ "${#targets[@]}" -gt 0 ] || { echo "fuzz-long: no fuzz targets"; exit 0; }
 
 artifacts="$build/artifacts"
@@ -47,6 +53,14 @@ run_executions() {
   echo "${n:-0}"
 }
 
+# Where in a run the last new coverage came, as a share of its executions.
+last_new_share() {
+  local last total
+  last=$(grep -E '^#[0-9]+[[:space:]]+NEW ' "$1" | tail -n 1 | grep -oE '^#[0-9]+' | tr -d '#')
+  total=$(run_executions "$1")
+  if [ -z "$last" ] || [ "${total:-0}" -eq 0 ]; then echo "-"; else echo "$((100 * last / total))%"; fi
+}
+
 status=0
 rows=()
 for t in "${targets[@]}"; do
@@ -57,7 +71,7 @@ for t in "${targets[@]}"; do
   [ -d "$seeds" ] && dirs+=("$seeds")
   before=$(count_findings "$t")
   end=$((SECONDS + minutes * 60))
-  executions=0 run=0 cov=- ft=-
+  executions=0 run=0 cov=- ft=- lastnew=-
   echo "fuzz-long: $t for ${minutes} min"
   while [ "$SECONDS" -lt "$end" ]; do
     run=$((run + 1))
@@ -65,6 +79,7 @@ for t in "${targets[@]}"; do
     "$build/bin/$t" -max_total_time=$((end - SECONDS)) -rss_limit_mb=2048 -timeout=10 \
       -artifact_prefix="$artifacts/$t-" -print_final_stats=1 "${dirs[@]}" >"$log" 2>&1 || true
     executions=$((executions + $(run_executions "$log")))
+    lastnew=$(last_new_share "$log")
     last=$(grep -E 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1 || true)
     if [ -n "$last" ]; then
       cov=$(sed -E 's/.*cov: ([0-9]+).*/\1/' <<<"$last")
@@ -78,11 +93,11 @@ for t in "${targets[@]}"; do
   done
   found=$(( $(count_findings "$t") - before ))
   [ "$found" -eq 0 ] || status=1
-  rows+=("$(printf '%-22s %14s %8s %8s %9s' "$t" "$executions" "$cov" "$ft" "$found")")
+  rows+=("$(printf '%-22s %14s %8s %8s %9s %9s' "$t" "$executions" "$cov" "$ft" "$lastnew" "$found")")
 done
 
 echo
-printf '%-22s %14s %8s %8s %9s\n' target executions cov ft findings
+printf '%-22s %14s %8s %8s %9s %9s\n' target executions cov ft last-new findings
 printf '%s\n' "${rows[@]}"
 echo
 echo "logs: $logs; grown corpora: $build/long-corpus; findings: $artifacts"
