@@ -125,10 +125,12 @@ void OptionsForm::StartLabelClick() {
   PageControl1->setCurrentIndex(2);
   PlayGame(*setup);
   const bool quit = lobby->TableClosed();
-  // A game kept in memory after a failed save is offered again with its players.
+  // A game kept in memory after a failed save is offered again with its players, on the
+  // tab where Start is.
   ShowSeatPlayers();
   ShowLockedControls();
   ShowRecords();
+  if (Shared.ResumeControlsLocked) PageControl1->setCurrentIndex(0);
   if (quit) {
     close();
   } else {

@@ -221,6 +221,7 @@ TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued
   EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextSavedGame1));
   for (QWidget* control : LockableControls(*form))
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(form->PageControl1->currentIndex(), 0) << "the players tab, where Start is";
   const std::string kept = form->Shared.SavedGames.at(1);
   const QString partner = form->Player2->currentText();
 
