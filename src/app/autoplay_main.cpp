@@ -4,6 +4,8 @@
 //   orvanel-autoplay MATCHES AUTOGAME(0|1) DELAY(1.5|1.0|0.5|0.11) LANG(ru|en) [SHOTDIR]
 // MATCHES 0 plays one deal's first tricks and leaves with Esc; -1 ends as soon as the
 // options screen is ready (for timing the start). Prints what it saw.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,13 +13,11 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdio>
 
 #include "app/start_checks.h"
+#include "engine/text_ids.h"
 #include "lobby/es_label.h"
 #include "lobby/message_form.h"
 #include "lobby/options_form.h"
@@ -32,8 +32,10 @@ namespace {
 void ClickNow(QWidget* widget) {
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
   const QPointF global = widget->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
   QApplication::sendEvent(widget, &release);
 }
@@ -53,8 +55,14 @@ double CpuSeconds() {
 
 class Robot : public QObject {
  public:
-  Robot(orv::OptionsForm& form, int matches, bool autoGame, float delay, bool english, QString shots)
-      : form(form), matches(matches), autoGame(autoGame), delay(delay), english(english), shots(shots) {
+  Robot(orv::OptionsForm& form, int matches, bool autoGame, float delay, bool english,
+        QString shots)
+      : form(form),
+        matches(matches),
+        autoGame(autoGame),
+        delay(delay),
+        english(english),
+        shots(shots) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] { Act(); });
     timer->start(matches < 0 ? 1 : 40);
@@ -71,12 +79,14 @@ class Robot : public QObject {
     busy = true;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* message = qobject_cast<orv::MessageForm*>(modal)) {
-      if (++messages <= 3 || message->NoLabel->isVisible()) Shot(message, QStringLiteral("message-%1").arg(messages));
+      if (++messages <= 3 || message->NoLabel->isVisible())
+        Shot(message, QStringLiteral("message-%1").arg(messages));
       Click(message->NoLabel->isVisible() && messages % 2 ? message->NoLabel : message->YesLabel);
     } else if (auto* password = qobject_cast<orv::PasswordForm*>(modal)) {
       Click(password->YesLabel);  // registers the robot with no password
     } else if (auto* cards = qobject_cast<orv::ShuffleForm*>(modal)) {
-      Shot(cards, cards->ViewOnly() ? QStringLiteral("cards-view") : QStringLiteral("cards-choose"));
+      Shot(cards,
+           cards->ViewOnly() ? QStringLiteral("cards-view") : QStringLiteral("cards-choose"));
       if (cards->ViewOnly()) {
         Click(cards->OKLabel);
       } else {
@@ -115,9 +125,10 @@ class Robot : public QObject {
   }
 
   void SetUp() {
-    if ((form.Shared.LanguageOffset == 1000) != english) ClickNow(form.RusLabel);
+    if ((form.Shared.LanguageOffset == orv::kEnglishOffset) != english) ClickNow(form.RusLabel);
     if (form.Shared.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
-    for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i) ClickNow(form.SpeedLabel);
+    for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i)
+      ClickNow(form.SpeedLabel);
     form.HumanName->setEditText(QStringLiteral("Robot"));
     form.PageControl1->setCurrentIndex(1);
     Shot(&form, QStringLiteral("options-settings"));
@@ -138,7 +149,8 @@ class Robot : public QObject {
       QEventLoop wait;
       QTimer::singleShot(3000, &wait, &QEventLoop::quit);
       wait.exec();
-      std::printf("cpu while waiting for the human: %.3f s in %.1f s\n", CpuSeconds() - cpu, idle.elapsed() / 1000.0);
+      std::printf("cpu while waiting for the human: %.3f s in %.1f s\n", CpuSeconds() - cpu,
+                  idle.elapsed() / 1000.0);
     }
     if (matches == 0 && state.CardsLeft <= 6) {
       Shot(&table, QStringLiteral("table-leaving"));
@@ -162,8 +174,9 @@ class Robot : public QObject {
   void Report() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("matches started %d finished %d, human clicks %d, messages %d, %.1f s, peak RSS %ld KiB\n",
-                started, finished, clicks, messages, clock.elapsed() / 1000.0, usage.ru_maxrss);
+    std::printf(
+        "matches started %d finished %d, human clicks %d, messages %d, %.1f s, peak RSS %ld KiB\n",
+        started, finished, clicks, messages, clock.elapsed() / 1000.0, usage.ru_maxrss);
   }
 
   orv::OptionsForm& form;

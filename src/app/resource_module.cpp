@@ -286,12 +286,9 @@ std::optional<QCursor> ResourceModule::Cursor(qreal devicePixelRatio) const {
 }
 
 std::vector<int> ResourceModule::UsedTextIds() {
-  // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
-  constexpr std::pair<int, int> kRanges[] = {{1, 25},  {31, 39}, {41, 43}, {45, 46},
-                                             {51, 59}, {61, 88}, {91, 98}, {101, 132}};
   std::vector<int> ids;
-  for (auto [first, last] : kRanges)
-    for (int id = first; id <= last; ++id) ids.push_back(id);
+  for (const TextIdRange& range : kUsedTextIds)
+    for (int id = range.First; id <= range.Last; ++id) ids.push_back(id);
   return ids;
 }
 
@@ -324,7 +321,7 @@ std::vector<std::string> ResourceModule::Check() const {
   if (!loaded) return {"the module is not loaded"};
   std::vector<std::string> faults;
   for (int id : UsedTextIds())
-    for (int offset : {0, 1000})
+    for (int offset : {kRussianOffset, kEnglishOffset})
       if (LoadText(id + offset).empty())
         faults.push_back("text " + std::to_string(id + offset) + ": missing");
   for (int number : CardNumbers()) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/ports.h"
+#include "engine/text_ids.h"
 
 namespace orv {
 

@@ -7,6 +7,7 @@
 
 #include "app/help_window.h"
 #include "engine/manual_clock.h"
+#include "engine/play_table.h"
 #include "engine/scripted_table_ui.h"
 #include "lobby/message_form.h"
 #include "lobby/options_form.h"
@@ -21,7 +22,9 @@ void Save(QWidget& window, const QString& dir, const QString& name) {
 
 void SaveMessage(orv::OptionsForm& form, const QString& dir, const QString& name,
                  const QString& line2, const QString& no) {
-  orv::MessageForm message(nullptr, form.LoadText(61), form.LoadText(72), form.LoadText(69), line2);
+  orv::MessageForm message(nullptr, form.LoadText(orv::kTextMessageTitle),
+                           form.LoadText(orv::kTextFirstYes + 1),
+                           form.LoadText(orv::kTextWeakHand1), line2);
   if (!no.isEmpty()) message.ShowNoLabel(no, 175);
   message.show();
   for (int tick = 0; tick <= 60; ++tick) message.Timer1Timer();
@@ -30,11 +33,11 @@ void SaveMessage(orv::OptionsForm& form, const QString& dir, const QString& name
 
 void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& lang) {
   orv::ShuffleSetup setup;
-  setup.caption = form.LoadText(51);
+  setup.caption = form.LoadText(orv::kTextCardsInHand);
   setup.playerName = QStringLiteral("Vetrov");
-  setup.verb = form.LoadText(52);
-  setup.what = form.LoadText(54);
-  setup.ok = form.LoadText(57);
+  setup.verb = form.LoadText(orv::kTextAsksForNewDeal);
+  setup.what = form.LoadText(int(orv::ThrowInReason::TooFewPoints));
+  setup.ok = form.LoadText(orv::kTextDealAgain);
   const int cards[9] = {0, 7, 12, 16, 19, 22, 26, 29, 32};
   for (int slot = 1; slot <= 8; ++slot) setup.pictures[slot] = form.Module.CardPixmap(cards[slot]);
   orv::ShuffleForm viewOnly(nullptr, setup);
@@ -42,8 +45,8 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
   Save(viewOnly, dir, QStringLiteral("cards-view-") + lang);
   setup.viewOnly = false;
   setup.verbSteel = true;
-  setup.verb = form.LoadText(58);
-  setup.what = form.LoadText(59);
+  setup.verb = form.LoadText(orv::kTextGetsPartnersTrump);
+  setup.what = form.LoadText(orv::kTextGiveBackPlainCard);
   setup.ok.clear();
   setup.seeThrough[1] = setup.seeThrough[2] = true;
   orv::ShuffleForm choose(nullptr, setup);
@@ -58,12 +61,14 @@ void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang) 
   auto random = orv::MakeSeededRandom(7);
   form.Shared.MoveDelay = 1.0f;
   form.Shared.SeatPlayers = {0, 13, 24, 6};
-  const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(), form.AllPlayers[23].toStdString(),
+  const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
+                                         form.AllPlayers[23].toStdString(),
                                          form.AllPlayers[5].toStdString(), "Tavik"};
   orv::PlayForm table(form.Module, form.Module, *random, form.Shared,
                       orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
-  table.setWindowTitle(form.LoadText(31) + QStringLiteral(" 1"));
-  for (orv::Seat seat = 1; seat <= 3; ++seat) table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
+  table.setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
+  for (orv::Seat seat = 1; seat <= 3; ++seat)
+    table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
   table.show();
   table.Activate();
   for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
@@ -71,7 +76,8 @@ void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang) 
   Save(table, dir, QStringLiteral("table-") + lang);
   // A few tricks on, with score and marks.
   for (int trick = 0; trick < 3; ++trick) {
-    for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot) table.Table().ImageClick(slot);
+    for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
+      table.Table().ImageClick(slot);
     for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
   }
   table.ShowScreen();
@@ -86,7 +92,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dir);
   orv::OptionsForm form;
   if (!form.Module.Load()) return 1;
-  for (int offset : {0, 1000}) {
+  for (int offset : {orv::kRussianOffset, orv::kEnglishOffset}) {
     const QString lang = offset == 0 ? QStringLiteral("ru") : QStringLiteral("en");
     form.Shared.LanguageOffset = std::int16_t(offset);
     form.ApplyLanguage();
@@ -96,12 +102,15 @@ int main(int argc, char* argv[]) {
       Save(form, dir, QStringLiteral("options-%1-%2").arg(tab + 1).arg(lang));
     }
     SaveMessage(form, dir, QStringLiteral("message-one-") + lang, QString(), QString());
-    SaveMessage(form, dir, QStringLiteral("message-two-") + lang, form.LoadText(70), QString());
-    SaveMessage(form, dir, QStringLiteral("question-") + lang, form.LoadText(70), form.LoadText(74));
+    SaveMessage(form, dir, QStringLiteral("message-two-") + lang,
+                form.LoadText(orv::kTextWeakHand2), QString());
+    SaveMessage(form, dir, QStringLiteral("question-") + lang, form.LoadText(orv::kTextWeakHand2),
+                form.LoadText(orv::kTextKeepCards));
     SaveCardDialogs(form, dir, lang);
     SaveTable(form, dir, lang);
     orv::HelpWindow help;
-    help.ShowTopic(offset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"), QStringLiteral("Rules"));
+    help.ShowTopic(offset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"),
+                   QStringLiteral("Rules"));
     Save(help, dir, QStringLiteral("help-") + lang);
   }
   return 0;

@@ -10,20 +10,14 @@
 #include <sys/statvfs.h>
 #endif
 
+#include "engine/text_ids.h"
 #include "lobby/message_form.h"
 #include "lobby/options_form.h"
 #include "lobby/window_look.h"
 
 namespace orv {
 
-namespace {
-
-constexpr int kNarrowScreenText1 = 45;
-constexpr int kNarrowScreenText2 = 46;
-constexpr int kMessageTitleText = 61;
-constexpr int kFirstYesText = 71;
-
-}  // namespace
+namespace {}  // namespace
 
 // Asked of the folder itself, not of the mount table: inside a chroot or a container the
 // table may not list the current folder's file system at all.
@@ -69,9 +63,9 @@ StartResult RunStartChecks(OptionsForm& form, const StartEnvironment& environmen
     const ResourceModule& module = form.Module;
     Random& random = form.RandomSource();
     random.Reseed();
-    const int yesText = kFirstYesText + random.Next(3);
-    environment.ShowMessage(module.Text(kMessageTitleText), module.Text(yesText),
-                            module.Text(kNarrowScreenText1), module.Text(kNarrowScreenText2));
+    const int yesText = kTextFirstYes + random.Next(kYesTexts);
+    environment.ShowMessage(module.Text(kTextMessageTitle), module.Text(yesText),
+                            module.Text(kTextNarrowScreen1), module.Text(kTextNarrowScreen2));
     return StartResult::NarrowScreen;
   }
   form.LoadResults();

@@ -30,13 +30,18 @@ PlayStrings MakePlayStrings(const Texts& texts, int languageOffset,
                             const std::array<std::string, 4>& names) {
   PlayStrings strings;
   for (int i = 0; i < 4; ++i) strings[i] = names[i];
-  for (int i = 4; i < 12; ++i) strings[i] = texts.LoadText(32 + (i - 4) + languageOffset);
+  for (int i = 4; i < 12; ++i)
+    strings[i] = texts.LoadText(kTextFirstPlayString + (i - 4) + languageOffset);
   return strings;
 }
 
 PlayTable::PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
                      SharedState& shared, PlayStrings playStrings)
-    : texts(texts), random(random), timers(timers), ui(ui), shared(shared),
+    : texts(texts),
+      random(random),
+      timers(timers),
+      ui(ui),
+      shared(shared),
       strings(std::move(playStrings)) {
   for (Timer* t : {&timers.Timer1, &timers.ClearTimer, &timers.NewGameTimer}) t->Stop();
   timers.Timer1.SetInterval(int(std::lround(shared.MoveDelay * 1000.0f)));
@@ -55,7 +60,9 @@ PlayTable::~PlayTable() {
   }
 }
 
-std::string PlayTable::Text(int id) const { return texts.LoadText(id + shared.LanguageOffset); }
+std::string PlayTable::Text(int id) const {
+  return texts.LoadText(id + shared.LanguageOffset);
+}
 
 std::string PlayTable::Prefixed(int entry, Seat seat) const {
   return strings[entry] + " " + Name(seat);
@@ -162,7 +169,8 @@ void PlayTable::PlaceHumanCard(int slot) {
     screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
     ShowLedGroup(kLedGroupChars);
   }
-  if (slot != state.CardsLeft) state.Hands[kHumanSeat][slot] = state.Hands[kHumanSeat][state.CardsLeft];
+  if (slot != state.CardsLeft)
+    state.Hands[kHumanSeat][slot] = state.Hands[kHumanSeat][state.CardsLeft];
   screen.UpdateHumanHand(state, state.CardsLeft);
 }
 
@@ -293,11 +301,11 @@ void PlayTable::KeyDown(TableKey key) {
     case TableKey::F12:
       if (state.Paused) {
         state.Paused = 0;
-        screen.StatusPanels[3] = Text(43);
+        screen.StatusPanels[3] = Text(kTextPlayGoesOn);
         if (state.InputLocked) ResumeMoves();
       } else if (state.InputLocked) {
         state.Paused = 1;
-        screen.StatusPanels[3] = Text(42);
+        screen.StatusPanels[3] = Text(kTextPaused);
       }
       break;
     case TableKey::F1:
@@ -309,7 +317,7 @@ void PlayTable::KeyDown(TableKey key) {
 
 CloseAnswer PlayTable::CloseQuery() {
   if (!state.CloseGuard) return CloseAnswer::Allow;
-  screen.StatusPanels[3] = Text(41);
+  screen.StatusPanels[3] = Text(kTextLeaveWithEsc);
   ui.ScreenChanged();
   return CloseAnswer::Refuse;
 }

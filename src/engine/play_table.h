@@ -11,6 +11,7 @@
 #include "engine/shared_state.h"
 #include "engine/table_state.h"
 #include "engine/table_ui.h"
+#include "engine/text_ids.h"
 #include "engine/trick.h"
 #include "table/table_screen.h"
 
@@ -21,11 +22,11 @@ struct GameRecord;
 // The table's word list: [0..3] the names of seats 1..4, [4..11] texts 32..39.
 using PlayStrings = std::array<std::string, 12>;
 enum PlayStringIndex {
-  kLeaderPrefix = 4,  // entry 4, followed by the leading seat's name
-  kGroupNames = 5,    // entries 5..8: trumps, suits 1, 2, 3
-  kNextPrefix = 9,    // entry 9, followed by the seat that plays next
-  kHumanPrefix = 10,  // entry 10, followed by the human's name
-  kWinnerPrefix = 11, // entry 11, followed by the trick's winner
+  kLeaderPrefix = 4,   // entry 4, followed by the leading seat's name
+  kGroupNames = 5,     // entries 5..8: trumps, suits 1, 2, 3
+  kNextPrefix = 9,     // entry 9, followed by the seat that plays next
+  kHumanPrefix = 10,   // entry 10, followed by the human's name
+  kWinnerPrefix = 11,  // entry 11, followed by the trick's winner
 };
 
 // Fills the word list as the options screen does: the four names, then texts 32..39.
@@ -43,7 +44,12 @@ enum class TableKey { Escape, F12, F1 };
 enum class CloseAnswer { Allow, Refuse };
 
 // Why a hand was thrown in: the text id the card dialog shows.
-enum class ThrowInReason { TooFewPoints = 54, FourQueens = 55, EightTrumps = 56 };
+// Each reason is the id of the text that names it.
+enum class ThrowInReason {
+  TooFewPoints = kTextThrowsCardsIn + 1,
+  FourQueens = kTextThrowsCardsIn + 2,
+  EightTrumps = kTextThrowsCardsIn + 3,
+};
 
 // Watches the match from outside (the tool's checks and counts). Every call comes
 // after the table state has been brought up to date for that step.

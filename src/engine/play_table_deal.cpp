@@ -46,7 +46,8 @@ void PlayTable::Deal() {
   for (Seat seat = 1; seat <= kSeats; ++seat) SortHand(state, seat);
   if (state.GroupCount[kTrumpGroup][2] != 1 && state.GroupCount[kTrumpGroup][4] != 1)
     screen.LayOutHand(state);
-  for (int slot = 1; slot <= kHandSize; ++slot) screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+  for (int slot = 1; slot <= kHandSize; ++slot)
+    screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
   if (observer) observer->Dealt(state);
   for (Seat seat = 1; seat <= kSeats; ++seat) {
     if (!CheckRedeal(seat)) {
@@ -65,7 +66,8 @@ bool PlayTable::CheckRedeal(Seat seat) {
   LoadWorkHand(state, seat);
   const auto& hand = state.WorkHand;
   int points = 0;
-  for (int slot = 1; slot <= kHandSize && points < kMinHandPoints; ++slot) points += CardPoints(hand[slot]);
+  for (int slot = 1; slot <= kHandSize && points < kMinHandPoints; ++slot)
+    points += CardPoints(hand[slot]);
   auto throwIn = [&](ThrowInReason reason) {
     ShowHand(int(reason), seat);
     if (observer) observer->ThrownIn(state, seat, reason);
@@ -76,9 +78,12 @@ bool PlayTable::CheckRedeal(Seat seat) {
       // A weak hand is kept when it holds four trumps, the best queen or three queens.
       if (hand[4] > 14 && hand[1] != 1 && hand[3] > 4) return throwIn(ThrowInReason::TooFewPoints);
     } else {
-      const WeakHandQuestion question{Text(61), Text(69), Text(70), Text(71), Text(74)};
+      const WeakHandQuestion question{Text(kTextMessageTitle), Text(kTextWeakHand1),
+                                      Text(kTextWeakHand2), Text(kTextFirstYes),
+                                      Text(kTextKeepCards)};
       ui.ScreenChanged();
-      if (ui.AskWeakHand(question) != WeakHandAnswer::Keep) return throwIn(ThrowInReason::TooFewPoints);
+      if (ui.AskWeakHand(question) != WeakHandAnswer::Keep)
+        return throwIn(ThrowInReason::TooFewPoints);
     }
   }
   if (hand[4] == 4) return throwIn(ThrowInReason::FourQueens);
@@ -89,11 +94,12 @@ bool PlayTable::CheckRedeal(Seat seat) {
 void PlayTable::ShowHand(int textId, Seat seat) {
   CardDialogRequest request;
   request.ViewOnly = true;
-  request.Caption = Text(51);
+  request.Caption = Text(kTextCardsInHand);
   request.PlayerName = Name(seat);
-  request.Verb = Text(textId == int(ThrowInReason::TooFewPoints) ? 52 : 53);
+  request.Verb =
+      Text(textId == int(ThrowInReason::TooFewPoints) ? kTextAsksForNewDeal : kTextThrowsCardsIn);
   request.What = Text(textId);
-  request.Ok = Text(57);
+  request.Ok = Text(kTextDealAgain);
   for (int slot = 1; slot <= kHandSize; ++slot) request.Cards[slot] = state.Hands[seat][slot];
   ui.ScreenChanged();
   ui.ShowCardDialog(request);
@@ -116,7 +122,7 @@ void PlayTable::TryExchange(Seat giver, Seat receiver) {
 
 void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   ui.ScreenChanged();
-  ui.ShowMessageDialog(Name(giver), Text(68));
+  ui.ShowMessageDialog(Name(giver), Text(kTextPassesSingleTrump));
   int slot = 0;
   if (receiver == kHumanSeat) {
     slot = HumanChoosesCardToGive();
@@ -147,11 +153,11 @@ int PlayTable::HumanChoosesCardToGive() {
   const int trumps = state.GroupCount[kTrumpGroup][kHumanSeat];
   CardDialogRequest request;
   request.ViewOnly = false;
-  request.Caption = Text(51);
+  request.Caption = Text(kTextCardsInHand);
   request.PlayerName = Name(kHumanSeat);
-  request.Verb = Text(58);
+  request.Verb = Text(kTextGetsPartnersTrump);
   request.VerbSteel = true;
-  request.What = Text(59);
+  request.What = Text(kTextGiveBackPlainCard);
   for (int slot = 1; slot <= kHandSize; ++slot) {
     request.Cards[slot] = state.Hands[kHumanSeat][slot];
     request.SeeThrough[slot] = slot <= trumps;
@@ -179,7 +185,7 @@ bool PlayTable::ScoreDeal() {
   shared.HumanTeamWon = humanTeamWon ? 1 : 0;
   shared.WinnerPenalty = humanTeamWon ? state.Penalty24 : state.Penalty13;
   ui.ScreenChanged();
-  ui.ShowMessageDialog(texts.LoadText(77), "");
+  ui.ShowMessageDialog(texts.LoadText(kTextGameOver), "");
   return true;
 }
 
@@ -204,7 +210,10 @@ void PlayTable::EndOfDeal() {
     return;
   }
   random.Reseed();
-  const int remark = shared.LanguageOffset == 0 ? 78 + random.Next(11) : 81 + random.Next(7);
+  // The remarks hold both languages already: they are used without the offset.
+  const int remark = shared.LanguageOffset == kRussianOffset
+                         ? kTextFirstRussianRemark + random.Next(kRussianRemarks)
+                         : kTextFirstEnglishRemark + random.Next(kEnglishRemarks);
   ui.ScreenChanged();
   ui.ShowMessageDialog(texts.LoadText(remark), "");
   StartNextDeal(firstLeader);

@@ -7,9 +7,6 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kRestoredLedGroupChars = 15;
-// "The saved game is damaged and" / "can't go on: a new one starts".
-constexpr int kTextSavedGameDamaged1 = 128;
-constexpr int kTextSavedGameDamaged2 = 129;
 
 }  // namespace
 

@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "engine/shared_state.h"
+#include "engine/text_ids.h"
 
 namespace orv {
-
-constexpr int kRussianOffset = 0;
-constexpr int kEnglishOffset = 1000;
 
 // A new options screen: auto game and picture change on, Russian, one second.
 void SetInitialSettings(SharedState& s);

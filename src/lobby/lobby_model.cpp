@@ -52,16 +52,19 @@ LoadOutcome LobbyModel::LoadResults(std::string_view profileLanguage) {
 LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
   LanguageCaptions c;
   c.RussianCharset = RusLabelSelected(shared);
-  c.FormCaption = Text(1);
-  for (int i = 0; i < 3; ++i) c.TabCaptions[i] = Text(2 + i);
-  c.Partner = Text(5), c.Opponents = Text(6), c.YourName = Text(7), c.Start = Text(8);
-  c.AutoGame = Lines({Text(9), Text(10), Text(11)});
-  c.ChangePic = Lines({Text(15), Text(16)});
-  c.Table1 = Text(17), c.Table2 = Text(18);
-  for (int i = 0; i < 4; ++i) c.ColumnTitles[i] = Text(19 + i);
-  c.LangLabel = Text(23), c.EngLabel = Text(24), c.RusLabel = Text(25);
+  c.FormCaption = Text(kTextFormCaption);
+  for (int i = 0; i < 3; ++i) c.TabCaptions[i] = Text(kTextFirstTabCaption + i);
+  c.Partner = Text(kTextPartner), c.Opponents = Text(kTextOpponents);
+  c.YourName = Text(kTextYourName), c.Start = Text(kTextStart);
+  const int autoGame = kTextFirstAutoGameLine, changePic = kTextFirstChangePicLine;
+  c.AutoGame = Lines({Text(autoGame), Text(autoGame + 1), Text(autoGame + 2)});
+  c.ChangePic = Lines({Text(changePic), Text(changePic + 1)});
+  c.Table1 = Text(kTextRecordsTitle1), c.Table2 = Text(kTextRecordsTitle2);
+  for (int i = 0; i < 4; ++i) c.ColumnTitles[i] = Text(kTextFirstColumnTitle + i);
+  c.LangLabel = Text(kTextLanguage), c.EngLabel = Text(kTextEnglish);
+  c.RusLabel = Text(kTextRussian);
   allPlayers.clear();
-  for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(100 + k));
+  for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(kTextRosterBase + k));
   c.HelpFile = c.RussianCharset ? "RusOrva.html" : "EngOrva.html";
   if (shared.GameCount != 0) {
     ChooseRandomPlayers();
@@ -74,8 +77,8 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
 }
 
 std::string LobbyModel::SpeedCaption(char decimalSeparator) const {
-  return Text(12) + "\n" + Text(13) + " " + MoveDelayText(shared.MoveDelay, decimalSeparator) +
-         " " + Text(14);
+  return Text(kTextSpeed) + "\n" + Text(kTextSpeedPause) + " " +
+         MoveDelayText(shared.MoveDelay, decimalSeparator) + " " + Text(kTextSpeedSeconds);
 }
 
 void LobbyModel::ChooseRandomPlayers() {
@@ -189,7 +192,7 @@ std::optional<TableSetup> LobbyModel::StartLabelClick() {
   TableSetup setup;
   char number[16];
   std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(shared.GameCount));
-  setup.Caption = Text(31) + " " + number;
+  setup.Caption = Text(kTextTableCaption) + " " + number;
   setup.Names = {playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
   setup.MoveInterval = MoveDelayMilliseconds(shared.MoveDelay);
   return setup;

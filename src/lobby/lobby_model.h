@@ -13,6 +13,7 @@
 
 #include "engine/ports.h"
 #include "engine/shared_state.h"
+#include "engine/text_ids.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
@@ -22,23 +23,6 @@ namespace orv {
 // F10 and F11 open these through the desktop: "http://" and "mailto:" go in front.
 inline constexpr const char* kHomePageAddress = "orvanel.example.org";
 inline constexpr const char* kMailAddress = "orvanel@example.org";
-
-// Text ids of the options screen's messages (each used plus the language offset).
-enum LobbyText : int {
-  kTextSavedGame1 = 62,
-  kTextSavedGame2 = 63,
-  kTextDelete1 = 64,
-  kTextDelete2 = 65,
-  kTextNewPassword1 = 66,
-  kTextNewPassword2 = 67,
-  kTextNoName = 75,
-  kTextWrongPassword = 76,
-  kTextStoreMovedAside = 126,
-  kTextStoreNotSaved = 127,
-  kTextFolderNotWritable = 130,
-  kTextDiskFull = 131,
-  kTextNotWritten = 132,
-};
 
 class LobbyUi {
  public:

@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
-
 #include <algorithm>
 
+#include "engine/text_ids.h"
 #include "lobby/es_label.h"
 #include "lobby/guarded.h"
 #include "lobby/help_hook.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr int kOuterWidth = 400;
 constexpr int kOuterHeightTwoLines = 180;
 constexpr int kOuterHeightOneLine = 135;
-constexpr int kTitleText = 61;
-constexpr int kFirstYesText = 71;
 constexpr int kSmallestPixels = 13;
 constexpr int kLabelMargin = 8;
 
@@ -83,7 +81,9 @@ void MessageForm::FitLongLines() {
   fit(MessageLabel2, line2);
 }
 
-bool MessageForm::Refused() const { return NoLabel->Tag() == kRefusedTag; }
+bool MessageForm::Refused() const {
+  return NoLabel->Tag() == kRefusedTag;
+}
 
 void MessageForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -123,14 +123,18 @@ void MessageForm::done(int result) {
   QDialog::done(result);
 }
 
-void SetDefaultMessageTexts(MessageTexts texts) { DefaultTexts() = texts; }
-MessageTexts DefaultMessageTexts() { return DefaultTexts(); }
+void SetDefaultMessageTexts(MessageTexts texts) {
+  DefaultTexts() = texts;
+}
+MessageTexts DefaultMessageTexts() {
+  return DefaultTexts();
+}
 
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const QString& line2, bool fitLongLines) {
   random.Reseed();
-  const QString yes = TextOf(texts, kFirstYesText + random.Next(3));
-  MessageForm form(parent, TextOf(texts, kTitleText), yes, line1, line2);
+  const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
+  MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, line2);
   if (fitLongLines) form.FitLongLines();
   form.exec();
 }
@@ -138,7 +142,7 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
 void ReportUnexpected(QWidget* parent, const QString& what) noexcept {
   try {
     const MessageTexts texts = DefaultTexts();
-    MessageForm form(parent, TextOf(texts, kTitleText), TextOf(texts, kFirstYesText),
+    MessageForm form(parent, TextOf(texts, kTextMessageTitle), TextOf(texts, kTextFirstYes),
                      what.left(254), QString());
     form.exec();
   } catch (...) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/shared_state.h"
+#include "engine/text_ids.h"
 
 namespace orv {
 
@@ -24,9 +25,12 @@ constexpr std::size_t kNameMaxChars = 20;  // the name box's limit
 struct PasswordDialogTexts {
   int Title, Prompt, No, Yes;
 };
-inline constexpr PasswordDialogTexts kRegisterDialog{91, 92, 94, 93};
-inline constexpr PasswordDialogTexts kConfirmDialog{91, 95, 97, 96};
-inline constexpr PasswordDialogTexts kNewPasswordDialog{98, 92, 94, 93};
+inline constexpr PasswordDialogTexts kRegisterDialog{kTextPasswordTitle, kTextPasswordPrompt,
+                                                     kTextPasswordClose, kTextPasswordDone};
+inline constexpr PasswordDialogTexts kConfirmDialog{kTextPasswordTitle, kTextConfirmPrompt,
+                                                    kTextConfirmCancel, kTextConfirmDone};
+inline constexpr PasswordDialogTexts kNewPasswordDialog{kTextNewPasswordTitle, kTextPasswordPrompt,
+                                                        kTextPasswordClose, kTextPasswordDone};
 
 struct PasswordDialogAnswer {
   bool Confirmed = false;  // closed with the accepting label or Enter

@@ -22,4 +22,4 @@ add_dependencies(resource_module_test resource_module small_resource_module)
 orvanel_test(resgen_text_table_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/text_table_test.cpp ${CMAKE_SOURCE_DIR}/tools/resgen/text_table.cpp
   LIBS Qt6::Core)
-target_include_directories(resgen_text_table_test PRIVATE ${CMAKE_SOURCE_DIR}/tools/resgen)
+target_include_directories(resgen_text_table_test PRIVATE ${CMAKE_SOURCE_DIR}/tools/resgen ${CMAKE_SOURCE_DIR}/src)

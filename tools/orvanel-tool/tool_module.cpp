@@ -161,10 +161,11 @@ int DrawSheet(QPainter& painter, const ResourceModule& module) {
   for (int player = 1; player <= ResourceModule::kPlayers; ++player) {
     if (player % 3 == 1) sheet.NewRow();
     for (int variant = 1; variant <= ResourceModule::kVariants; ++variant)
-      sheet.Add(module.PlayerPicture(player, variant), QStringLiteral("JPG_%1%2 %3")
-                                                           .arg(player)
-                                                           .arg(variant)
-                                                           .arg(module.Text(1000 + 100 + player)));
+      sheet.Add(module.PlayerPicture(player, variant),
+                QStringLiteral("JPG_%1%2 %3")
+                    .arg(player)
+                    .arg(variant)
+                    .arg(module.Text(orv::kEnglishOffset + orv::kTextRosterBase + player)));
   }
   return sheet.Height();
 }

@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QStringList>
 
+#include "engine/shared_state.h"
+#include "engine/text_ids.h"
+
 namespace {
 
-constexpr int kEnglishOffset = 1000;
-constexpr int kRosterBase = 100;
-constexpr int kPlayers = 25;
-constexpr int kLastTextId = 132;
+constexpr int kRosterBase = orv::kTextRosterBase;
+constexpr int kPlayers = orv::kRosterSize;
+using orv::kEnglishOffset;
+using orv::kLastTextId;
 
 // Which ids a source may fill: the roster owns 101..125, the texts the rest.
 bool TextIdAllowed(int id) {

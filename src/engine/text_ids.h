@@ -1,0 +1,97 @@
+// The program's texts by name. Every text shown comes from the resource module's text
+// table: the Russian text at its id, the English one at the id plus kEnglishOffset (the
+// language offset the screens add). The ids a module must hold are kUsedTextIds.
+#pragma once
+
+#include <array>
+
+namespace orv {
+
+inline constexpr int kRussianOffset = 0;
+inline constexpr int kEnglishOffset = 1000;
+
+struct TextIdRange {
+  int First, Last;
+};
+// 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
+inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 132}}};
+inline constexpr int kLastTextId = 132;
+
+// The options screen.
+inline constexpr int kTextFormCaption = 1;
+inline constexpr int kTextFirstTabCaption = 2;  // Players, Settings, Records: 2..4
+inline constexpr int kTextPartner = 5;
+inline constexpr int kTextOpponents = 6;
+inline constexpr int kTextYourName = 7;
+inline constexpr int kTextStart = 8;
+inline constexpr int kTextFirstAutoGameLine = 9;  // three lines: 9..11
+inline constexpr int kTextSpeed = 12;
+inline constexpr int kTextSpeedPause = 13;
+inline constexpr int kTextSpeedSeconds = 14;
+inline constexpr int kTextFirstChangePicLine = 15;  // two lines: 15, 16
+inline constexpr int kTextRecordsTitle1 = 17;
+inline constexpr int kTextRecordsTitle2 = 18;
+inline constexpr int kTextFirstColumnTitle = 19;  // #, Player, Games, Points: 19..22
+inline constexpr int kTextLanguage = 23;
+inline constexpr int kTextEnglish = 24;
+inline constexpr int kTextRussian = 25;
+
+// The table.
+inline constexpr int kTextTableCaption = 31;     // followed by the game number
+inline constexpr int kTextFirstPlayString = 32;  // the table's eight status words: 32..39
+inline constexpr int kTextLeaveWithEsc = 41;
+inline constexpr int kTextPaused = 42;
+inline constexpr int kTextPlayGoesOn = 43;
+inline constexpr int kTextNarrowScreen1 = 45;  // always without the offset
+inline constexpr int kTextNarrowScreen2 = 46;
+inline constexpr int kTextCardsInHand = 51;
+inline constexpr int kTextAsksForNewDeal = 52;
+inline constexpr int kTextThrowsCardsIn = 53;  // the reasons follow: 54..56
+inline constexpr int kTextDealAgain = 57;
+inline constexpr int kTextGetsPartnersTrump = 58;
+inline constexpr int kTextGiveBackPlainCard = 59;
+inline constexpr int kTextPassesSingleTrump = 68;
+inline constexpr int kTextWeakHand1 = 69;
+inline constexpr int kTextWeakHand2 = 70;
+inline constexpr int kTextKeepCards = 74;
+inline constexpr int kTextGameOver = 77;            // without the offset: both languages
+inline constexpr int kTextFirstRussianRemark = 78;  // eleven remarks between deals: 78..88
+inline constexpr int kRussianRemarks = 11;
+inline constexpr int kTextFirstEnglishRemark = 81;  // seven of them in English: 81..87
+inline constexpr int kEnglishRemarks = 7;
+
+// Messages and the password dialog.
+inline constexpr int kTextMessageTitle = 61;
+inline constexpr int kTextSavedGame1 = 62;
+inline constexpr int kTextSavedGame2 = 63;
+inline constexpr int kTextDelete1 = 64;
+inline constexpr int kTextDelete2 = 65;
+inline constexpr int kTextNewPassword1 = 66;
+inline constexpr int kTextNewPassword2 = 67;
+inline constexpr int kTextFirstYes = 71;  // the accepting label: 71, 72 or 73
+inline constexpr int kYesTexts = 3;
+inline constexpr int kTextNoName = 75;
+inline constexpr int kTextWrongPassword = 76;
+inline constexpr int kTextPasswordTitle = 91;
+inline constexpr int kTextPasswordPrompt = 92;
+inline constexpr int kTextPasswordDone = 93;
+inline constexpr int kTextPasswordClose = 94;
+inline constexpr int kTextConfirmPrompt = 95;
+inline constexpr int kTextConfirmDone = 96;
+inline constexpr int kTextConfirmCancel = 97;
+inline constexpr int kTextNewPasswordTitle = 98;
+
+// The computer players' names: player k (1..25) at kTextRosterBase + k.
+inline constexpr int kTextRosterBase = 100;
+
+// The results store and the saved game.
+inline constexpr int kTextStoreMovedAside = 126;
+inline constexpr int kTextStoreNotSaved = 127;
+inline constexpr int kTextSavedGameDamaged1 = 128;
+inline constexpr int kTextSavedGameDamaged2 = 129;
+inline constexpr int kTextFolderNotWritable = 130;
+inline constexpr int kTextDiskFull = 131;
+inline constexpr int kTextNotWritten = 132;
+
+}  // namespace orv
