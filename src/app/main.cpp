@@ -7,10 +7,11 @@
 #include "app/help_window.h"
 #include "app/single_copy.h"
 #include "app/start_checks.h"
-#include "lobby/guarded.h"
-#include "lobby/help_hook.h"
-#include "lobby/options_form.h"
-#include "lobby/window_look.h"
+#include "app/table_window.h"
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
+#include "options/options_form.h"
+#include "widgets/window_look.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
   }
 
   orv::OptionsForm form;
+  orv::OpenTablesInWindows(form);
   if (protectedCopy && !singleCopy.Listen([&form] { orv::BringToFront(&form); }))
     std::fprintf(stderr,
                  "orvanel: the name \"%s\" is taken; running without the check for a "

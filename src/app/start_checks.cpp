@@ -10,10 +10,10 @@
 #include <sys/statvfs.h>
 #endif
 
-#include "engine/text_ids.h"
-#include "lobby/message_form.h"
-#include "lobby/options_form.h"
-#include "lobby/window_look.h"
+#include "rules/text_ids.h"
+#include "widgets/message_form.h"
+#include "options/options_form.h"
+#include "widgets/window_look.h"
 
 namespace orv {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/shared_state.h"
-#include "engine/text_ids.h"
+#include "match/shared_state.h"
+#include "rules/text_ids.h"
 
 namespace orv {
 

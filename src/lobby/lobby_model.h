@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ports.h"
-#include "engine/shared_state.h"
-#include "engine/text_ids.h"
+#include "rules/ports.h"
+#include "match/shared_state.h"
+#include "rules/text_ids.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"

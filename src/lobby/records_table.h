@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include "lobby/registered_players.h"
 
-#include "engine/game_record.h"
+#include "match/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/password_entry.h"
 #include "lobby/text_lines.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/shared_state.h"
-#include "engine/text_ids.h"
+#include "match/shared_state.h"
+#include "rules/text_ids.h"
 
 namespace orv {
 

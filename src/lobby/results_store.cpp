@@ -5,7 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "engine/game_record.h"
+#include "match/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shared_state.h"
+#include "match/shared_state.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "storage/storage_errors.h"

@@ -8,8 +8,8 @@
 
 #include <initializer_list>
 
-#include "engine/ports.h"
-#include "engine/table_state.h"
+#include "rules/ports.h"
+#include "rules/table_state.h"
 
 namespace orv {
 

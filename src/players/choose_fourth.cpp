@@ -1,9 +1,9 @@
 // Last to play, seeing the whole trick: add points when the partner is winning; when the
 // opponents are, beat their best card as cheaply as the trick is worth, or give little.
 // With two cards left, LastTwoCards weighs this trick against the last one.
-#include "card_knowledge.h"
-#include "choosers.h"
-#include "engine/trick.h"
+#include "players/card_knowledge.h"
+#include "players/choosers.h"
+#include "rules/trick.h"
 
 namespace orv {
 namespace {

@@ -1,7 +1,7 @@
 // The lead: cash a short plain ace, shed a lone low card, draw out the strongest card
 // still in play when a trump lead is allowed, shed a low plain card, else lead at random.
-#include "card_knowledge.h"
-#include "choosers.h"
+#include "players/card_knowledge.h"
+#include "players/choosers.h"
 
 namespace orv {
 namespace {

@@ -1,8 +1,8 @@
 // Second to play, right after an opponent's lead: follow a plain suit with the ace or
 // cheaply, answer a trump with the cheapest trump that beats it, and when void trump
 // high on the suit's first round, else throw a low card.
-#include "card_knowledge.h"
-#include "choosers.h"
+#include "players/card_knowledge.h"
+#include "players/choosers.h"
 
 namespace orv {
 namespace {

@@ -1,8 +1,8 @@
 // Third to play, after the partner's lead and one opponent: put points on a trick the
 // partner is taking, otherwise follow cheaply, take a short suit's ace, beat an
 // opponent's trump as cheaply as possible, and trump an ace or ten at stake when void.
-#include "card_knowledge.h"
-#include "choosers.h"
+#include "players/card_knowledge.h"
+#include "players/choosers.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,6 @@
-#include "choosers.h"
+#include "players/choosers.h"
 
-#include "engine/trick.h"
+#include "rules/trick.h"
 
 namespace orv {
 

@@ -5,8 +5,8 @@
 // steps draw at random, reseeding before each draw.
 #pragma once
 
-#include "engine/ports.h"
-#include "engine/table_state.h"
+#include "rules/ports.h"
+#include "rules/table_state.h"
 
 namespace orv {
 

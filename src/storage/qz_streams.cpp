@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "storage/durable_file.h"
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 
 namespace orv {
 

@@ -5,15 +5,15 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "app/resource_module.h"
-#include "lobby/es_label.h"
-#include "lobby/guarded.h"
-#include "lobby/help_hook.h"
-#include "lobby/message_form.h"
-#include "lobby/window_look.h"
+#include "module/resource_module.h"
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
+#include "widgets/message_form.h"
+#include "widgets/window_look.h"
 #include "table/card_image.h"
 #include "table/qt_timer.h"
-#include "table/shuffle_form.h"
+#include "table/card_dialog.h"
 #include "table/status_bar.h"
 
 namespace orv {
@@ -72,7 +72,7 @@ class PlayForm::Ui : public TableUi {
   int ShowCardDialog(const CardDialogRequest& request) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowCardDialog(request);
-    ShuffleSetup setup;
+    CardDialogSetup setup;
     setup.caption = Q(request.Caption);
     setup.playerName = Q(request.PlayerName);
     setup.verb = Q(request.Verb);
@@ -86,7 +86,7 @@ class PlayForm::Ui : public TableUi {
       setup.seeThrough[slot] = request.SeeThrough[slot];
     }
     PointerForDialog pointer;
-    ShuffleForm dialog(&form, setup);
+    CardDialog dialog(&form, setup);
     dialog.exec();
     return request.ViewOnly ? 0 : dialog.ChosenSlot();
   }

@@ -9,9 +9,9 @@
 #include <array>
 #include <memory>
 
-#include "engine/play_table.h"
-#include "engine/shared_state.h"
-#include "engine/table_ui.h"
+#include "match/play_table.h"
+#include "match/shared_state.h"
+#include "match/table_ui.h"
 
 namespace orv {
 

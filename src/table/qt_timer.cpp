@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "lobby/guarded.h"
+#include "widgets/guarded.h"
 
 namespace orv {
 

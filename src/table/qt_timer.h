@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/ports.h"
+#include "rules/ports.h"
 
 class QTimer;
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "../lobby/qt_app_environment.h"
+#include "support/qt_app_environment.h"
 
 namespace orv {
 namespace {

@@ -2,7 +2,7 @@
 // on the manual clock and the screen data, the computer players in all four seats.
 #include <benchmark/benchmark.h>
 
-#include "engine/headless_match.h"
+#include "harness/headless_match.h"
 
 namespace orv {
 namespace {

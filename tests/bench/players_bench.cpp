@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../players/play_out.h"
-#include "players/position.h"
+#include "support/play_out.h"
+#include "players/position_line.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_limits.h"
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 #include "storage/storage_errors.h"
 #include "structure_mutators.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/shared_state.h"
+#include "match/shared_state.h"
 #include "fuzz_limits.h"
 #include "lobby/game_settings.h"
 #include "lobby/records_table.h"

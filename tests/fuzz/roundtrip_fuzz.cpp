@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "lh5_block_writer.h"
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);

@@ -3,10 +3,10 @@
 // the written store, continue the game and finish it.
 #include <gtest/gtest.h>
 
-#include "engine/headless_match.h"
+#include "harness/headless_match.h"
 #include "lobby/game_settings.h"
 #include "lobby/lobby_model.h"
-#include "lobby_fakes.h"
+#include "support/lobby_fakes.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
-#include "lobby_fakes.h"
+#include "support/lobby_fakes.h"
 
 namespace orv {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "lobby/game_settings.h"
 #include "lobby/results_store.h"
-#include "lobby_fakes.h"
+#include "support/lobby_fakes.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <iterator>
 #include <random>
 
-#include "../storage/hostile_stores.h"
-#include "../storage/memory_bound.h"
+#include "support/hostile_stores.h"
+#include "support/memory_bound.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
-#include "lobby_fakes.h"
+#include "support/lobby_fakes.h"
 #include "storage/qz_streams.h"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "play_out.h"
+#include "support/play_out.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/ports.h"
-#include "engine/table_state.h"
-#include "engine/trick.h"
+#include "rules/ports.h"
+#include "rules/table_state.h"
+#include "rules/trick.h"
 
 namespace orv::test {
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "hostile_stores.h"
-#include "memory_bound.h"
-#include "storage/qz_stream_routines.h"
+#include "support/hostile_stores.h"
+#include "support/memory_bound.h"
+#include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
 #include "storage/storage_errors.h"
 

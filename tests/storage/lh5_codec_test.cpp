@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lh5_test_bits.h"
-#include "storage/qz_stream_routines.h"
+#include "support/lh5_test_bits.h"
+#include "storage/lh5_framing.h"
 #include "storage/storage_errors.h"
 
 namespace orv {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 
 namespace orv {
 namespace {

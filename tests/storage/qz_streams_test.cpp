@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
 
 namespace orv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "players/choosers.h"
-#include "players/position.h"
+#include "players/position_line.h"
 #include "tool_command.h"
 
 namespace orv::tool {

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/resource_module.h"
+#include "module/resource_module.h"
 #include "tool_command.h"
 
 namespace orv::tool {

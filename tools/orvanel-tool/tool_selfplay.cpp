@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
-#include "engine/headless_match.h"
-#include "engine/match_checker.h"
-#include "table/table_screen.h"
+#include "harness/headless_match.h"
+#include "harness/match_checker.h"
+#include "match/table_screen.h"
 #include "tool_command.h"
 
 namespace orv::tool {

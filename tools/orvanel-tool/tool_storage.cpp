@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "storage/durable_file.h"
-#include "storage/qz_stream_routines.h"
+#include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
 #include "tool_command.h"
 

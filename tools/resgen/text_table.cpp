@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "engine/shared_state.h"
-#include "engine/text_ids.h"
+#include "match/shared_state.h"
+#include "rules/text_ids.h"
 
 namespace {
 

@@ -1,0 +1,325 @@
+// The table's flow from trick to trick: the timers, the human's turn and click, the
+// keys and the close query. The deal and scoring are in play_table_deal.cpp, the saved
+// game in play_table_record.cpp.
+#include "match/play_table.h"
+
+#include <cmath>
+
+#include "players/choosers.h"
+
+namespace orv {
+namespace {
+
+constexpr int kClearInterval = 2000;
+constexpr int kNewGameInterval = 110;
+constexpr std::size_t kLedGroupChars = 11;
+
+// The first `count` characters of a UTF-8 text.
+std::string Utf8Left(const std::string& text, std::size_t count) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && chars++ == count) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace
+
+PlayStrings MakePlayStrings(const Texts& texts, int languageOffset,
+                            const std::array<std::string, 4>& names) {
+  PlayStrings strings;
+  for (int i = 0; i < 4; ++i) strings[i] = names[i];
+  for (int i = 4; i < 12; ++i)
+    strings[i] = texts.LoadText(kTextFirstPlayString + (i - 4) + languageOffset);
+  return strings;
+}
+
+PlayTable::PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
+                     SharedState& shared, PlayStrings playStrings)
+    : texts(texts),
+      random(random),
+      timers(timers),
+      ui(ui),
+      shared(shared),
+      strings(std::move(playStrings)) {
+  for (Timer* t : {&timers.Timer1, &timers.ClearTimer, &timers.NewGameTimer}) t->Stop();
+  timers.Timer1.SetInterval(int(std::lround(shared.MoveDelay * 1000.0f)));
+  timers.ClearTimer.SetInterval(kClearInterval);
+  timers.NewGameTimer.SetInterval(kNewGameInterval);
+  timers.Timer1.SetCallback([this] { Timer1Timer(); });
+  timers.ClearTimer.SetCallback([this] { ClearTimerTimer(); });
+  timers.NewGameTimer.SetCallback([this] { NewGameTimerTimer(); });
+  state.InputLocked = 1;
+}
+
+PlayTable::~PlayTable() {
+  for (Timer* t : {&timers.Timer1, &timers.ClearTimer, &timers.NewGameTimer}) {
+    t->Stop();
+    t->SetCallback(nullptr);
+  }
+}
+
+std::string PlayTable::Text(int id) const {
+  return texts.LoadText(id + shared.LanguageOffset);
+}
+
+std::string PlayTable::Prefixed(int entry, Seat seat) const {
+  return strings[entry] + " " + Name(seat);
+}
+
+void PlayTable::Enable(Timer& timer) {
+  if (!timer.IsActive()) timer.Start();
+}
+
+// Lets the computer seats move on. While a trick is being cleared or a thrown-in deal
+// waits to be dealt again, the timer that runs then hands the turn on itself; a move
+// before it would play into a finished trick or a discarded deal.
+void PlayTable::ResumeMoves() {
+  if (timers.ClearTimer.IsActive() || timers.NewGameTimer.IsActive()) return;
+  Enable(timers.Timer1);
+}
+
+void PlayTable::Finish() {
+  for (Timer* t : {&timers.Timer1, &timers.ClearTimer, &timers.NewGameTimer}) t->Stop();
+  closed = true;
+  ui.ScreenChanged();
+  ui.CloseTable();
+}
+
+void PlayTable::ShowPlayerPicture(Seat seat, int player) {
+  screen.ShowPlayerPicture(seat, player, random);
+}
+
+void PlayTable::FormActivate() {
+  if (activated || closed) return;
+  activated = true;
+  OpenTable();
+  if (!closed) ui.ScreenChanged();
+}
+
+void PlayTable::OpenTable() {
+  state.QuitRequested = 0;
+  state.CloseGuard = 1;
+  state.Paused = 0;
+  state.InputLocked = 1;
+  screen.ShowPenalties(0, 0);
+  for (Seat seat = 1; seat <= kSeats; ++seat) screen.Labels[seat] = Name(seat);
+  state.AutoGame = shared.AutoGame ? 1 : 0;
+  state.PictureChange = shared.PictureChange ? 1 : 0;
+  if (shared.ResumeSlot != 0 && RestoreSavedGame()) return;
+  StartNewGame();
+}
+
+void PlayTable::StartTurn() {
+  if (state.Leader != kHumanSeat) {
+    Enable(timers.Timer1);
+    ui.HidePointer();
+  } else {
+    HumanTurn();
+  }
+}
+
+void PlayTable::HumanTurn() {
+  screen.StatusPanels[3] = Prefixed(kHumanPrefix, kHumanSeat);
+  // Esc pressed while the last trick was being cleared has found no computer move to
+  // save at; the human's turn is the moment.
+  if (state.QuitRequested) {
+    SaveGameAndLeave();
+    return;
+  }
+  if (state.AutoGame && HumanCardForced()) {
+    Enable(timers.Timer1);
+    ui.HidePointer();
+    return;
+  }
+  MarkIllegalCards();
+  ui.ShowPointer();
+  state.InputLocked = 0;
+  timers.Timer1.Stop();
+}
+
+bool PlayTable::HumanCardForced() {
+  if (state.CardsLeft == 1) return true;
+  if (TrickPosition(state) == 1)
+    return state.OpeningTeam13 == 0 &&
+           state.GroupCount[kTrumpGroup][kHumanSeat] == state.CardsLeft - 1;
+  return ForcedCard(state) != kNoCard;
+}
+
+void PlayTable::MarkIllegalCards() {
+  const int position = TrickPosition(state);
+  for (int slot = 1; slot <= state.CardsLeft; ++slot)
+    screen.Images[slot].Marked =
+        !IsLegalCard(state, kHumanSeat, position, state.Hands[kHumanSeat][slot]);
+}
+
+void PlayTable::ShowLedGroup(std::size_t maxChars) {
+  screen.StatusPanels[2] = Utf8Left(strings[kGroupNames + state.LedGroup], maxChars);
+}
+
+// The human's card of `slot` goes into the trick and his hand closes up; collecting a
+// full trick is left to the caller.
+void PlayTable::PlaceHumanCard(int slot) {
+  const Card card = state.Hands[kHumanSeat][slot];
+  screen.ShowTrickCard(kHumanSeat, card);
+  const int position = TrickPosition(state);
+  PutCardInTrick(state, card);
+  if (position == 1) {
+    screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
+    ShowLedGroup(kLedGroupChars);
+  }
+  if (slot != state.CardsLeft)
+    state.Hands[kHumanSeat][slot] = state.Hands[kHumanSeat][state.CardsLeft];
+  screen.UpdateHumanHand(state, state.CardsLeft);
+}
+
+// The slot of the human's live card, or of his first legal card when he does not hold
+// it (a chooser that answered wrongly still leaves a sound hand).
+int PlayTable::HumanSlotOf(Card card) {
+  for (int slot = 1; slot <= state.CardsLeft; ++slot)
+    if (state.Hands[kHumanSeat][slot] == card) return slot;
+  for (int slot = 1; slot <= state.CardsLeft; ++slot)
+    if (IsLegalCard(state, state.Hands[kHumanSeat][slot])) return slot;
+  return state.CardsLeft;
+}
+
+void PlayTable::PlayToTrick(Card card) {
+  const Seat seat = state.CurrentSeat;
+  const int position = TrickPosition(state);
+  const bool legal = IsLegalCard(state, card);
+  if (seat == kHumanSeat) {
+    PlaceHumanCard(HumanSlotOf(card));
+  } else {
+    PutCardInTrick(state, card);
+    if (position == 1) {
+      screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
+      ShowLedGroup(kLedGroupChars);
+    }
+    screen.ShowTrickCard(seat, card);
+    RemovePlayedCard(state, card);
+  }
+  if (observer) observer->CardPlayed(state, seat, position, state.TrickCards[position], legal);
+  if (position == 4) CollectTrick();
+}
+
+void PlayTable::CollectTrick() {
+  timers.Timer1.Stop();
+  const TrickResult result = CollectTrickState(state);
+  screen.StatusPanels[3] = Prefixed(kWinnerPrefix, result.winner);
+  if (state.PictureChange && result.winner != kHumanSeat)
+    screen.ShowPlayerPicture(result.winner, shared.SeatPlayers[result.winner], random);
+  if (IsTeam13(result.winner))
+    screen.Score1 = std::to_string(state.DealPoints13);
+  else
+    screen.Score2 = std::to_string(state.DealPoints24);
+  if (observer) observer->TrickCollected(state, result);
+  Enable(timers.ClearTimer);
+}
+
+void PlayTable::Timer1Timer() {
+  if (closed) return;
+  if (state.QuitRequested) {
+    timers.Timer1.Stop();
+    SaveGameAndLeave();
+    return;
+  }
+  if (state.Paused) {
+    timers.Timer1.Stop();
+    ui.ScreenChanged();
+    return;
+  }
+  const Seat seat = state.CurrentSeat;
+  if (seat == 1 || seat == 2) screen.StatusPanels[3] = Prefixed(kNextPrefix, NextSeat(seat));
+  const int position = TrickPosition(state);
+  PlayToTrick(ChooseCard(state, random));
+  if (seat != kHumanSeat) {
+    state.CurrentSeat = NextSeat(seat);
+    if (state.CurrentSeat == kHumanSeat && position < 4) HumanTurn();
+  } else if (position < 4) {
+    state.CurrentSeat = 1;
+    screen.StatusPanels[3] = Prefixed(kNextPrefix, 1);
+  }
+  if (!closed) ui.ScreenChanged();
+}
+
+void PlayTable::ClearTimerTimer() {
+  if (closed) return;
+  timers.ClearTimer.Stop();
+  screen.ClearTrickArea();
+  if (state.CardsLeft == 0) {
+    EndOfDeal();
+  } else {
+    screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
+    screen.StatusPanels[2].clear();
+    screen.StatusPanels[3].clear();
+    state.CurrentSeat = state.Leader;
+    StartTurn();
+  }
+  if (!closed) ui.ScreenChanged();
+}
+
+void PlayTable::NewGameTimerTimer() {
+  if (closed) return;
+  timers.NewGameTimer.Stop();
+  screen.ResetHandImages();
+  Deal();
+  if (!closed) ui.ScreenChanged();
+}
+
+void PlayTable::ImageClick(int slot) {
+  if (closed || state.InputLocked || slot < 1 || slot > state.CardsLeft) return;
+  if (!screen.Images[slot].Visible || screen.Images[slot].Marked) return;
+  state.InputLocked = 1;
+  ui.HidePointer();
+  const int position = TrickPosition(state);
+  const Card card = state.Hands[kHumanSeat][slot];
+  const bool legal = IsLegalCard(state, card);
+  PlaceHumanCard(slot);
+  if (observer) observer->CardPlayed(state, kHumanSeat, position, card, legal);
+  if (position == 4) {
+    CollectTrick();
+  } else {
+    state.CurrentSeat = 1;
+    screen.StatusPanels[3] = Prefixed(kNextPrefix, 1);
+    Enable(timers.Timer1);
+  }
+  ui.ScreenChanged();
+}
+
+void PlayTable::KeyDown(TableKey key) {
+  if (closed) return;
+  switch (key) {
+    case TableKey::Escape:
+      state.QuitRequested = 1;
+      if (state.Paused) {
+        state.Paused = 0;
+        ResumeMoves();
+      }
+      if (state.InputLocked == 0) SaveGameAndLeave();
+      break;
+    case TableKey::F12:
+      if (state.Paused) {
+        state.Paused = 0;
+        screen.StatusPanels[3] = Text(kTextPlayGoesOn);
+        if (state.InputLocked) ResumeMoves();
+      } else if (state.InputLocked) {
+        state.Paused = 1;
+        screen.StatusPanels[3] = Text(kTextPaused);
+      }
+      break;
+    case TableKey::F1:
+      ui.ShowHelp("Intro");
+      break;
+  }
+  if (!closed) ui.ScreenChanged();
+}
+
+CloseAnswer PlayTable::CloseQuery() {
+  if (!state.CloseGuard) return CloseAnswer::Allow;
+  screen.StatusPanels[3] = Text(kTextLeaveWithEsc);
+  ui.ScreenChanged();
+  return CloseAnswer::Refuse;
+}
+
+}  // namespace orv

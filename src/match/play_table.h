@@ -1,0 +1,160 @@
+// The game table of one match: the deal, the tricks, the scoring and the timers that
+// drive them, with no window of its own. The table window (or a test, or the tool)
+// builds it from the ports, forwards clicks, keys, timer ticks and the close query, and
+// paints Screen() whenever TableUi::ScreenChanged is called.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "rules/ports.h"
+#include "match/shared_state.h"
+#include "rules/table_state.h"
+#include "match/table_ui.h"
+#include "rules/text_ids.h"
+#include "rules/trick.h"
+#include "match/table_screen.h"
+
+namespace orv {
+
+struct GameRecord;
+
+// The table's word list: [0..3] the names of seats 1..4, [4..11] texts 32..39.
+using PlayStrings = std::array<std::string, 12>;
+enum PlayStringIndex {
+  kLeaderPrefix = 4,   // entry 4, followed by the leading seat's name
+  kGroupNames = 5,     // entries 5..8: trumps, suits 1, 2, 3
+  kNextPrefix = 9,     // entry 9, followed by the seat that plays next
+  kHumanPrefix = 10,   // entry 10, followed by the human's name
+  kWinnerPrefix = 11,  // entry 11, followed by the trick's winner
+};
+
+// Fills the word list as the options screen does: the four names, then texts 32..39.
+PlayStrings MakePlayStrings(const Texts& texts, int languageOffset,
+                            const std::array<std::string, 4>& names);
+
+// The three timers of the table; the table sets their intervals and callbacks.
+struct TableTimers {
+  Timer& Timer1;        // the move delay
+  Timer& ClearTimer;    // 2000 ms: clears a completed trick
+  Timer& NewGameTimer;  // 110 ms: deals again after a throw-in
+};
+
+enum class TableKey { Escape, F12, F1 };
+enum class CloseAnswer { Allow, Refuse };
+
+// Why a hand was thrown in: the text id the card dialog shows.
+// Each reason is the id of the text that names it.
+enum class ThrowInReason {
+  TooFewPoints = kTextThrowsCardsIn + 1,
+  FourQueens = kTextThrowsCardsIn + 2,
+  EightTrumps = kTextThrowsCardsIn + 3,
+};
+
+// Watches the match from outside (the tool's checks and counts). Every call comes
+// after the table state has been brought up to date for that step.
+class PlayObserver {
+ public:
+  virtual ~PlayObserver() = default;
+  // A fresh deal is on the table (before the throw-in checks).
+  virtual void Dealt(const TableState&) {}
+  virtual void ThrownIn(const TableState&, Seat, ThrowInReason) {}
+  virtual void Exchanged(const TableState&, Seat /*giver*/, Seat /*receiver*/) {}
+  // A card has left `seat`'s hand into the trick at `position`, before a full trick is
+  // collected; `legal` is the rule's verdict taken before the card was played.
+  virtual void CardPlayed(const TableState&, Seat /*seat*/, int /*position*/, Card,
+                          bool /*legal*/) {}
+  virtual void TrickCollected(const TableState&, const TrickResult&) {}
+  // A played-out deal has been scored (Penalty13/24 are the new match score).
+  virtual void DealScored(const TableState&, bool /*matchOver*/) {}
+};
+
+class PlayTable {
+ public:
+  // Timer1's interval comes from shared.MoveDelay; the ports and the shared state must
+  // outlive the table.
+  PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
+            SharedState& shared, PlayStrings playStrings);
+  ~PlayTable();
+  PlayTable(const PlayTable&) = delete;
+  PlayTable& operator=(const PlayTable&) = delete;
+
+  // Before the table is shown: a picture of computer player `player` at seat 1..3.
+  void ShowPlayerPicture(Seat seat, int player);
+
+  // The window is shown for the first time: restores the saved game or starts a new
+  // one. Later calls do nothing.
+  void FormActivate();
+
+  // A click on Image1..Image8 (slot 1..8); ignored unless the human is to play and the
+  // card is not marked.
+  void ImageClick(int slot);
+  void KeyDown(TableKey key);
+  // The window is asked to close (close box, system menu).
+  CloseAnswer CloseQuery();
+
+  // The timers' handlers (also connected as the timers' callbacks).
+  void Timer1Timer();
+  void ClearTimerTimer();
+  void NewGameTimerTimer();
+
+  const TableState& State() const { return state; }
+  const TableScreen& Screen() const { return screen; }
+  const PlayStrings& Strings() const { return strings; }
+  // True once the table has asked its window to close.
+  bool Closed() const { return closed; }
+
+  void SetObserver(PlayObserver* observer) { this->observer = observer; }
+
+ private:
+  std::string Text(int id) const;
+  const std::string& Name(Seat seat) const { return strings[seat - 1]; }
+  std::string Prefixed(int entry, Seat seat) const;
+  void Finish();
+  void Enable(Timer& timer);
+  void ResumeMoves();
+
+  void OpenTable();
+  void StartNewGame();
+  void Deal();
+  bool CheckRedeal(Seat seat);
+  void ShowHand(int textId, Seat seat);
+  void TryExchange(Seat giver, Seat receiver);
+  void PassSingleTrump(Seat giver, Seat receiver);
+  int HumanChoosesCardToGive();
+  void ShowHumanHand();
+  bool ScoreDeal();
+  void EndOfDeal();
+  void StartNextDeal(Seat firstLeader);
+  void WriteLeaderPanels();
+  void StartTurn();
+  void HumanTurn();
+  bool HumanCardForced();
+  void MarkIllegalCards();
+  void PlayToTrick(Card card);
+  void PlaceHumanCard(int slot);
+  int HumanSlotOf(Card card);
+  void ShowLedGroup(std::size_t maxChars);
+  void CollectTrick();
+  void SaveGameAndLeave();
+  std::string EncodeGameRecord() const;
+  bool RestoreSavedGame();
+  void RestoreHumanHand(int humanCards);
+  void RestoreTrick(const GameRecord& record);
+  void SetRestoredBestOutstanding();
+  Seat FirstLeaderFromPanel() const;
+
+  const Texts& texts;
+  Random& random;
+  TableTimers timers;
+  TableUi& ui;
+  SharedState& shared;
+  PlayStrings strings;
+  TableState state;
+  TableScreen screen;
+  PlayObserver* observer = nullptr;
+  bool activated = false;
+  bool closed = false;
+};
+
+}  // namespace orv

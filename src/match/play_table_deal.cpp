@@ -1,0 +1,237 @@
+// The deal with its throw-ins and single-trump exchanges, and the scoring between deals.
+#include <bitset>
+
+#include "rules/scoring.h"
+#include "match/play_table.h"
+#include "players/choosers.h"
+
+namespace orv {
+namespace {
+
+constexpr int kMinHandPoints = 12;
+constexpr int kMatchLost = 5;  // more penalty points than this lose the match
+
+}  // namespace
+
+void PlayTable::WriteLeaderPanels() {
+  screen.StatusPanels[0] = std::to_string(state.Leader);
+  screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
+}
+
+void PlayTable::StartNewGame() {
+  state.BestOutstanding = 1;
+  random.Reseed();
+  state.Leader = Seat(1 + random.Next(kSeats));
+  WriteLeaderPanels();
+  state.OpeningTeam13 = IsTeam13(state.Leader) ? 1 : 0;
+  state.CardsLeft = kHandSize;
+  Deal();
+}
+
+void PlayTable::Deal() {
+  screen.Score1 = std::to_string(0);
+  screen.Score2 = std::to_string(0);
+  state.CurrentSeat = state.Leader;
+  random.Reseed();
+  std::bitset<kDeckSize + 1> dealt;
+  for (int k = 0; k < kDeckSize; ++k) {
+    Card card;
+    do {
+      card = Card(1 + random.Next(kDeckSize));
+    } while (dealt[card]);
+    dealt[card] = true;
+    state.Hands[k % 4 + 1][k / 4 + 1] = card;
+  }
+  for (Seat seat = 1; seat <= kSeats; ++seat) CountGroups(state, seat);
+  for (Seat seat = 1; seat <= kSeats; ++seat) SortHand(state, seat);
+  if (state.GroupCount[kTrumpGroup][2] != 1 && state.GroupCount[kTrumpGroup][4] != 1)
+    screen.LayOutHand(state);
+  for (int slot = 1; slot <= kHandSize; ++slot)
+    screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+  if (observer) observer->Dealt(state);
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
+    if (!CheckRedeal(seat)) {
+      Enable(timers.NewGameTimer);
+      return;
+    }
+  }
+  TryExchange(1, 3);
+  TryExchange(2, 4);
+  TryExchange(3, 1);
+  TryExchange(4, 2);
+  StartTurn();
+}
+
+bool PlayTable::CheckRedeal(Seat seat) {
+  LoadWorkHand(state, seat);
+  const auto& hand = state.WorkHand;
+  int points = 0;
+  for (int slot = 1; slot <= kHandSize && points < kMinHandPoints; ++slot)
+    points += CardPoints(hand[slot]);
+  auto throwIn = [&](ThrowInReason reason) {
+    ShowHand(int(reason), seat);
+    if (observer) observer->ThrownIn(state, seat, reason);
+    return false;
+  };
+  if (points < kMinHandPoints) {
+    if (seat != kHumanSeat) {
+      // A weak hand is kept when it holds four trumps, the best queen or three queens.
+      if (hand[4] > 14 && hand[1] != 1 && hand[3] > 4) return throwIn(ThrowInReason::TooFewPoints);
+    } else {
+      const WeakHandQuestion question{Text(kTextMessageTitle), Text(kTextWeakHand1),
+                                      Text(kTextWeakHand2), Text(kTextFirstYes),
+                                      Text(kTextKeepCards)};
+      ui.ScreenChanged();
+      if (ui.AskWeakHand(question) != WeakHandAnswer::Keep)
+        return throwIn(ThrowInReason::TooFewPoints);
+    }
+  }
+  if (hand[4] == 4) return throwIn(ThrowInReason::FourQueens);
+  if (hand[8] < 15) return throwIn(ThrowInReason::EightTrumps);
+  return true;
+}
+
+void PlayTable::ShowHand(int textId, Seat seat) {
+  CardDialogRequest request;
+  request.ViewOnly = true;
+  request.Caption = Text(kTextCardsInHand);
+  request.PlayerName = Name(seat);
+  request.Verb =
+      Text(textId == int(ThrowInReason::TooFewPoints) ? kTextAsksForNewDeal : kTextThrowsCardsIn);
+  request.What = Text(textId);
+  request.Ok = Text(kTextDealAgain);
+  for (int slot = 1; slot <= kHandSize; ++slot) request.Cards[slot] = state.Hands[seat][slot];
+  ui.ScreenChanged();
+  ui.ShowCardDialog(request);
+}
+
+void PlayTable::TryExchange(Seat giver, Seat receiver) {
+  if (state.GroupCount[kTrumpGroup][giver] != 1) return;
+  const auto& g = state.Hands[giver];
+  const auto& r = state.Hands[receiver];
+  // The sum is 10 only for the four queens: a receiver that would hold them all keeps
+  // its hand as it is.
+  const bool fourQueens = g[1] + r[1] + r[2] + r[3] == 10;
+  if (state.GroupCount[kTrumpGroup][receiver] != 7 && !fourQueens) {
+    PassSingleTrump(giver, receiver);
+    if (observer) observer->Exchanged(state, giver, receiver);
+  } else if (giver == 2 || giver == kHumanSeat) {
+    screen.LayOutHand(state);
+  }
+}
+
+void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
+  ui.ScreenChanged();
+  ui.ShowMessageDialog(Name(giver), Text(kTextPassesSingleTrump));
+  int slot = 0;
+  if (receiver == kHumanSeat) {
+    slot = HumanChoosesCardToGive();
+  } else {
+    const Card given = CardToGive(state, receiver, true, random);
+    for (int s = 1; s <= kHandSize && slot == 0; ++s)
+      if (state.Hands[receiver][s] == given && !IsTrump(given)) slot = s;
+    // A chooser that named no plain card of the hand: its last plain card.
+    for (int s = kHandSize; s >= 1 && slot == 0; --s)
+      if (!IsTrump(state.Hands[receiver][s])) slot = s;
+  }
+  const Card trump = state.Hands[giver][1];
+  const Card chosen = state.Hands[receiver][slot];
+  state.Hands[receiver][slot] = trump;
+  state.Hands[giver][1] = chosen;
+  SortHand(state, giver);
+  SortHand(state, receiver);
+  --state.GroupCount[kTrumpGroup][giver];
+  ++state.GroupCount[kTrumpGroup][receiver];
+  --state.GroupCount[CardGroup(chosen)][receiver];
+  ++state.GroupCount[CardGroup(chosen)][giver];
+  if (giver == kHumanSeat || receiver == kHumanSeat) ShowHumanHand();
+}
+
+// The card dialog in choice mode, shown again until a card that is not a trump is
+// chosen; returns its slot.
+int PlayTable::HumanChoosesCardToGive() {
+  const int trumps = state.GroupCount[kTrumpGroup][kHumanSeat];
+  CardDialogRequest request;
+  request.ViewOnly = false;
+  request.Caption = Text(kTextCardsInHand);
+  request.PlayerName = Name(kHumanSeat);
+  request.Verb = Text(kTextGetsPartnersTrump);
+  request.VerbSteel = true;
+  request.What = Text(kTextGiveBackPlainCard);
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    request.Cards[slot] = state.Hands[kHumanSeat][slot];
+    request.SeeThrough[slot] = slot <= trumps;
+  }
+  for (;;) {
+    ui.ScreenChanged();
+    const int slot = ui.ShowCardDialog(request);
+    if (slot > trumps && slot <= kHandSize) return slot;
+  }
+}
+
+void PlayTable::ShowHumanHand() {
+  screen.LayOutHand(state);
+  for (int slot = 1; slot <= state.CardsLeft; ++slot)
+    screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+}
+
+bool PlayTable::ScoreDeal() {
+  const DealPenalties penalties = PenaltiesForDeal(state.DealPoints13);
+  state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
+  state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
+  screen.ShowPenalties(state.Penalty13, state.Penalty24);
+  if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
+  const bool humanTeamWon = state.Penalty13 > kMatchLost;
+  shared.HumanTeamWon = humanTeamWon ? 1 : 0;
+  shared.WinnerPenalty = humanTeamWon ? state.Penalty24 : state.Penalty13;
+  ui.ScreenChanged();
+  ui.ShowMessageDialog(texts.LoadText(kTextGameOver), "");
+  return true;
+}
+
+Seat PlayTable::FirstLeaderFromPanel() const {
+  const std::string& panel = screen.StatusPanels[0];
+  if (panel.size() == 1 && panel[0] >= '1' && panel[0] <= '4') return Seat(panel[0] - '0');
+  return 1;
+}
+
+void PlayTable::EndOfDeal() {
+  const Seat firstLeader = FirstLeaderFromPanel();
+  for (auto& panel : screen.StatusPanels) panel.clear();
+  ui.ShowPointer();
+  state.CardsLeft = kHandSize;
+  const bool matchOver = ScoreDeal();
+  if (observer) observer->DealScored(state, matchOver);
+  if (matchOver) {
+    shared.QuitAfterTable = 0;
+    shared.RecordsPending = 1;
+    state.CloseGuard = 0;
+    Finish();
+    return;
+  }
+  random.Reseed();
+  // The remarks hold both languages already: they are used without the offset.
+  const int remark = shared.LanguageOffset == kRussianOffset
+                         ? kTextFirstRussianRemark + random.Next(kRussianRemarks)
+                         : kTextFirstEnglishRemark + random.Next(kEnglishRemarks);
+  ui.ScreenChanged();
+  ui.ShowMessageDialog(texts.LoadText(remark), "");
+  StartNextDeal(firstLeader);
+}
+
+void PlayTable::StartNextDeal(Seat firstLeader) {
+  state.Leader = NextSeat(firstLeader);
+  state.BestOutstanding = 1;
+  state.OpeningTeam13 ^= 1;
+  state.DealPoints13 = 0;
+  state.DealPoints24 = 0;
+  screen.ResetHandImages();
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    screen.Images[slot].Marked = false;
+    screen.Images[slot].Visible = true;
+  }
+  WriteLeaderPanels();
+  Deal();
+}
+
+}  // namespace orv

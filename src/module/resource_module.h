@@ -1,0 +1,106 @@
+// The resource module: every text, card picture, player picture and the cursor the
+// program shows, in one Qt binary resource file ("Orvanel11.rcc") beside the executable.
+//
+// Inside the module:
+//   :/pictures/CARD%d.png, CARD%d@2x.png   cards 1..32 (71x96), score cards 0, 61..64 (97x71)
+//   :/pictures/JPG_%d%d.jpg                player 1..25, variant 1..3 (200x150 JPEG)
+//   :/pictures/COOL2.png, COOL2@2x.png     the hand pointer (32x32), hot spot in the PNG
+//                                          text key "HotSpot" as "x,y" (1x pixels)
+//   :/texts/texts.tsv                      the text table, UTF-8, `id<TAB>text` a line
+//
+// A missing text reads as empty. A missing or undecodable picture gives a picture of the
+// right size that shows nothing (a transparent card, a plain grey portrait), so a damaged
+// module never crashes a screen and `orvanel-tool module check` names what is missing.
+#pragma once
+
+#include <QByteArray>
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "rules/ports.h"
+#include "rules/text_ids.h"
+
+namespace orv {
+
+class ResourceModule : public Texts {
+ public:
+  static constexpr int kCardWidth = 71;
+  static constexpr int kCardHeight = 96;
+  static constexpr int kScoreCardWidth = 97;
+  static constexpr int kScoreCardHeight = 71;
+  static constexpr int kPlayerWidth = 200;
+  static constexpr int kPlayerHeight = 150;
+  static constexpr int kCursorSize = 32;
+  static constexpr int kMaxTextLength = 254;  // characters; longer entries are cut
+  static constexpr int kPlayers = 25;
+  static constexpr int kVariants = 3;
+
+  ResourceModule() = default;
+  ~ResourceModule() override;
+  ResourceModule(const ResourceModule&) = delete;
+  ResourceModule& operator=(const ResourceModule&) = delete;
+
+  // QCoreApplication::applicationDirPath() + "/Orvanel11.rcc".
+  static QString DefaultPath();
+
+  // Registers the module file. False for a missing, unreadable or damaged file, or one
+  // that is not an Orvanel module; a module already loaded is freed first.
+  bool Load(const QString& path);
+  bool Load() { return Load(DefaultPath()); }
+  // Unregisters the module; texts and pictures read empty afterwards.
+  void Free();
+  bool IsLoaded() const { return loaded; }
+
+  // UTF-8 text for an id that already carries the language offset (1..132 Russian,
+  // 1001..1132 English); at most 254 characters, empty for an id the module lacks.
+  std::string LoadText(int id) const override;
+  QString Text(int id) const { return QString::fromStdString(LoadText(id)); }
+
+  // Card 0, 1..32 or 61..64 at 1x and at twice the size.
+  QImage CardPicture(int number) const;
+  QImage CardPicture2x(int number) const;
+  // The card for a screen of the given device pixel ratio: the 2x picture above 1,
+  // carrying its ratio so it paints at the 1x size.
+  QPixmap CardPixmap(int number, qreal devicePixelRatio = 1.0) const;
+  static QSize CardSize(int number);
+
+  // Player 1..25, variant 1..3: the JPEG decoded with libjpeg, 24-bit RGB, 200x150.
+  QImage PlayerPicture(int player, int variant) const;
+
+  // The hand pointer with its hot spot at the fingertip; none when the module lacks it.
+  std::optional<QCursor> Cursor(qreal devicePixelRatio = 1.0) const;
+
+  // Every text id the program shows, without the language offset.
+  static std::vector<int> UsedTextIds();
+  // The card and score card numbers the program shows.
+  static std::vector<int> CardNumbers();
+  // What the loaded module lacks: a missing text (in either language) or picture, a
+  // picture that does not decode or has the wrong size, the cursor or its hot spot.
+  // One line a fault; empty when the module is complete.
+  std::vector<std::string> Check() const;
+
+  // The raw resource names, for the check and the contact sheet.
+  static QString CardResource(int number, bool twice);
+  static QString PlayerResource(int player, int variant);
+  static QString CursorResource(bool twice);
+  static QString TextTableResource();
+
+ private:
+  bool ParseTextTable();
+
+  bool loaded = false;
+  QByteArray data;  // the registered module; Qt reads from it until it is unregistered
+  std::unordered_map<int, std::string> texts;
+};
+
+// Decodes JPEG bytes with libjpeg into a 24-bit RGB image; a null image when the bytes
+// are not a JPEG (libjpeg's errors never end the program).
+QImage DecodeJpeg(const QByteArray& bytes);
+
+}  // namespace orv

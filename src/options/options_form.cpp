@@ -1,0 +1,133 @@
+#include "options/options_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
+#include "lobby/lobby_model.h"
+#include "options/options_form_controls.h"
+#include "options/qt_lobby_ui.h"
+#include "widgets/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kOuterSize = 460;
+const char* const kApplicationTitle = "Tavik's Orvanel";
+
+// The tabs are drawn as buttons: raised, and pressed in while their page is in front.
+const char* const kTabButtons =
+    "QTabWidget::pane { border: 0; }"
+    "QTabBar::tab { width: 141px; height: 26px; margin-right: 2px;"
+    "  background: rgb(192,192,196); border: 2px outset rgb(220,220,224); }"
+    "QTabBar::tab:selected { background: rgb(176,176,182); border: 2px inset rgb(220,220,224); }";
+
+}  // namespace
+
+OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(random)) {
+  setObjectName(QStringLiteral("OptionsForm"));
+  setWindowTitle(QLatin1String(kApplicationTitle));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  SetUpFixedWindow(this, InsideOf(kOuterSize, kOuterSize));
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(2, 8, 450, 417);
+  PageControl1->setStyleSheet(QLatin1String(kTabButtons));
+  PageControl1->setFont(SerifFont(16, true));
+  PageControl1->addTab(CreatePlayersTab(), QString());
+  PageControl1->addTab(CreateSettingsTab(), QString());
+  PageControl1->addTab(CreateRecordsTab(), QString());
+  PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+  SetInitialSettings(Shared);
+  CreateLobby();
+  ShowSettings();
+}
+
+OptionsForm::~OptionsForm() = default;
+
+QString OptionsForm::LoadText(int id) const {
+  return Module.Text(id + Shared.LanguageOffset);
+}
+
+void OptionsForm::ShowMessageDialog(const QString& line1, const QString& line2) {
+  orv::ShowMessageDialog(this, Messages(), *random, line1, line2);
+}
+
+void OptionsForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (activated) return;
+  activated = true;
+  // The checks may show a message; the screen is up first.
+  QTimer::singleShot(0, this, [this] {
+    bool passed = false;
+    Guarded(this, [this, &passed] { passed = !startChecks || startChecks(); });
+    if (!passed) QCoreApplication::exit(1);
+  });
+}
+
+void OptionsForm::FocusName() {
+  PageControl1->setCurrentIndex(0);
+  HumanName->setFocus();
+}
+
+void OptionsForm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      close();
+      break;
+    case Qt::Key_F1:
+      OpenHelpTopic(QStringLiteral("Intro"));
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The keyboard's way to Start, from wherever the focus is on the players tab.
+      if (PageControl1->currentIndex() != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+      }
+      Guarded(this, [this] { StartLabelClick(); });
+      break;
+    default:
+      if (LobbyKey(this, event->key())) break;
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+bool OptionsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (RecordsTitleClick(watched, event)) return true;
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (LobbyKey(watched, key)) return true;
+    if (key == Qt::Key_Escape || key == Qt::Key_F1 ||
+        ((key == Qt::Key_Return || key == Qt::Key_Enter) && PageControl1->currentIndex() == 0)) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void OptionsForm::closeEvent(QCloseEvent* event) {
+  Module.Free();
+  event->accept();
+}
+
+void MakeBevel(QWidget* tab, int left, int top, int width) {
+  auto* line = new QFrame(tab);
+  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  line->setGeometry(left, top, width, 2);
+}
+
+}  // namespace orv

@@ -1,0 +1,123 @@
+// The options screen: the program's main window and the lobby of every game. It owns the
+// state shared with the table, lets the user pick or draw the computer players, takes
+// the human's name, shows the settings and starts a game.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "module/resource_module.h"
+#include "rules/ports.h"
+#include "match/shared_state.h"
+#include "lobby/game_settings.h"
+#include "widgets/message_form.h"
+
+class QComboBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace orv {
+
+class EsLabel;
+class LobbyModel;
+class QtLobbyUi;
+struct TableSetup;
+
+class OptionsForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OptionsForm(std::unique_ptr<Random> random = MakeTimeOfDayRandom());
+  ~OptionsForm() override;
+
+  // The resource module and the state the table shares.
+  ResourceModule Module;
+  SharedState Shared;
+  QStringList AllPlayers;
+
+  // The screen's random source: the players drawn, the messages' accepting labels.
+  Random& RandomSource() { return *random; }
+  // The text `id` of the current language.
+  QString LoadText(int id) const;
+  void ShowMessageDialog(const QString& line1, const QString& line2 = QString());
+
+  // Runs once, when the screen is first shown; false ends the program.
+  void SetStartChecks(std::function<bool()> checks) { startChecks = std::move(checks); }
+  // The start checks' last steps: the store, the language, the focus in the name box.
+  void LoadResults();
+  void ApplyLanguage();
+  void FocusName();
+
+  void ChooseRandomPlayers();
+  void Player1Change(QComboBox* box);
+  void StartLabelClick();
+
+  // The registered players, the records and the results store behind the screen; its
+  // dialogs go through LobbyDialogs().
+  LobbyModel& Lobby() { return *lobby; }
+  QtLobbyUi& LobbyDialogs() { return *lobbyUi; }
+  // Writes the store; the user is told when it failed. False then.
+  bool SaveResults();
+
+  // Opens the table for a game that Start begins and returns when it has closed: the
+  // program shows the table window, tests play a headless match.
+  using TableOpener = std::function<void(const TableSetup&)>;
+  void SetTableOpener(TableOpener opener) { tableOpener = std::move(opener); }
+
+  QTabWidget* PageControl1 = nullptr;
+  QComboBox* Player1 = nullptr;
+  QComboBox* Player2 = nullptr;
+  QComboBox* Player3 = nullptr;
+  QComboBox* HumanName = nullptr;
+  EsLabel* Partner = nullptr;
+  EsLabel* Opponents = nullptr;
+  EsLabel* YourNameLabel = nullptr;
+  EsLabel* StartLabel = nullptr;
+  EsLabel* LangLabel = nullptr;
+  EsLabel* RusLabel = nullptr;
+  EsLabel* EngLabel = nullptr;
+  EsLabel* AutoGameLabel = nullptr;
+  EsLabel* SpeedLabel = nullptr;
+  EsLabel* ChangePicLabel = nullptr;
+  EsLabel* Table1Label = nullptr;
+  EsLabel* Table2Label = nullptr;
+  QTableWidget* SortGrid1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // The screen sees Esc and F1 before the boxes do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* CreatePlayersTab();
+  QWidget* CreateSettingsTab();
+  QWidget* CreateRecordsTab();
+  QComboBox* MakePlayerBox(QWidget* tab, int tag, QRect place, const QColor& colour);
+  void ShowSeatPlayers();
+  void ShowSettings();
+  void ShowMoveDelay();
+  void RusLabelClick();
+  // The lobby's side (options_form_store.cpp): the name box, its keys, the records grid.
+  void CreateLobby();
+  void HumanNameChange();
+  bool LobbyKey(QObject* watched, int key);
+  bool RecordsTitleClick(QObject* watched, QEvent* event);
+  void ShowNameList();
+  void ShowRecords();
+  void ShowLockedControls();
+  void SyncBoxesToLobby();
+  MessageTexts Messages() const { return {&Module, Shared.LanguageOffset}; }
+
+  std::unique_ptr<Random> random;
+  std::unique_ptr<QtLobbyUi> lobbyUi;
+  std::unique_ptr<LobbyModel> lobby;
+  std::function<bool()> startChecks;
+  TableOpener tableOpener;
+  bool activated = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,172 @@
+// Where the options screen meets the lobby's data: the results store, the registered
+// players behind the name box, the records grid and the keys that reach past the table.
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
+#include "lobby/lobby_model.h"
+#include "options/options_form.h"
+#include "options/qt_lobby_ui.h"
+#include "widgets/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kKeyF5 = 116;
+constexpr int kKeyF8 = 119;
+constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
+
+std::string ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+void StyleRecordsGrid(QTableWidget* grid) {
+  grid->setColumnCount(kRecordsColumns);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid->setFont(SerifFont(19, true, true));
+  grid->setStyleSheet(
+      QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
+                     "QHeaderView::section { background: silver; color: black; }"));
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  for (int column = 0; column < kRecordsColumns; ++column)
+    header->resizeSection(column, kColumnWidths[column]);
+  header->setStretchLastSection(true);
+}
+
+}  // namespace
+
+void OptionsForm::CreateLobby() {
+  lobbyUi = std::make_unique<QtLobbyUi>(this, Module, Shared, *random);
+  lobby = std::make_unique<LobbyModel>(Shared, Module, *random, *lobbyUi);
+  auto nameChanged = [this] { Guarded(this, [this] { HumanNameChange(); }); };
+  connect(HumanName->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
+  connect(HumanName, &QComboBox::activated, this, nameChanged);
+  StyleRecordsGrid(SortGrid1);
+  SortGrid1->horizontalHeader()->viewport()->installEventFilter(this);
+  ShowRecords();
+}
+
+void OptionsForm::LoadResults() {
+  lobby->LoadResults(ProfileLanguageOfLocale(QLocale::system().name().toStdString()));
+  ShowNameList();
+  ShowSettings();
+  ShowRecords();
+}
+
+bool OptionsForm::SaveResults() {
+  return lobby->SaveResults();
+}
+
+void OptionsForm::ShowNameList() {
+  HumanName->clear();
+  for (const std::string& name : lobby->NameList())
+    HumanName->addItem(QString::fromStdString(name));
+  HumanName->setEditText(QString::fromStdString(Shared.HumanName));
+}
+
+// The boxes may have been set by the program without an edit; Start takes what they show.
+void OptionsForm::SyncBoxesToLobby() {
+  Shared.HumanName = ToUtf8(HumanName->currentText());
+  QComboBox* boxes[4] = {nullptr, Player1, Player2, Player3};
+  for (int seat = 1; seat <= 3; ++seat) {
+    const std::string shown = ToUtf8(boxes[seat]->currentText());
+    if (shown != lobby->PlayerBoxes()[seat]) lobby->Player1Change(seat, shown);
+  }
+}
+
+void OptionsForm::HumanNameChange() {
+  const std::string name = ToUtf8(HumanName->currentText());
+  QComboBox* boxes[3] = {Player1, Player2, Player3};
+  const bool offers = lobby->OffersSavedGame(name);
+  if (offers)
+    for (QComboBox* box : boxes) box->hide();
+  lobby->HumanNameChange(name);
+  if (!offers) return;
+  ShowSeatPlayers();
+  ShowLockedControls();
+  for (QComboBox* box : boxes) box->show();
+}
+
+void OptionsForm::ShowLockedControls() {
+  const bool enabled = !Shared.ResumeControlsLocked;
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Player1, Player2, Player3, Partner, Opponents, HumanName, LangLabel, RusLabel, EngLabel})
+    control->setEnabled(enabled);
+}
+
+bool OptionsForm::LobbyKey(QObject* watched, int key) {
+  switch (key) {
+    case Qt::Key_F5:
+    case Qt::Key_F8:
+      if (watched != HumanName && watched != HumanName->lineEdit()) return false;
+      Shared.HumanName = ToUtf8(HumanName->currentText());
+      lobby->HumanNameKeyDown(key == Qt::Key_F5 ? kKeyF5 : kKeyF8);
+      if (key == Qt::Key_F5 && Shared.HumanName.empty()) ShowNameList();
+      ShowRecords();
+      return true;
+    case Qt::Key_F9:
+      lobby->ShowCredits();
+      return true;
+    case Qt::Key_F10:
+      QDesktopServices::openUrl(QUrl(QString::fromStdString(LobbyModel::HomePageUrl())));
+      return true;
+    case Qt::Key_F11:
+      QDesktopServices::openUrl(QUrl(QString::fromStdString(LobbyModel::MailUrl())));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A click on a column title sorts by that column: left ascending (descending when it is
+// sorted ascending already), right descending.
+bool OptionsForm::RecordsTitleClick(QObject* watched, QEvent* event) {
+  QHeaderView* header = SortGrid1 ? SortGrid1->horizontalHeader() : nullptr;
+  if (!header || watched != header->viewport() || event->type() != QEvent::MouseButtonPress)
+    return false;
+  const auto* click = static_cast<QMouseEvent*>(event);
+  if (click->button() != Qt::LeftButton && click->button() != Qt::RightButton) return false;
+  const int column = header->logicalIndexAt(click->position().toPoint());
+  if (column < 0) return false;
+  lobby->Records().TitleClick(column, click->button() == Qt::RightButton);
+  ShowRecords();
+  return true;
+}
+
+void OptionsForm::ShowRecords() {
+  const std::vector<RecordsRow>& rows = lobby->Records().Rows();
+  SortGrid1->clearContents();
+  SortGrid1->setRowCount(int(rows.size()));
+  for (int row = 0; row < int(rows.size()); ++row) {
+    for (int column = 0; column < kRecordsColumns; ++column) {
+      auto* item =
+          new QTableWidgetItem(QString::fromStdString(rows[std::size_t(row)][std::size_t(column)]));
+      item->setTextAlignment(Qt::AlignCenter);
+      SortGrid1->setItem(row, column, item);
+    }
+  }
+  if (const auto selected = lobby->SelectedRow();
+      selected && *selected >= 1 && *selected <= rows.size()) {
+    SortGrid1->selectRow(int(*selected) - 1);
+    SortGrid1->scrollToItem(SortGrid1->item(int(*selected) - 1, 0));
+  } else {
+    SortGrid1->setCurrentCell(-1, -1);
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,34 @@
+// The lobby's dialogs on the desktop: messages through the message dialog, questions for
+// a password through the password dialog. Both are modal over the options screen.
+#pragma once
+
+#include <QWidget>
+
+#include "rules/ports.h"
+#include "match/shared_state.h"
+#include "lobby/lobby_model.h"
+
+namespace orv {
+
+class QtLobbyUi : public LobbyUi {
+ public:
+  // `shared` gives the language of the message dialog's title and accepting label.
+  QtLobbyUi(QWidget* parent, const Texts& texts, const SharedState& shared, Random& random);
+
+  void ShowMessageDialog(const std::string& line1, const std::string& line2) override;
+  PasswordDialogAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
+                                          const std::string& noText,
+                                          const std::string& yesText) override;
+
+  // Sends every dialog to `other` instead (a test answers them there); nullptr undoes it.
+  void Divert(LobbyUi* other) { diverted = other; }
+
+ private:
+  QWidget* parent;
+  const Texts& texts;
+  const SharedState& shared;
+  Random& random;
+  LobbyUi* diverted = nullptr;
+};
+
+}  // namespace orv

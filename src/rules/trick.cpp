@@ -1,0 +1,88 @@
+#include "rules/trick.h"
+
+namespace orv {
+
+int TrickPosition(const TableState& t) { return (t.CurrentSeat - t.Leader + 4) % 4 + 1; }
+
+Seat SeatAtPosition(Seat leader, int position) { return Seat((leader - 1 + position - 1) % 4 + 1); }
+
+bool IsLegalCard(const TableState& t, Seat seat, int position, Card card) {
+  if (!HandHolds(t, seat, card)) return false;
+  if (position == 1) {
+    const bool openingSide = (IsTeam13(seat) ? 1 : 0) == t.OpeningTeam13;
+    if (!openingSide || !IsTrump(card)) return true;
+    for (int slot = 1; slot <= t.CardsLeft; ++slot)
+      if (!IsTrump(t.Hands[seat][slot])) return false;
+    return true;
+  }
+  if (CardGroup(card) == t.LedGroup) return true;
+  for (int slot = 1; slot <= t.CardsLeft; ++slot) {
+    const Card held = t.Hands[seat][slot];
+    if (held >= 1 && held <= kDeckSize && CardGroup(held) == t.LedGroup) return false;
+  }
+  return true;
+}
+
+bool IsLegalCard(const TableState& t, Card card) {
+  return IsLegalCard(t, t.CurrentSeat, TrickPosition(t), card);
+}
+
+void PutCardInTrick(TableState& t, Card card) {
+  const int position = TrickPosition(t);
+  t.TrickCards[position] = card;
+  if (position == 1) t.LedGroup = std::uint8_t(CardGroup(card));
+}
+
+void RemovePlayedCard(TableState& t, Card card) {
+  const Seat s = t.CurrentSeat;
+  for (int slot = 1; slot < t.CardsLeft; ++slot) {
+    if (t.Hands[s][slot] == card) {
+      t.Hands[s][slot] = t.Hands[s][t.CardsLeft];
+      break;
+    }
+  }
+  if (s == kHumanSeat) return;
+  --t.GroupCount[CardGroup(card)][s];
+  SortHand(t, s);
+}
+
+int TrickWinnerPosition(const std::array<Card, 5>& trick, int ledGroup) {
+  int best = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (IsTrump(trick[p]) && (best == 0 || trick[p] < trick[best])) best = p;
+  if (best != 0) return best;
+  for (Card c = GroupFirstCard(ledGroup); c <= GroupLastCard(ledGroup); ++c)
+    for (int p = 1; p <= 4; ++p)
+      if (trick[p] == c) return p;
+  return 1;  // unreachable for a real trick: the lead is of the led suit
+}
+
+int TrickPoints(const std::array<Card, 5>& trick) {
+  int points = 0;
+  for (int p = 1; p <= 4; ++p) points += CardPoints(trick[p]);
+  return points;
+}
+
+Card SmallestLeadingCard(const TableState& t) {
+  Card best = t.Hands[1][1];
+  for (Seat s = 2; s <= kSeats; ++s)
+    if (t.Hands[s][1] < best) best = t.Hands[s][1];
+  return best;
+}
+
+TrickResult CollectTrickState(TableState& t) {
+  TrickResult r;
+  t.BestOutstanding = SmallestLeadingCard(t);
+  r.winningPosition = TrickWinnerPosition(t.TrickCards, t.LedGroup);
+  r.winner = SeatAtPosition(t.Leader, r.winningPosition);
+  t.Leader = r.winner;
+  r.points = TrickPoints(t.TrickCards);
+  if (IsTeam13(r.winner))
+    t.DealPoints13 = std::uint8_t(t.DealPoints13 + r.points);
+  else
+    t.DealPoints24 = std::uint8_t(t.DealPoints24 + r.points);
+  --t.CardsLeft;
+  return r;
+}
+
+}  // namespace orv

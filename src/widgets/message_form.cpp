@@ -1,0 +1,153 @@
+#include "widgets/message_form.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "rules/text_ids.h"
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
+#include "widgets/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kOuterWidth = 400;
+constexpr int kOuterHeightTwoLines = 180;
+constexpr int kOuterHeightOneLine = 135;
+constexpr int kSmallestPixels = 13;
+constexpr int kLabelMargin = 8;
+
+MessageTexts& DefaultTexts() {
+  static MessageTexts texts;
+  return texts;
+}
+
+QString TextOf(const MessageTexts& texts, int id) {
+  if (!texts.texts) return QString();
+  return QString::fromStdString(texts.texts->LoadText(id + texts.languageOffset));
+}
+
+}  // namespace
+
+MessageForm::MessageForm(QWidget* parent, const QString& title, const QString& yesCaption,
+                         const QString& line1, const QString& line2)
+    : QDialog(parent), line1(line1), line2(line2) {
+  setObjectName(QStringLiteral("MessageForm"));
+  setWindowTitle(title);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightTwoLines));
+  MessageLabel =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(8, 13, 380, 44), "MessageLabel", SerifFont(27));
+  MessageLabel2 =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(8, 57, 380, 44), "MessageLabel2", SerifFont(27));
+  YesLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(8, 102, 380, 44), "YesLabel", SerifFont(27));
+  NoLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(205, 102, 175, 44), "NoLabel", SerifFont(27));
+  NoLabel->hide();
+  YesLabel->SetCaption(yesCaption);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(kRevealMs);
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded(this, [this] { Timer1Timer(); }); });
+  connect(YesLabel, &EsLabel::Clicked, this, [this] { accept(); });
+  connect(MessageLabel, &EsLabel::Clicked, this, [this] { accept(); });
+  connect(NoLabel, &EsLabel::Clicked, this, [this] {
+    NoLabel->SetTag(kRefusedTag);
+    accept();
+  });
+}
+
+void MessageForm::ShowNoLabel(const QString& caption, int yesWidth) {
+  YesLabel->resize(yesWidth, YesLabel->height());
+  NoLabel->SetCaption(caption);
+  NoLabel->show();
+}
+
+void MessageForm::FitLongLines() {
+  auto fit = [](EsLabel* label, QString& line) {
+    QFont font = label->font();
+    const int room = label->width() - kLabelMargin;
+    while (QFontMetrics(font).horizontalAdvance(line) > room && font.pixelSize() > kSmallestPixels)
+      font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    line = QFontMetrics(font).elidedText(line, Qt::ElideMiddle, room);
+  };
+  fit(MessageLabel, line1);
+  fit(MessageLabel2, line2);
+}
+
+bool MessageForm::Refused() const {
+  return NoLabel->Tag() == kRefusedTag;
+}
+
+void MessageForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated) FormActivate();
+}
+
+void MessageForm::FormActivate() {
+  activated = true;
+  revealLength = int(line1.size());
+  if (OneLine()) {
+    YesLabel->move(YesLabel->x(), 57);
+    NoLabel->move(NoLabel->x(), 57);
+    MessageLabel2->hide();
+    SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightOneLine));
+  } else {
+    revealLength = std::max(revealLength, int(line2.size()));
+  }
+  Timer1->start();
+}
+
+void MessageForm::Timer1Timer() {
+  ++shownCount;
+  if (shownCount > revealLength) {
+    Timer1->stop();
+    return;
+  }
+  MessageLabel->SetCaption(line1.left(shownCount));
+  if (!OneLine()) MessageLabel2->SetCaption(line2.left(shownCount));
+}
+
+void MessageForm::keyPressEvent(QKeyEvent* event) {
+  HandleDialogKey(this, event, QStringLiteral("Messages"));
+}
+
+void MessageForm::done(int result) {
+  Timer1->stop();
+  QDialog::done(result);
+}
+
+void SetDefaultMessageTexts(MessageTexts texts) {
+  DefaultTexts() = texts;
+}
+MessageTexts DefaultMessageTexts() {
+  return DefaultTexts();
+}
+
+void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
+                       const QString& line1, const QString& line2, bool fitLongLines) {
+  random.Reseed();
+  const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
+  MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, line2);
+  if (fitLongLines) form.FitLongLines();
+  form.exec();
+}
+
+void ReportUnexpected(QWidget* parent, const QString& what) noexcept {
+  try {
+    const MessageTexts texts = DefaultTexts();
+    MessageForm form(parent, TextOf(texts, kTextMessageTitle), TextOf(texts, kTextFirstYes),
+                     what.left(254), QString());
+    form.exec();
+  } catch (...) {
+    // Nothing sensible is left to show; the program goes on.
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,72 @@
+// The message dialog: one or two lines that appear one character at a time, an accepting
+// label, and on request a refusing one. Created for one message, shown modally, destroyed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "rules/ports.h"
+
+class QTimer;
+
+namespace orv {
+
+class EsLabel;
+
+class MessageForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRevealMs = 200;
+  static constexpr int kRefusedTag = 11;
+
+  MessageForm(QWidget* parent, const QString& title, const QString& yesCaption,
+              const QString& line1, const QString& line2);
+
+  // The question form: the refusing label appears beside the accepting one.
+  void ShowNoLabel(const QString& caption, int yesWidth);
+  bool Refused() const;
+  bool OneLine() const { return line2.isEmpty(); }
+  // A file name or a reason from the system can be longer than the dialog is wide: such a
+  // line gets a smaller font, and what still does not fit loses its middle.
+  void FitLongLines();
+
+  EsLabel* MessageLabel;
+  EsLabel* MessageLabel2;
+  EsLabel* YesLabel;
+  EsLabel* NoLabel;
+  QTimer* Timer1;
+
+ public slots:
+  void Timer1Timer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void FormActivate();
+
+  QString line1;
+  QString line2;
+  int revealLength = 0;  // n: characters to reveal
+  int shownCount = 0;
+  bool activated = false;
+};
+
+// What a message needs from the lobby: the texts of the module and the language.
+struct MessageTexts {
+  const Texts* texts = nullptr;
+  int languageOffset = 0;
+};
+
+// The lobby's texts for messages raised where no caller holds them (unexpected errors).
+void SetDefaultMessageTexts(MessageTexts texts);
+MessageTexts DefaultMessageTexts();
+
+// Title text 61, accepting label 71, 72 or 73 drawn at random; returns when closed.
+void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
+                       const QString& line1, const QString& line2, bool fitLongLines = false);
+
+}  // namespace orv

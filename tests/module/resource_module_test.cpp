@@ -1,0 +1,176 @@
+#include "module/resource_module.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace orv {
+namespace {
+
+const QString kBuiltModule = QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc");
+const QString kSmallModule = QStringLiteral(ORVANEL_SMALL_MODULE);
+
+bool HasCyrillic(const std::string& text) {
+  for (QChar c : QString::fromStdString(text))
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+  return false;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ResourceModuleTest : public ::testing::Test {
+ protected:
+  // Pixmaps and cursors need a GUI application; one lives for the whole program.
+  static void SetUpTestSuite() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "resource_module_test";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+  }
+
+  QString WriteTemporary(const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("module.rcc"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  QTemporaryDir dir;
+  ResourceModule module;
+};
+
+TEST_F(ResourceModuleTest, BuiltModuleIsComplete) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  const auto faults = module.Check();
+  for (const auto& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_TRUE(faults.empty());
+}
+
+// Ids shown with the language offset: the id itself is Russian, plus 1000 English.
+// (The few ids the program shows without the offset hold both languages in one text.)
+TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (int id : {1, 2, 8, 31, 33, 51, 61, 71, 75, 91, 101, 113, 125, 126, 127, 128, 132}) {
+    EXPECT_TRUE(HasCyrillic(module.LoadText(id))) << "Russian text " << id;
+    const std::string english = module.LoadText(id + 1000);
+    EXPECT_FALSE(english.empty()) << "English text " << id + 1000;
+    EXPECT_FALSE(HasCyrillic(english)) << "English text " << id + 1000;
+  }
+}
+
+TEST_F(ResourceModuleTest, UnknownIdsAreEmpty) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (int id : {-1, 0, 26, 100, 133, 999, 1000, 1133, 2001})
+    EXPECT_EQ(module.LoadText(id), "") << id;
+}
+
+TEST_F(ResourceModuleTest, TextsAreCutAfter254Characters) {
+  ASSERT_TRUE(module.Load(kSmallModule));
+  const QString longText = module.Text(1);
+  EXPECT_EQ(longText.size(), 254);
+  EXPECT_EQ(longText, QString(254, QChar(0x0416)));
+  EXPECT_EQ(module.LoadText(2), std::string(254, 'x'));
+  EXPECT_EQ(module.LoadText(1003), "Three");  // a Windows line end is no part of the text
+}
+
+TEST_F(ResourceModuleTest, MissingPicturesKeepTheirSizeAndShowNothing) {
+  ASSERT_TRUE(module.Load(kSmallModule));
+  struct Case {
+    int number;
+    QSize size;
+  };
+  for (const Case& c :
+       {Case{1, {71, 96}}, Case{32, {71, 96}}, Case{0, {97, 71}}, Case{64, {97, 71}}}) {
+    const QImage normal = module.CardPicture(c.number);
+    EXPECT_EQ(normal.size(), c.size) << c.number;
+    EXPECT_EQ(qAlpha(normal.pixel(c.size.width() / 2, c.size.height() / 2)), 0) << c.number;
+    EXPECT_EQ(module.CardPicture2x(c.number).size(), c.size * 2) << c.number;
+  }
+  EXPECT_EQ(module.PlayerPicture(1, 1).size(), QSize(200, 150));
+  EXPECT_FALSE(module.Cursor().has_value());
+  EXPECT_FALSE(module.Check().empty());
+}
+
+TEST_F(ResourceModuleTest, DamagedOrMissingFilesAreRefused) {
+  const QByteArray built = ReadAll(kBuiltModule);
+  ASSERT_FALSE(built.isEmpty());
+  struct Case {
+    const char* name;
+    std::function<QByteArray()> bytes;
+  };
+  const auto withWord = [&built](int at, quint32 value) {
+    QByteArray damaged = built;
+    for (int i = 0; i < 4; ++i) damaged[at + i] = char(value >> (24 - 8 * i));
+    return damaged;
+  };
+  const Case cases[] = {
+      {"empty", [] { return QByteArray(); }},
+      {"not a module", [] { return QByteArray("Orvanel11 is not here, only these words."); }},
+      {"header only", [&] { return built.left(24); }},
+      {"cut in half", [&] { return built.left(built.size() / 2); }},
+      {"tree beyond the end", [&] { return withWord(8, 0xFFFFFF00u); }},
+      {"names beyond the end", [&] { return withWord(16, quint32(built.size())); }},
+      {"unknown version", [&] { return withWord(4, 99); }},
+  };
+  EXPECT_FALSE(module.Load(dir.filePath(QStringLiteral("absent.rcc"))));
+  for (const Case& c : cases) {
+    EXPECT_FALSE(module.Load(WriteTemporary(c.bytes()))) << c.name;
+    EXPECT_FALSE(module.IsLoaded()) << c.name;
+  }
+}
+
+TEST_F(ResourceModuleTest, FreeEmptiesEverything) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  ASSERT_FALSE(module.LoadText(1).empty());
+  module.Free();
+  EXPECT_FALSE(module.IsLoaded());
+  EXPECT_EQ(module.LoadText(1), "");
+  EXPECT_EQ(qAlpha(module.CardPicture(1).pixel(35, 48)), 0);
+  EXPECT_FALSE(module.Cursor().has_value());
+  EXPECT_TRUE(module.Load(kBuiltModule));  // and it loads again
+}
+
+TEST_F(ResourceModuleTest, PicturesForDenseScreens) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (qreal ratio : {1.0, 1.5, 2.0}) {
+    const QPixmap card = module.CardPixmap(5, ratio);
+    EXPECT_EQ(card.deviceIndependentSize(), QSizeF(71, 96)) << ratio;
+    EXPECT_EQ(card.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0) << ratio;
+  }
+  const auto cursor = module.Cursor(2.0);
+  ASSERT_TRUE(cursor.has_value());
+  EXPECT_EQ(cursor->pixmap().devicePixelRatio(), 2.0);
+}
+
+// The see-through mark drops the face colour: what stays is the card's drawing only.
+TEST_F(ResourceModuleTest, MarkedCardsShowTheirDrawingOnly) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (int card = 1; card <= 32; ++card) {
+    const QImage image = module.CardPicture(card).convertToFormat(QImage::Format_ARGB32);
+    const QRgb face = image.pixel(0, image.height() - 1);
+    int faceCount = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) faceCount += image.pixel(x, y) == face;
+    const double share = double(faceCount) / (image.width() * image.height());
+    EXPECT_GT(share, 0.3) << card;
+    EXPECT_LT(share, 0.95) << card;
+  }
+}
+
+TEST_F(ResourceModuleTest, DecodeJpegRefusesWhatIsNoJpeg) {
+  EXPECT_TRUE(DecodeJpeg(QByteArray()).isNull());
+  EXPECT_TRUE(DecodeJpeg(QByteArray("\xFF\xD8 then nothing a decoder wants")).isNull());
+  EXPECT_TRUE(DecodeJpeg(QByteArray(600, 'j')).isNull());
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,326 @@
+// The options screen over the lobby's data: the name box, its keys, the records grid and
+// a whole evening through the real screen, the store written to a fresh folder. The
+// table runs headless on the manual clock; the dialogs are answered from a script.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "harness/headless_match.h"
+#include "widgets/es_label.h"
+#include "lobby/lobby_model.h"
+#include "options/options_form.h"
+#include "options/qt_lobby_ui.h"
+#include "support/lobby_fakes.h"
+#include "support/player_input.h"
+#include "support/qt_app_environment.h"
+
+namespace orv {
+namespace {
+
+constexpr long long kMaxEvents = 1'000'000;
+
+class OptionsFormLobbyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string())));
+  }
+  void TearDown() override { QDir::setCurrent(previousFolder); }
+
+  // The program's start: a new screen over whatever the folder's store holds.
+  std::unique_ptr<OptionsForm> StartProgram() {
+    auto form = std::make_unique<OptionsForm>(MakeSeededRandom(7));
+    form->LobbyDialogs().Divert(&ui);
+    EXPECT_TRUE(form->Module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+    form->LoadResults();
+    form->ApplyLanguage();
+    return form;
+  }
+
+  // The player clicks into the name box, clears it and types.
+  void TypeName(OptionsForm& form, const QString& name) {
+    test::FocusAsPlayer(form.HumanName);
+    form.HumanName->lineEdit()->selectAll();
+    test::PressKey(Qt::Key_Backspace);
+    test::TypeText(name);
+  }
+
+  // The player presses `key` with the focus in the name box.
+  static void KeyInNameBox(OptionsForm& form, Qt::Key key) {
+    test::FocusAsPlayer(form.HumanName);
+    test::PressKey(key);
+  }
+
+  // Start with the password typed; the table plays until it closes, or until the human
+  // is to play with `leaveAtCards` cards left, when he presses Esc.
+  void Start(OptionsForm& form, const std::string& password, int leaveAtCards = 0) {
+    ui.Answers = {{true, password}};
+    tableOpened = false;
+    form.SetTableOpener([&](const TableSetup&) {
+      tableOpened = true;
+      HeadlessMatch match(*tableRandom, form.Shared);
+      match.Table().FormActivate();
+      EXPECT_TRUE(match.PlayToEnd(kMaxEvents, leaveAtCards));
+    });
+    QTest::mouseClick(form.StartLabel, Qt::LeftButton);
+  }
+
+  // The grid's row of that name: {matches, points}, or empty strings when absent.
+  static std::pair<QString, QString> GridRow(OptionsForm& form, const QString& name) {
+    for (int row = 0; row < form.SortGrid1->rowCount(); ++row) {
+      if (form.SortGrid1->item(row, 1) && form.SortGrid1->item(row, 1)->text() == name)
+        return {form.SortGrid1->item(row, 2)->text(), form.SortGrid1->item(row, 3)->text()};
+    }
+    return {};
+  }
+
+  static std::vector<QWidget*> LockableControls(OptionsForm& f) {
+    return {f.Player1,   f.Player2,   f.Player3,  f.Partner, f.Opponents,
+            f.HumanName, f.LangLabel, f.RusLabel, f.EngLabel};
+  }
+
+  QString previousFolder = QDir::currentPath();
+  test::TempFolder folder;
+  test::ScriptedLobbyUi ui;
+  std::unique_ptr<Random> tableRandom = MakeSeededRandom(2024);
+  bool tableOpened = false;
+};
+
+TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
+  auto form = StartProgram();
+  QTest::mouseClick(form->SpeedLabel, Qt::LeftButton);
+  QTest::mouseClick(form->LangLabel, Qt::LeftButton);
+  const auto chosenDelay = form->Shared.MoveDelay;
+  const auto chosenLanguage = form->Shared.LanguageOffset;
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "s3cret");
+  ASSERT_TRUE(tableOpened);
+  EXPECT_TRUE(form->isVisible()) << "a finished match returns to the screen";
+  EXPECT_EQ(ui.PasswordPrompts.size(), 1u) << "the new name registered with a password";
+  const auto firstRow = GridRow(*form, QStringLiteral("Vera"));
+  EXPECT_EQ(firstRow.first, QStringLiteral("1"));
+  ASSERT_EQ(form->SortGrid1->selectedItems().size(), 4);
+  EXPECT_EQ(form->SortGrid1->selectedItems()[1]->text(), QStringLiteral("Vera"));
+
+  Start(*form, "s3cret", 5);
+  EXPECT_FALSE(form->isVisible()) << "Esc at the table ends the program";
+  ASSERT_TRUE(QFile::exists(QString::fromLatin1(kResultsFileName)));
+  form.reset();
+
+  form = StartProgram();
+  EXPECT_EQ(form->Shared.LanguageOffset, chosenLanguage);
+  EXPECT_EQ(form->Shared.MoveDelay, chosenDelay);
+  EXPECT_EQ(form->HumanName->count(), 1);
+  EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), firstRow);
+  ui.Messages.clear();
+  form->HumanName->setCurrentIndex(0);
+  emit form->HumanName->activated(0);
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  const QString partner = form->Player2->currentText();
+
+  Start(*form, "wrong");
+  EXPECT_FALSE(tableOpened) << "a wrong password opens no table";
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextWrongPassword));
+
+  Start(*form, "s3cret");
+  ASSERT_TRUE(tableOpened);
+  EXPECT_TRUE(form->isVisible());
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(form->Player2->currentText(), partner) << "the stored players played on";
+  EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")).first, QStringLiteral("2"));
+  form.reset();
+
+  form = StartProgram();
+  EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")).first, QStringLiteral("2"));
+  EXPECT_EQ(form->Shared.SavedGames.at(1), kNoSavedGame);
+}
+
+TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Ivan"));
+  Start(*form, "pw");
+  ASSERT_FALSE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty());
+  ui.Answers = {{true, "pw"}};
+  KeyInNameBox(*form, Qt::Key_F5);
+  EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty());
+  EXPECT_TRUE(form->HumanName->currentText().isEmpty());
+  EXPECT_EQ(form->HumanName->count(), 0);
+  for (int row = 0; row < form->SortGrid1->rowCount(); ++row)
+    EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
+  form = StartProgram();
+  EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty()) << "the deletion was stored";
+}
+
+TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold) {
+  {
+    QFile damaged(QString::fromLatin1(kResultsFileName));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a results file");
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Ivan"));
+  ui.Answers = {{true, "old"}, {true, "new"}};  // registration, then the new password
+  KeyInNameBox(*form, Qt::Key_F8);
+  ASSERT_FALSE(ui.Messages.empty());
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextStoreMovedAside));
+  const QStringList aside =
+      QDir().entryList({QString::fromLatin1(kResultsFileName) + QStringLiteral(".*")});
+  ASSERT_EQ(aside.size(), 1);
+  QFile kept(aside[0]);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("not a results file"));
+  form = StartProgram();
+  EXPECT_EQ(form->HumanName->itemText(0), QStringLiteral("Ivan"));
+}
+
+// The store can't be written (a folder nobody may write in, root included): Esc at the
+// table says so and leaves the program running with the game in memory.
+TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
+  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
+  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    GTEST_SKIP() << "/proc/self is writable here";
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  EXPECT_TRUE(form->isVisible());
+  // The failure, then the game offered again.
+  ASSERT_GE(ui.Messages.size(), 2u);
+  const auto& failure = ui.Messages[ui.Messages.size() - 2];
+  EXPECT_EQ(QString::fromStdString(failure.Line1), form->LoadText(kTextStoreNotSaved));
+  const QStringList plainReasons = {form->LoadText(kTextFolderNotWritable),
+                                    form->LoadText(kTextDiskFull), form->LoadText(kTextNotWritten)};
+  EXPECT_TRUE(plainReasons.contains(QString::fromStdString(failure.Line2)))
+      << "the reason in plain words: " << failure.Line2;
+  ASSERT_EQ(form->Shared.SavedGames.size(), 2u);
+  EXPECT_NE(form->Shared.SavedGames[1], kNoSavedGame) << "the game stays in memory";
+}
+
+// After a failed save the game left with Esc is offered again, and Start continues it
+// instead of dropping it for a new one; the next save that succeeds writes it.
+TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued) {
+  const QString writable = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
+  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    GTEST_SKIP() << "/proc/self is writable here";
+  }
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextSavedGame1));
+  for (QWidget* control : LockableControls(*form))
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(form->PageControl1->currentIndex(), 0) << "the players tab, where Start is";
+  const std::string kept = form->Shared.SavedGames.at(1);
+  const QString partner = form->Player2->currentText();
+
+  ASSERT_TRUE(QDir::setCurrent(writable));
+  int cardsAtStart = 0;
+  form->SetTableOpener([&](const TableSetup&) {
+    HeadlessMatch match(*tableRandom, form->Shared);
+    match.Table().FormActivate();
+    cardsAtStart = match.Table().State().CardsLeft;
+    EXPECT_TRUE(match.PlayToEnd(kMaxEvents, 3));
+  });
+  ui.Answers = {{true, ""}};
+  QTest::mouseClick(form->StartLabel, Qt::LeftButton);
+  EXPECT_EQ(cardsAtStart, 5) << "the kept game went on where it was left";
+  EXPECT_EQ(form->Player2->currentText(), partner);
+  EXPECT_FALSE(form->isVisible()) << "left again with Esc, and this time saved";
+  form = StartProgram();
+  EXPECT_NE(form->Shared.SavedGames.at(1), kNoSavedGame);
+  EXPECT_NE(form->Shared.SavedGames.at(1), kept) << "saved where it was left the second time";
+}
+
+// Typing the start of a registered name neither completes it nor offers that player's
+// game; Start and Esc then keep the typed name's own game apart from hers.
+TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "pw", 5);
+  form = StartProgram();
+  const std::string verasGame = form->Shared.SavedGames.at(1);
+  ASSERT_NE(verasGame, kNoSavedGame);
+  ui.Messages.clear();
+  TypeName(*form, QStringLiteral("V"));
+  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  EXPECT_TRUE(ui.Messages.empty()) << "no saved game is offered for V";
+  KeyInNameBox(*form, Qt::Key_End);
+  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  Start(*form, "", 5);
+  ASSERT_TRUE(tableOpened);
+  form = StartProgram();
+  ASSERT_EQ(form->Shared.HumanPlayers, (std::vector<std::string>{"Vera", "V"}));
+  EXPECT_EQ(form->Shared.SavedGames.at(1), verasGame) << "Vera's game is untouched";
+  EXPECT_NE(form->Shared.SavedGames.at(2), kNoSavedGame);
+}
+
+// F5 and F8 reach the player commands with the focus on the name box as a click or Tab
+// leaves it; Enter there starts the game.
+TEST_F(OptionsFormLobbyTest, PlayerKeysInTheNameBoxReachTheirCommands) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Ivan"));
+  form->SetTableOpener([&](const TableSetup&) { tableOpened = true; });
+  KeyInNameBox(*form, Qt::Key_Return);
+  EXPECT_TRUE(tableOpened) << "Enter went to Start";
+  ASSERT_EQ(ui.PasswordPrompts.size(), 1u) << "the registration dialog";
+  ui.PasswordPrompts.clear();
+  for (Qt::Key key : {Qt::Key_F8, Qt::Key_F5}) {
+    ui.Messages.clear();
+    KeyInNameBox(*form, key);
+    ASSERT_FALSE(ui.Messages.empty()) << key;
+    EXPECT_EQ(QString::fromStdString(ui.Messages.front().Line1),
+              form->LoadText(key == Qt::Key_F5 ? kTextDelete1 : kTextNewPassword1));
+  }
+  EXPECT_EQ(ui.PasswordPrompts.size(), 2u);
+}
+
+TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
+  auto form = StartProgram();
+  form->Lobby().Records().SetRows(
+      {{"1", "Anna", "3", "10"}, {"2", "Boris", "1", "-7"}, {"3", "Clara", "2", "44"}});
+  struct Case {
+    int column;
+    Qt::MouseButton button;
+    std::array<const char*, 3> names;
+  };
+  const Case kCases[] = {
+      {3, Qt::LeftButton, {"Boris", "Anna", "Clara"}},   // ascending
+      {3, Qt::LeftButton, {"Clara", "Anna", "Boris"}},   // again: descending
+      {2, Qt::RightButton, {"Anna", "Clara", "Boris"}},  // right: descending
+      {1, Qt::LeftButton, {"Anna", "Clara", "Boris"}},   // names compare equal
+  };
+  QHeaderView* header = form->SortGrid1->horizontalHeader();
+  for (const Case& c : kCases) {
+    const QPoint at(header->sectionViewportPosition(c.column) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), c.button, Qt::NoModifier, at);
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(form->SortGrid1->item(row, 1)->text(), QLatin1String(c.names[row]))
+          << c.column << " " << row;
+      EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
+    }
+  }
+}
+
+TEST_F(OptionsFormLobbyTest, F9ShowsTheCreditsInTheLanguage) {
+  auto form = StartProgram();
+  KeyInNameBox(*form, Qt::Key_F9);
+  QTest::mouseClick(form->RusLabel, Qt::LeftButton);
+  KeyInNameBox(*form, Qt::Key_F9);
+  ASSERT_EQ(ui.Messages.size(), 2u);
+  EXPECT_NE(ui.Messages[0].Line1, ui.Messages[1].Line1) << "one in Cyrillic, one in Latin letters";
+}
+
+}  // namespace
+}  // namespace orv

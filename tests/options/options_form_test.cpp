@@ -1,0 +1,129 @@
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+
+#include "widgets/es_label.h"
+#include "options/options_form.h"
+#include "lobby/lobby_model.h"
+#include "options/qt_lobby_ui.h"
+#include "support/lobby_fakes.h"
+#include "support/qt_app_environment.h"
+#include "table/play_form.h"
+
+namespace orv {
+namespace {
+
+class OptionsFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Start writes the results store into the current folder.
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path().string())));
+    form.LobbyDialogs().Divert(&ui);
+    ASSERT_TRUE(form.Module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+    form.ApplyLanguage();
+  }
+  void TearDown() override { QDir::setCurrent(previousFolder); }
+
+  std::array<QComboBox*, 4> Boxes() { return {nullptr, form.Player1, form.Player2, form.Player3}; }
+
+  // The boxes show three different roster names, and SeatPlayers names them.
+  void ExpectDrawnTrio() {
+    QSet<int> seen;
+    for (int seat = 1; seat <= 3; ++seat) {
+      const int player = form.Shared.SeatPlayers[seat];
+      ASSERT_GE(player, 1);
+      ASSERT_LE(player, kRosterSize);
+      seen.insert(player);
+      EXPECT_EQ(Boxes()[seat]->currentText(), form.AllPlayers[player - 1]) << seat;
+    }
+    EXPECT_EQ(seen.size(), 3);
+  }
+
+  QString previousFolder = QDir::currentPath();
+  test::TempFolder folder;
+  test::ScriptedLobbyUi ui;
+  OptionsForm form{MakeSeededRandom(5)};
+};
+
+TEST_F(OptionsFormTest, FirstRunShowsTheFixedTrio) {
+  const int kTrio[4] = {0, 13, 24, 6};
+  for (int seat = 1; seat <= 3; ++seat) {
+    EXPECT_EQ(form.Shared.SeatPlayers[seat], kTrio[seat]);
+    EXPECT_EQ(Boxes()[seat]->currentText(), form.AllPlayers[kTrio[seat] - 1]);
+  }
+  EXPECT_EQ(form.AllPlayers.size(), kRosterSize);
+}
+
+TEST_F(OptionsFormTest, OnceAGameWasStartedTheLanguageDrawsANewTrio) {
+  form.Shared.GameCount = 3;
+  for (int round = 0; round < 20; ++round) {
+    form.ApplyLanguage();
+    ExpectDrawnTrio();
+  }
+}
+
+TEST_F(OptionsFormTest, ThePartnerAndOpponentCaptionsDrawNewPlayers) {
+  for (EsLabel* caption : {form.Partner, form.Opponents}) {
+    form.Shared.SeatPlayers = {0, 13, 24, 6};
+    QTest::mouseClick(caption, Qt::LeftButton);
+    ExpectDrawnTrio();
+  }
+}
+
+TEST_F(OptionsFormTest, PickingARosterNameTakesItForThatSeat) {
+  form.Player3->setCurrentIndex(19);
+  emit form.Player3->activated(19);
+  EXPECT_EQ(form.Shared.SeatPlayers[3], 20);
+  EXPECT_EQ(form.Shared.SeatPlayers[1], 13);
+  EXPECT_EQ(form.Shared.SeatPlayers[2], 24);
+}
+
+TEST_F(OptionsFormTest, TypingOutsideTheRosterDrawsAllThree) {
+  form.Player2->lineEdit()->setFocus();
+  form.Player2->lineEdit()->end(false);
+  QTest::keyClick(form.Player2->lineEdit(), Qt::Key_Z);
+  ExpectDrawnTrio();
+}
+
+TEST_F(OptionsFormTest, StartWithTwoEqualBoxesDrawsThreeDifferentPlayers) {
+  form.Player1->setEditText(form.AllPlayers[4]);
+  form.Player3->setEditText(form.AllPlayers[4]);
+  form.HumanName->setEditText(QStringLiteral("Tavik "));
+  TableSetup opened;
+  form.SetTableOpener([&](const TableSetup& setup) { opened = setup; });
+  QTest::mouseClick(form.StartLabel, Qt::LeftButton);
+  ExpectDrawnTrio();
+  EXPECT_EQ(form.Shared.GameCount, 1);
+  EXPECT_EQ(QString::fromStdString(opened.Caption), form.LoadText(kTextTableCaption) + QStringLiteral(" 1"));
+  EXPECT_EQ(opened.Names[0], form.Player1->currentText().toStdString());
+  EXPECT_EQ(opened.Names[3], "Tavik ");
+  EXPECT_EQ(form.PageControl1->currentIndex(), 2);
+}
+
+TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const Case kCases[] = {
+      {"Tavik", "Tavik"},
+      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},  // Cyrillic
+      {"A\xE4\xB8\xAD" "B", "AB"},                                                 // a CJK letter
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},                         // 20 at most
+  };
+  for (const Case& c : kCases) {
+    form.HumanName->clearEditText();
+    for (QChar letter : QString::fromUtf8(c.typed)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(form.HumanName->lineEdit(), &press);
+    }
+    EXPECT_EQ(form.HumanName->currentText(), QString::fromUtf8(c.kept)) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,224 @@
+#include "players/position_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "players/choosers.h"
+
+namespace orv {
+namespace {
+
+TEST(Position, BuildsTheTableTheGameWouldHold) {
+  Position p;
+  std::string error;
+  ASSERT_TRUE(
+      ParsePosition("leader=1 trick=20,18 hands=26,3,5,13,16,23,2/1,11,19,22,30,31,32/"
+                    "10,12,15,17,21,25,27,28/4,6,7,8,9,14,24,29 opening13=1 points24=0 seed=9",
+                    p, error))
+      << error;
+  const TableState& t = p.table;
+  EXPECT_EQ(t.CurrentSeat, 3);
+  EXPECT_EQ(t.CardsLeft, 8);
+  EXPECT_EQ(t.LedGroup, 1);
+  EXPECT_EQ(t.TrickCards[1], 20);
+  EXPECT_EQ(t.TrickCards[2], 18);
+  EXPECT_EQ(t.BestOutstanding, 1);
+  EXPECT_EQ(t.OpeningTeam13, 1);
+  const std::array<Card, 9> seat1 = {0, 2, 3, 5, 13, 16, 23, 26, kSortedOut};
+  EXPECT_EQ(t.Hands[1], seat1);
+  EXPECT_EQ(t.GroupCount[1][3], 2);
+  EXPECT_EQ(t.GroupCount[1][1], 1);
+  EXPECT_EQ(t.GroupCount[0][4], 6);
+  EXPECT_TRUE(p.seeded);
+  EXPECT_EQ(p.seed, 9u);
+
+  ASSERT_TRUE(ParsePosition("leader=2 trick=14,3 hands=1///16 opening13=1 points13=44 points24=60",
+                            p, error))
+      << error;
+  EXPECT_EQ(p.table.CurrentSeat, 4);
+  EXPECT_EQ(p.table.CardsLeft, 1);
+  EXPECT_EQ(p.table.Hands[2][1], 14);  // a played last card stays in its slot
+  EXPECT_EQ(p.table.DealPoints24, 60);
+  EXPECT_FALSE(p.seeded);
+}
+
+TEST(Position, RefusesMalformedAndImpossiblePositions) {
+  const std::string kHands =
+      " hands=1,5,9,15,16,21,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/"
+      "4,8,12,13,14,24,25,26";
+  struct Case {
+    std::string line;
+    const char* reason;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"leader=1 trick=" + kHands + " opening13=1 colour=red", "unknown field 'colour'"},
+      {"leader=1 leader=2 trick=" + kHands + " opening13=1", "given twice"},
+      {"leader=1 trick=" + kHands + " opening13=1 stray", "not a name=value"},
+      {"leader=5 trick=" + kHands + " opening13=1", "leader must be"},
+      {"leader=1 trick=" + kHands, "missing field 'opening13'"},
+      {"leader=1 trick= opening13=1", "missing field 'hands'"},
+      {"", "missing field 'leader'"},
+      {"leader=1 trick= hands=1,2/3,4/5,6 opening13=1", "four hands"},
+      {"leader=1 trick= hands=1,5,33/2,6,10/3,7,11/4,8,12 opening13=1", "'33' is not a card"},
+      {"leader=1 trick= hands=1,5,x/2,6,10/3,7,11/4,8,12 opening13=1", "'x' is not a card"},
+      {"leader=1 trick= hands=1,5,,9/2,6,10,11/3,7,12,13/4,8,14,15 opening13=1",
+       "'' is not a card"},
+      {"leader=1 trick= hands=1,5,9/2,6,9/3,7,11/4,8,12 opening13=1", "card 9 appears twice"},
+      {"leader=1 trick=9 hands=1,5/2,6,9/3,7,11/4,8,12 opening13=1", "card 9 appears twice"},
+      {"leader=1 trick= hands=1,5,9/2,6,10/3,7,11/4,8 opening13=1",
+       "seat 4 holds 2 cards, 3 expected"},
+      {"leader=3 trick=11 hands=1,5,9/2,6,10/3,7/4,8 opening13=1",
+       "seat 3 holds 2 cards, 1 expected"},
+      {"leader=1 trick=1,2,3,4 hands=5/6/7/8 opening13=1", "at most three cards"},
+      {"leader=1 trick= hands=/// opening13=1", "must hold 1..8 cards"},
+      {"leader=1 trick= hands=1,2,3,5,6,7,9,10/15,16,17,18,19,20,21,22/23,24,25,26,27,28,29,30/"
+       "4,8,11,12,13,14,31,32 opening13=1",
+       "seat 1 holds eight trumps"},
+      {"leader=1 trick=21 hands=1,5,9,15,16,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/"
+       "4,8,12,13,14,24,25,26 opening13=0 best=2",
+       "best must be the strongest card in play, 1"},
+      {"leader=1 trick=21,17 hands=1,5,9,15,16,27,28/2,6,10,18,22,29,30/3,7,11,19,20,23,31,32/"
+       "4,8,12,13,14,24,25,26 opening13=1",
+       "seat 2 may not have played 17"},
+      {"leader=1 trick=1 hands=5,9,15,16,21,27,28/2,6,10,17,18,22,29,30/3,7,11,19,20,23,31,32/"
+       "4,8,12,13,14,24,25,26 opening13=1",
+       "seat 1 may not have played 1"},
+      {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=50 points24=60",
+       "more than the 104 points"},
+      {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=121", "points13 must be"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    Position p;
+    std::string error;
+    EXPECT_FALSE(ParsePosition(c.line, p, error)) << c.line;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << "\n  gave: " << error;
+  }
+}
+
+TEST(Position, GiveHand) {
+  struct Case {
+    const char* line;
+    bool ok;
+    const char* reason;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"hand=1,6,12,22,29,26,11,4 seed=3", true, ""},
+      {"hand=1,6,12,22,29,26,11", false, "eight cards"},
+      {"hand=1,6,12,22,29,26,11,11", false, "appears twice"},
+      {"hand=1,2,3,5,6,7,8,9", false, "eight trumps"},
+      {"hand=1,6,12,22,29,26,11,4 leader=1", false, "unknown field 'leader'"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    Position p;
+    std::string error;
+    EXPECT_EQ(ParseGiveHand(c.line, p, error), c.ok) << c.line;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << "\n  gave: " << error;
+  }
+}
+
+struct Sample {
+  bool give;
+  std::string position;
+  std::set<int> answers;
+};
+
+std::vector<Sample> ReadSamples() {
+  std::ifstream in(ORVANEL_SHARED_DATA "/choose-sample.txt");
+  std::vector<Sample> samples;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto arrow = line.find(" => ");
+    if (line.empty() || line[0] == '#' || arrow == std::string::npos) continue;
+    Sample s;
+    s.position = line.substr(0, arrow);
+    s.give = s.position.rfind("give ", 0) == 0;
+    if (s.give) s.position.erase(0, 5);
+    std::string answers = line.substr(arrow + 4);
+    for (char& ch : answers)
+      if (ch == '{' || ch == '}' || ch == ',') ch = ' ';
+    std::istringstream words(answers);
+    for (int card; words >> card;) s.answers.insert(card);
+    samples.push_back(s);
+  }
+  return samples;
+}
+
+// Each sample position over many seeds: every answer is one the rules allow, and where
+// a draw decides, every allowed answer turns up.
+TEST(Position, SamplePositionsGiveTheRulesAnswers) {
+  const auto samples = ReadSamples();
+  ASSERT_GT(samples.size(), 100u);
+  for (const auto& s : samples) {
+    std::set<int> seen;
+    for (unsigned long long seed = 0; seed < 64; ++seed) {
+      Position p;
+      std::string error;
+      ASSERT_TRUE(s.give ? ParseGiveHand(s.position, p, error)
+                         : ParsePosition(s.position, p, error))
+          << s.position << ": " << error;
+      const auto random = MakeSeededRandom(seed);
+      seen.insert(s.give ? CardToGive(p.table, 1, true, *random) : ChooseCard(p.table, *random));
+    }
+    EXPECT_EQ(seen, s.answers) << s.position;
+  }
+}
+
+struct ToolRun {
+  int status;
+  std::string out, err;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string dir = ::testing::TempDir();
+  const std::string out = dir + "/choose_out.txt", err = dir + "/choose_err.txt";
+  const std::string command =
+      std::string("'") + ORVANEL_BIN_DIR + "/orvanel-tool' " + arguments + " >" + out + " 2>" + err;
+  const int raw = std::system(command.c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+TEST(ChooseTool, AnswersAPositionAndRefusesAMalformedOne) {
+  const ToolRun good = RunTool(
+      "choose 'leader=2 trick=11,6 hands=15,28/10/3/21,29 opening13=1 best=3 points13=19 "
+      "points24=46'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, "29\n");
+
+  const ToolRun bad = RunTool("choose 'leader=2 trick=11,6 hands=15,28/10/3/21,29,40 opening13=1'");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+
+  const ToolRun give = RunTool("give 'hand=14,15,9,16,13,3,4,20'");
+  EXPECT_EQ(give.status, 0) << give.err;
+  EXPECT_EQ(give.out, "16\n");
+}
+
+// Reading standard input, a refused line answers `error` and the lines after it still run.
+TEST(ChooseTool, GoesOnAfterARefusedLine) {
+  const std::string input = ::testing::TempDir() + "/choose_in.txt";
+  std::ofstream(input) << "leader=2 trick=11,6 hands=15,28/10/3/21,29 opening13=1\n"
+                       << "# a comment\n\n"
+                       << "leader=2 trick=11,6 hands=15,28/10/3/21 opening13=1\n"
+                       << "leader=4 trick=17,19,5 hands=//3/ opening13=1\n";
+  const ToolRun run = RunTool("choose - <" + input);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "29\nerror\n3\n");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,135 @@
+#include "widgets/message_form.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "module/resource_module.h"
+#include "widgets/es_label.h"
+#include "widgets/help_hook.h"
+#include "widgets/window_look.h"
+#include "support/qt_app_environment.h"
+
+namespace orv {
+namespace {
+
+const QString kForty = QString(40, QLatin1Char('x'));
+
+struct ShownMessage {
+  explicit ShownMessage(const QString& line1, const QString& line2 = QString())
+      : form(nullptr, QStringLiteral("title"), QStringLiteral("yes"), line1, line2) {
+    form.show();
+  }
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) form.Timer1Timer();
+  }
+  MessageForm form;
+};
+
+// The lines of the messages about the results file and the saved game fit the dialog at
+// its normal size, in both languages.
+TEST(MessageFormTest, StoreAndSavedGameMessagesFitTheirLines) {
+  ResourceModule module;
+  ASSERT_TRUE(module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+  ShownMessage shown(QStringLiteral("line"), QStringLiteral("line"));
+  const QFontMetrics metrics(shown.form.MessageLabel->font());
+  const int room = shown.form.MessageLabel->width() - 8;
+  for (int id = 126; id <= 132; ++id) {
+    for (int offset : {0, 1000}) {
+      const QString text = module.Text(id + offset);
+      EXPECT_FALSE(text.isEmpty()) << id + offset;
+      EXPECT_LE(metrics.horizontalAdvance(text), room) << id + offset << " " << text.toStdString();
+    }
+  }
+}
+
+TEST(MessageFormTest, OneLineFormIsShortWithTheAcceptingLabelUnderItsLine) {
+  ShownMessage one(QStringLiteral("hello"));
+  EXPECT_EQ(one.form.size(), InsideOf(400, 135));
+  EXPECT_EQ(one.form.YesLabel->y(), 57);
+  ShownMessage two(QStringLiteral("hello"), QStringLiteral("world"));
+  EXPECT_EQ(two.form.size(), InsideOf(400, 180));
+  EXPECT_EQ(two.form.YesLabel->y(), 102);
+}
+
+TEST(MessageFormTest, RevealsFiveCharactersASecond) {
+  ShownMessage shown(kForty);
+  EXPECT_EQ(shown.form.Timer1->interval(), 200);
+  EXPECT_TRUE(shown.form.Timer1->isActive());
+  shown.Ticks(39);  // 7.8 seconds
+  EXPECT_EQ(shown.form.MessageLabel->Caption().size(), 39);
+  shown.Ticks(1);  // 8 seconds
+  EXPECT_EQ(shown.form.MessageLabel->Caption(), kForty);
+  shown.Ticks(1);
+  EXPECT_FALSE(shown.form.Timer1->isActive());
+}
+
+TEST(MessageFormTest, TwoLinesRevealUntilTheLongerIsComplete) {
+  ShownMessage shown(QStringLiteral("ab"), QStringLiteral("abcdef"));
+  shown.Ticks(4);
+  EXPECT_EQ(shown.form.MessageLabel->Caption(), QStringLiteral("ab"));
+  EXPECT_EQ(shown.form.MessageLabel2->Caption(), QStringLiteral("abcd"));
+  shown.Ticks(2);
+  EXPECT_EQ(shown.form.MessageLabel2->Caption(), QStringLiteral("abcdef"));
+  EXPECT_TRUE(shown.form.Timer1->isActive());
+  shown.Ticks(1);
+  EXPECT_FALSE(shown.form.Timer1->isActive());
+}
+
+TEST(MessageFormTest, KeysCloseOrOpenHelp) {
+  struct Case {
+    Qt::Key key;
+    bool closes;
+    const char* helpTopic;
+  };
+  const Case kCases[] = {
+      {Qt::Key_Return, true, ""}, {Qt::Key_Enter, true, ""},       {Qt::Key_Escape, true, ""},
+      {Qt::Key_Space, true, ""},  {Qt::Key_F1, false, "Messages"}, {Qt::Key_A, false, ""},
+  };
+  for (const Case& c : kCases) {
+    QString opened;
+    SetHelpOpener([&opened](const QString&, const QString& topic) { opened = topic; });
+    ShownMessage shown(kForty);
+    QTest::keyClick(&shown.form, c.key);
+    EXPECT_EQ(shown.form.isVisible(), !c.closes) << c.key;
+    EXPECT_EQ(opened, QLatin1String(c.helpTopic)) << c.key;
+    EXPECT_FALSE(shown.form.Refused());
+    if (c.closes) {
+      EXPECT_FALSE(shown.form.Timer1->isActive());
+    }
+  }
+  SetHelpOpener(nullptr);
+}
+
+TEST(MessageFormTest, ClicksOnTheLabels) {
+  struct Case {
+    const char* label;
+    bool closes;
+    bool refused;
+  };
+  const Case kCases[] = {
+      {"YesLabel", true, false},
+      {"MessageLabel", true, false},
+      {"MessageLabel2", false, false},
+      {"NoLabel", true, true},
+  };
+  for (const Case& c : kCases) {
+    ShownMessage shown(QStringLiteral("line one"), QStringLiteral("line two"));
+    shown.form.ShowNoLabel(QStringLiteral("no"), 175);
+    EXPECT_EQ(shown.form.YesLabel->width(), 175);
+    auto* label = shown.form.findChild<EsLabel*>(QLatin1String(c.label));
+    ASSERT_NE(label, nullptr) << c.label;
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(shown.form.isVisible(), !c.closes) << c.label;
+    EXPECT_EQ(shown.form.Refused(), c.refused) << c.label;
+  }
+}
+
+TEST(MessageFormTest, TheRefusingLabelStaysHiddenInAPlainMessage) {
+  ShownMessage shown(QStringLiteral("line"));
+  EXPECT_FALSE(shown.form.NoLabel->isVisible());
+  EXPECT_TRUE(shown.form.YesLabel->isVisible());
+}
+
+}  // namespace
+}  // namespace orv
