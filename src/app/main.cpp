@@ -8,9 +8,9 @@
 #include "app/single_copy.h"
 #include "app/start_checks.h"
 #include "app/table_window.h"
+#include "options/options_form.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
-#include "options/options_form.h"
 #include "widgets/window_look.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <sys/statvfs.h>
 #endif
 
+#include "options/options_form.h"
 #include "rules/text_ids.h"
 #include "widgets/message_form.h"
-#include "options/options_form.h"
 #include "widgets/window_look.h"
 
 namespace orv {

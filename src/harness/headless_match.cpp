@@ -21,8 +21,9 @@ HeadlessMatch::HeadlessMatch(Random& random, SharedState& shared)
       clearTimer(clock.MakeTimer()),
       newGameTimer(clock.MakeTimer()) {
   const std::array<std::string, 4> names{"One", "Two", "Three", shared.HumanName};
-  table = std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer},
-                                      ui, shared, MakePlayStrings(texts, shared.LanguageOffset, names));
+  table =
+      std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer}, ui,
+                                  shared, MakePlayStrings(texts, shared.LanguageOffset, names));
   ui.ChooseCard = [this](const CardDialogRequest& request) {
     TableState copy = table->State();
     const Card card = CardToGive(copy, kHumanSeat, true, this->random);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "harness/manual_clock.h"
-#include "match/play_table.h"
 #include "harness/scripted_table_ui.h"
+#include "match/play_table.h"
 
 namespace orv {
 

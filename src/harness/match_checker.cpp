@@ -41,8 +41,10 @@ void MatchChecker::Exchanged(const TableState& t, Seat, Seat) {
 
 void MatchChecker::CardPlayed(const TableState& t, Seat seat, int position, Card card, bool legal) {
   ++counts.Cards;
-  if (!legal) Fault("seat " + std::to_string(seat) + " played card " + std::to_string(card) + " illegally");
-  if (SeatAtPosition(t.Leader, position) != seat) Fault("seat " + std::to_string(seat) + " out of turn");
+  if (!legal)
+    Fault("seat " + std::to_string(seat) + " played card " + std::to_string(card) + " illegally");
+  if (SeatAtPosition(t.Leader, position) != seat)
+    Fault("seat " + std::to_string(seat) + " out of turn");
   CheckCards(t, position);
 }
 
@@ -60,7 +62,8 @@ void MatchChecker::TrickCollected(const TableState& t, const TrickResult& result
 
 void MatchChecker::DealScored(const TableState&, bool) {
   ++counts.Deals;
-  if (takenPoints != kDeckPoints) Fault("a deal scored with " + std::to_string(takenPoints) + " points taken");
+  if (takenPoints != kDeckPoints)
+    Fault("a deal scored with " + std::to_string(takenPoints) + " points taken");
 }
 
 void MatchChecker::CheckResumed(const TableState& t) {
@@ -84,7 +87,8 @@ void MatchChecker::CheckResumed(const TableState& t) {
       }
     }
   }
-  if (t.DealPoints13 + t.DealPoints24 != takenPoints) Fault("restored deal points disagree with the cards");
+  if (t.DealPoints13 + t.DealPoints24 != takenPoints)
+    Fault("restored deal points disagree with the cards");
   CheckCards(t, played);
 }
 

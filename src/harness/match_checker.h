@@ -17,8 +17,8 @@ namespace orv {
 class MatchChecker : public PlayObserver {
  public:
   struct Counts {
-    long long Deals = 0;            // played out and scored
-    long long DealAttempts = 0;     // dealt, thrown in or not
+    long long Deals = 0;                  // played out and scored
+    long long DealAttempts = 0;           // dealt, thrown in or not
     std::array<long long, 3> ThrowIns{};  // too few points, four queens, eight trumps
     long long Exchanges = 0;
     long long Cards = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/ports.h"
 #include "match/table_ui.h"
+#include "rules/ports.h"
 
 namespace orv {
 

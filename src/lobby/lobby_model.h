@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/ports.h"
-#include "match/shared_state.h"
-#include "rules/text_ids.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
+#include "match/shared_state.h"
+#include "rules/ports.h"
+#include "rules/text_ids.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
 #include "lobby/registered_players.h"
 
-#include "match/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/password_entry.h"
 #include "lobby/text_lines.h"
+#include "match/game_record.h"
 
 namespace orv {
 namespace {

@@ -5,11 +5,11 @@
 #include <system_error>
 #include <type_traits>
 
-#include "match/game_record.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
 #include "lobby/text_lines.h"
+#include "match/game_record.h"
 #include "storage/durable_file.h"
 #include "storage/qz_streams.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "match/shared_state.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
+#include "match/shared_state.h"
 #include "storage/storage_errors.h"
 
 namespace orv {

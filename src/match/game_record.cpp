@@ -52,7 +52,9 @@ class RecordReader {
 };
 
 // The trick position at which `seat` plays in a trick led by `leader`.
-int PositionOf(Seat seat, Seat leader) { return (seat - leader + 4) % 4 + 1; }
+int PositionOf(Seat seat, Seat leader) {
+  return (seat - leader + 4) % 4 + 1;
+}
 
 // The cards in play must be the cards of a deal in progress: every seat holds its live
 // cards in its first slots (one fewer when it has played to the current trick), the
@@ -136,7 +138,8 @@ std::optional<GameRecord> DecodeGameRecord(std::string_view text) {
   r.Leader = Seat(in.Number(1, 1, kSeats));
   r.FirstLeader = in.Char();
   for (Seat seat = 1; seat <= 3; ++seat) r.SeatPlayers[seat] = in.Number(2, 1, 25);
-  for (int position = 1; position <= 3; ++position) r.Trick[position] = Card(in.Number(2, 0, kDeckSize));
+  for (int position = 1; position <= 3; ++position)
+    r.Trick[position] = Card(in.Number(2, 0, kDeckSize));
   for (int group = 0; group < kGroups; ++group)
     for (Seat seat = 1; seat <= 3; ++seat) r.GroupCount[group][seat] = in.Number(1, 0, kHandSize);
   r.HumanCards = in.Number(1, 0, kHandSize);

@@ -35,9 +35,9 @@ struct GameRecord {
   Seat CurrentSeat = 0;
   Seat Leader = 0;
   char FirstLeader = '0';
-  std::array<int, 4> SeatPlayers{};                   // [seat 1..3]
-  std::array<Card, 4> Trick{};                        // [position 1..3], 0: not played
-  std::array<std::array<int, 4>, 4> GroupCount{};     // [group 0..3][seat 1..3]
+  std::array<int, 4> SeatPlayers{};                // [seat 1..3]
+  std::array<Card, 4> Trick{};                     // [position 1..3], 0: not played
+  std::array<std::array<int, 4>, 4> GroupCount{};  // [group 0..3][seat 1..3]
   int HumanCards = 0;
 };
 

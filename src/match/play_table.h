@@ -7,13 +7,13 @@
 #include <array>
 #include <string>
 
-#include "rules/ports.h"
 #include "match/shared_state.h"
-#include "rules/table_state.h"
+#include "match/table_screen.h"
 #include "match/table_ui.h"
+#include "rules/ports.h"
+#include "rules/table_state.h"
 #include "rules/text_ids.h"
 #include "rules/trick.h"
-#include "match/table_screen.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
 // The deal with its throw-ins and single-trump exchanges, and the scoring between deals.
 #include <bitset>
 
-#include "rules/scoring.h"
 #include "match/play_table.h"
 #include "players/choosers.h"
+#include "rules/scoring.h"
 
 namespace orv {
 namespace {

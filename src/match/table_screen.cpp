@@ -28,11 +28,20 @@ void TableScreen::ShowCard(int number, int place) {
     return;
   }
   switch (place) {
-    case 61: Score13Up.Picture = number; break;
-    case 62: Score24Up.Picture = number; break;
-    case 63: Score13Down.Picture = number; break;
-    case 64: Score24Down.Picture = number; break;
-    default: break;
+    case 61:
+      Score13Up.Picture = number;
+      break;
+    case 62:
+      Score24Up.Picture = number;
+      break;
+    case 63:
+      Score13Down.Picture = number;
+      break;
+    case 64:
+      Score24Down.Picture = number;
+      break;
+    default:
+      break;
   }
 }
 
@@ -40,9 +49,13 @@ void TableScreen::ShowTrickCard(Seat seat, Card card) {
   if (seat >= 1 && seat <= kSeats) TrickArea[seat] = card;
 }
 
-void TableScreen::ClearTrickArea() { TrickArea.fill(kNoCard); }
+void TableScreen::ClearTrickArea() {
+  TrickArea.fill(kNoCard);
+}
 
-void TableScreen::ResetHandImages() { PlaceHandImages(kHandSize); }
+void TableScreen::ResetHandImages() {
+  PlaceHandImages(kHandSize);
+}
 
 void TableScreen::PlaceHandImages(int cards) {
   const int left = HandLeft(cards);
@@ -81,8 +94,8 @@ void TableScreen::LayOutHand(int trumps, int suit1, int suit2, int suit3) {
 }
 
 void TableScreen::LayOutHand(const TableState& t) {
-  LayOutHand(t.GroupCount[0][kHumanSeat], t.GroupCount[1][kHumanSeat],
-             t.GroupCount[2][kHumanSeat], t.GroupCount[3][kHumanSeat]);
+  LayOutHand(t.GroupCount[0][kHumanSeat], t.GroupCount[1][kHumanSeat], t.GroupCount[2][kHumanSeat],
+             t.GroupCount[3][kHumanSeat]);
 }
 
 void TableScreen::ClearMarks(int n) {

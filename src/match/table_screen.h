@@ -15,9 +15,9 @@ namespace orv {
 
 // One of the human's hand pictures Image1..Image8.
 struct HandImage {
-  int Left = 0;          // left edge in the window; the top is always kHandTop
+  int Left = 0;  // left edge in the window; the top is always kHandTop
   bool Visible = true;
-  bool Marked = false;   // drawn see-through: the card may not be played now
+  bool Marked = false;  // drawn see-through: the card may not be played now
   Card Picture = kNoCard;
 };
 
@@ -41,8 +41,8 @@ class TableScreen {
   static constexpr int kHandTop = 394;
   static constexpr int kCardWidth = 71;
   static constexpr int kCardHeight = 96;
-  static constexpr int kHandStep = 89;     // base distance between hand pictures
-  static constexpr int kGroupShift = 16;   // what one step of LayOutHand moves a picture
+  static constexpr int kHandStep = 89;    // base distance between hand pictures
+  static constexpr int kGroupShift = 16;  // what one step of LayOutHand moves a picture
   static constexpr int kScoreTop = 295;
   static constexpr int kScoreWidth = 97;
   static constexpr int kScoreHeight = 71;
@@ -50,7 +50,7 @@ class TableScreen {
   static constexpr int kScore24Left = 628;
   static constexpr int kTrickLeft[5] = {0, 243, 336, 429, 336};  // Card1..Card4
   static constexpr int kTrickTop[5] = {0, 228, 173, 228, 281};
-  static constexpr int kPlayerLeft[4] = {0, 17, 272, 525};        // PlayerOne..Three
+  static constexpr int kPlayerLeft[4] = {0, 17, 272, 525};  // PlayerOne..Three
   static constexpr int kPlayerTop[4] = {0, 116, 6, 116};
   static constexpr int kPanelWidths[4] = {20, 295, 110, 300};
 
@@ -98,8 +98,8 @@ class TableScreen {
   // The draw reseeds the random source first.
   void ShowPlayerPicture(Seat seat, int player, Random& random);
 
-  std::array<HandImage, 9> Images{};   // [1..8]
-  std::array<Card, 5> TrickArea{};     // [seat 1..4] Card1..Card4, kNoCard when empty
+  std::array<HandImage, 9> Images{};  // [1..8]
+  std::array<Card, 5> TrickArea{};    // [seat 1..4] Card1..Card4, kNoCard when empty
   ScoreCard Score13Up, Score13Down, Score24Up, Score24Down;
   std::string Score1 = "0";
   std::string Score2 = "0";

@@ -13,11 +13,11 @@ namespace orv {
 
 // The message dialog used as the weak-hand question. Texts are resolved already.
 struct WeakHandQuestion {
-  std::string Caption;    // text 61
-  std::string Line1;      // text 69
-  std::string Line2;      // text 70
-  std::string YesText;    // text 71: throw the cards in (the accepting label, widened to 175)
-  std::string NoText;     // text 74: keep them (the refusing label)
+  std::string Caption;  // text 61
+  std::string Line1;    // text 69
+  std::string Line2;    // text 70
+  std::string YesText;  // text 71: throw the cards in (the accepting label, widened to 175)
+  std::string NoText;   // text 74: keep them (the refusing label)
 };
 
 enum class WeakHandAnswer {

@@ -10,11 +10,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "widgets/guarded.h"
-#include "widgets/help_hook.h"
 #include "lobby/lobby_model.h"
 #include "options/options_form_controls.h"
 #include "options/qt_lobby_ui.h"
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
 #include "widgets/window_look.h"
 
 namespace orv {

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "lobby/game_settings.h"
+#include "match/shared_state.h"
 #include "module/resource_module.h"
 #include "rules/ports.h"
-#include "match/shared_state.h"
-#include "lobby/game_settings.h"
 #include "widgets/message_form.h"
 
 class QComboBox;

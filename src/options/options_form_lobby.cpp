@@ -9,11 +9,11 @@
 #include <QTableWidget>
 #include <QUrl>
 
-#include "widgets/es_label.h"
-#include "widgets/guarded.h"
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "options/qt_lobby_ui.h"
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
 #include "widgets/window_look.h"
 
 namespace orv {

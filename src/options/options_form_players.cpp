@@ -6,13 +6,13 @@
 #include <QValidator>
 #include <array>
 
-#include "module/resource_module.h"
 #include "lobby/cp1251.h"
-#include "widgets/es_label.h"
-#include "widgets/guarded.h"
 #include "lobby/lobby_model.h"
+#include "module/resource_module.h"
 #include "options/options_form.h"
 #include "options/options_form_controls.h"
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
 #include "widgets/window_look.h"
 
 namespace orv {

@@ -7,12 +7,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "widgets/es_label.h"
-#include "widgets/guarded.h"
-#include "widgets/help_hook.h"
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "options/options_form_controls.h"
+#include "widgets/es_label.h"
+#include "widgets/guarded.h"
+#include "widgets/help_hook.h"
 #include "widgets/window_look.h"
 
 namespace orv {
@@ -28,8 +28,9 @@ char DecimalSeparator() {
   return separator ? separator : '.';
 }
 
-
-ColorScheme OnOff(bool on) { return on ? ColorScheme::Gold : ColorScheme::Windows; }
+ColorScheme OnOff(bool on) {
+  return on ? ColorScheme::Gold : ColorScheme::Windows;
+}
 
 }  // namespace
 
@@ -41,17 +42,17 @@ QWidget* OptionsForm::CreateSettingsTab() {
   LangLabel->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
   RusLabel =
       MakeEsLabel(tab, ColorScheme::Gold, QRect(182, 0, 241, 35), "RusLabel", SerifFont(24, true));
-  EngLabel =
-      MakeEsLabel(tab, ColorScheme::Windows, QRect(182, 44, 241, 35), "EngLabel", SerifFont(24, true));
+  EngLabel = MakeEsLabel(tab, ColorScheme::Windows, QRect(182, 44, 241, 35), "EngLabel",
+                         SerifFont(24, true));
   MakeBevel(tab, 8, 86, 429);
-  AutoGameLabel =
-      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 100, 429, 70), "AutoGameLabel", SerifFont(19, true));
+  AutoGameLabel = MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 100, 429, 70), "AutoGameLabel",
+                              SerifFont(19, true));
   MakeBevel(tab, 4, 186, 429);
-  SpeedLabel =
-      MakeEsLabel(tab, ColorScheme::Steel, QRect(4, 201, 429, 70), "SpeedLabel", SerifFont(22, true));
+  SpeedLabel = MakeEsLabel(tab, ColorScheme::Steel, QRect(4, 201, 429, 70), "SpeedLabel",
+                           SerifFont(22, true));
   MakeBevel(tab, 4, 282, 429);
-  ChangePicLabel =
-      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel", SerifFont(22, true));
+  ChangePicLabel = MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel",
+                               SerifFont(22, true));
   auto guard = [this](auto action) { return [this, action] { Guarded(this, action); }; };
   connect(AutoGameLabel, &EsLabel::Clicked, this, guard([this] {
             lobby->AutoGameLabelClick();
@@ -73,10 +74,10 @@ QWidget* OptionsForm::CreateSettingsTab() {
 QWidget* OptionsForm::CreateRecordsTab() {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("TabSheet3"));
-  Table1Label =
-      MakeEsLabel(tab, ColorScheme::Gold, QRect(8, -2, 429, 35), "Table1Label", SerifFont(27, true));
-  Table2Label =
-      MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 30, 429, 35), "Table2Label", SerifFont(28, true));
+  Table1Label = MakeEsLabel(tab, ColorScheme::Gold, QRect(8, -2, 429, 35), "Table1Label",
+                            SerifFont(27, true));
+  Table2Label = MakeEsLabel(tab, ColorScheme::Gold, QRect(4, 30, 429, 35), "Table2Label",
+                            SerifFont(28, true));
   SortGrid1 = new QTableWidget(4, 4, tab);
   SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
   SortGrid1->setGeometry(0, 70, 441, 305);

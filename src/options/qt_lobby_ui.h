@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "rules/ports.h"
-#include "match/shared_state.h"
 #include "lobby/lobby_model.h"
+#include "match/shared_state.h"
+#include "rules/ports.h"
 
 namespace orv {
 

@@ -32,7 +32,9 @@ constexpr int CardGroup(Card card) {
   return 3;
 }
 
-constexpr bool IsTrump(Card card) { return card >= 1 && card <= 14; }
+constexpr bool IsTrump(Card card) {
+  return card >= 1 && card <= 14;
+}
 
 // Card points: queens 3, jacks 2, aces 11, tens 10, kings 4, the rest 0 (and 0 for card 0).
 constexpr int CardPoints(Card card) {
@@ -46,12 +48,22 @@ constexpr int CardPoints(Card card) {
 }
 
 // The strongest card of a plain group 1..3 (its ace); the weakest is six cards on.
-constexpr Card GroupFirstCard(int group) { return group == 0 ? 1 : Card(15 + 6 * (group - 1)); }
-constexpr Card GroupLastCard(int group) { return group == 0 ? 14 : Card(20 + 6 * (group - 1)); }
+constexpr Card GroupFirstCard(int group) {
+  return group == 0 ? 1 : Card(15 + 6 * (group - 1));
+}
+constexpr Card GroupLastCard(int group) {
+  return group == 0 ? 14 : Card(20 + 6 * (group - 1));
+}
 
 // Play passes from seat s to s+1, and from 4 back to 1.
-constexpr Seat NextSeat(Seat s) { return Seat(s % 4 + 1); }
-constexpr Seat PartnerOf(Seat s) { return Seat((s + 1) % 4 + 1); }
-constexpr bool IsTeam13(Seat s) { return s == 1 || s == 3; }
+constexpr Seat NextSeat(Seat s) {
+  return Seat(s % 4 + 1);
+}
+constexpr Seat PartnerOf(Seat s) {
+  return Seat((s + 1) % 4 + 1);
+}
+constexpr bool IsTeam13(Seat s) {
+  return s == 1 || s == 3;
+}
 
 }  // namespace orv

@@ -10,14 +10,14 @@
 namespace orv {
 
 struct TableState {
-  std::uint8_t LedGroup = 0;            // group of the current trick's first card
-  std::array<Card, 5> TrickCards{};     // positions 1..4 in order of play
-  Card BestOutstanding = 1;             // lowest card not yet taken in a completed trick
-  Seat Leader = 1;                      // seat leading the current trick
-  Seat CurrentSeat = 1;                 // seat whose turn it is
-  std::uint8_t InputLocked = 1;         // 0 only while the game waits for the human's card
-  std::uint8_t OpeningTeam13 = 0;       // 1: seat 1 or 3 led the deal's first trick
-  std::uint8_t CardsLeft = 0;           // cards in every hand, tricks still to play
+  std::uint8_t LedGroup = 0;         // group of the current trick's first card
+  std::array<Card, 5> TrickCards{};  // positions 1..4 in order of play
+  Card BestOutstanding = 1;          // lowest card not yet taken in a completed trick
+  Seat Leader = 1;                   // seat leading the current trick
+  Seat CurrentSeat = 1;              // seat whose turn it is
+  std::uint8_t InputLocked = 1;      // 0 only while the game waits for the human's card
+  std::uint8_t OpeningTeam13 = 0;    // 1: seat 1 or 3 led the deal's first trick
+  std::uint8_t CardsLeft = 0;        // cards in every hand, tricks still to play
   std::uint8_t DealPoints13 = 0;
   std::uint8_t DealPoints24 = 0;
   std::uint8_t Penalty13 = 0;

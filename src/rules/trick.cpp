@@ -2,9 +2,13 @@
 
 namespace orv {
 
-int TrickPosition(const TableState& t) { return (t.CurrentSeat - t.Leader + 4) % 4 + 1; }
+int TrickPosition(const TableState& t) {
+  return (t.CurrentSeat - t.Leader + 4) % 4 + 1;
+}
 
-Seat SeatAtPosition(Seat leader, int position) { return Seat((leader - 1 + position - 1) % 4 + 1); }
+Seat SeatAtPosition(Seat leader, int position) {
+  return Seat((leader - 1 + position - 1) % 4 + 1);
+}
 
 bool IsLegalCard(const TableState& t, Seat seat, int position, Card card) {
   if (!HandHolds(t, seat, card)) return false;

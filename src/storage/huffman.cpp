@@ -170,7 +170,8 @@ void DecodingTable::Build(std::span<const std::uint8_t> lengths) {
       secondary.resize(secondary.size() + (std::size_t{1} << subBits), 0);
     }
     const std::uint32_t base = slot & 0xFFFFu;
-    const std::uint32_t first = (code & ((1u << (len - primaryBits)) - 1)) << (kMaxCodeLength - len);
+    const std::uint32_t first = (code & ((1u << (len - primaryBits)) - 1))
+                                << (kMaxCodeLength - len);
     for (std::uint32_t k = 0; k < (1u << (kMaxCodeLength - len)); ++k) {
       secondary[base + first + k] = entry;
     }

@@ -46,7 +46,8 @@ constexpr int kBlockCountBits = 16;
 constexpr int kCodeLengthCountBits = 5;
 constexpr int kLiteralLengthCountBits = 9;
 constexpr int kDistanceCountBits = 4;
-constexpr int kZeroCountAfter = 3;  // the code-length code's 2-bit zero count follows its third length
+constexpr int kZeroCountAfter =
+    3;  // the code-length code's 2-bit zero count follows its third length
 
 // Items of the code-length code that stand for runs of zero lengths.
 constexpr int kItemOneZero = 0;

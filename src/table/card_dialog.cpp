@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
+#include "table/card_image.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
 #include "widgets/window_look.h"
-#include "table/card_image.h"
 
 namespace orv {
 
@@ -49,7 +49,9 @@ CardDialog::CardDialog(QWidget* parent, const CardDialogSetup& setup)
   connect(OKLabel, &EsLabel::Clicked, this, [this] { accept(); });
 }
 
-int CardDialog::ChosenSlot() const { return OKLabel->Tag(); }
+int CardDialog::ChosenSlot() const {
+  return OKLabel->Tag();
+}
 
 void CardDialog::ImageClick(int slot) {
   if (viewOnly) return;

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
-
 #include <array>
 
 namespace orv {
@@ -19,11 +18,11 @@ struct CardDialogSetup {
   QString playerName;
   QString verb;
   QString what;
-  QString ok;              // the closing label, empty while the human chooses
+  QString ok;  // the closing label, empty while the human chooses
   bool viewOnly = true;
-  bool verbSteel = false;  // the verb line in the steel scheme (while the human chooses)
-  std::array<QPixmap, 9> pictures;     // slots 1..8; a null picture leaves its place empty
-  std::array<bool, 9> seeThrough{};    // slots 1..8
+  bool verbSteel = false;            // the verb line in the steel scheme (while the human chooses)
+  std::array<QPixmap, 9> pictures;   // slots 1..8; a null picture leaves its place empty
+  std::array<bool, 9> seeThrough{};  // slots 1..8
 };
 
 // The Windows version's TShuffleForm.

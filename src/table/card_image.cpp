@@ -32,7 +32,9 @@ void CardImage::SetPicture(const QPixmap& newPicture) {
   update();
 }
 
-void CardImage::Clear() { SetPicture(QPixmap()); }
+void CardImage::Clear() {
+  SetPicture(QPixmap());
+}
 
 void CardImage::SetSeeThrough(bool on) {
   if (on == seeThrough) return;
@@ -64,7 +66,8 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = pressed;
   pressed = false;
   event->accept();
-  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+  if (wasPressed && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint()))
     emit Clicked(tag);
 }
 

@@ -6,15 +6,15 @@
 #include <QTimer>
 
 #include "module/resource_module.h"
+#include "table/card_dialog.h"
+#include "table/card_image.h"
+#include "table/qt_timer.h"
+#include "table/status_bar.h"
 #include "widgets/es_label.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
 #include "widgets/window_look.h"
-#include "table/card_image.h"
-#include "table/qt_timer.h"
-#include "table/card_dialog.h"
-#include "table/status_bar.h"
 
 namespace orv {
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QHash>
 #include <QPixmap>
-
 #include <array>
 #include <memory>
 
@@ -35,8 +34,8 @@ class PlayForm : public QDialog {
  public:
   using Ports = PlayFormPorts;
 
-  PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random,
-           SharedState& shared, const PlayStrings& strings, Ports ports = PlayFormPorts());
+  PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random, SharedState& shared,
+           const PlayStrings& strings, Ports ports = PlayFormPorts());
   ~PlayForm() override;
 
   PlayTable& Table() { return *table; }
@@ -45,10 +44,10 @@ class PlayForm : public QDialog {
   // Paints TableScreen into the controls.
   void ShowScreen();
 
-  std::array<CardImage*, 9> Images{};       // Image1..Image8
-  std::array<CardImage*, 5> TrickCards{};   // Card1..Card4
-  std::array<CardImage*, 4> PlayerImages{}; // PlayerOne..PlayerThree
-  std::array<EsLabel*, 5> NameLabels{};     // Label1..Label4
+  std::array<CardImage*, 9> Images{};        // Image1..Image8
+  std::array<CardImage*, 5> TrickCards{};    // Card1..Card4
+  std::array<CardImage*, 4> PlayerImages{};  // PlayerOne..PlayerThree
+  std::array<EsLabel*, 5> NameLabels{};      // Label1..Label4
   EsLabel* Score1 = nullptr;
   EsLabel* Score2 = nullptr;
   CardImage* Score13Up = nullptr;

@@ -17,10 +17,20 @@ QtTimer::QtTimer(QWidget* owner) : owner(owner), timer(new QTimer(owner)) {
 void QtTimer::Start() {
   if (!timer->isActive()) timer->start();
 }
-void QtTimer::Stop() { timer->stop(); }
-bool QtTimer::IsActive() const { return timer->isActive(); }
-void QtTimer::SetInterval(int milliseconds) { timer->setInterval(milliseconds); }
-int QtTimer::Interval() const { return timer->interval(); }
-void QtTimer::SetCallback(std::function<void()> onTick) { callback = std::move(onTick); }
+void QtTimer::Stop() {
+  timer->stop();
+}
+bool QtTimer::IsActive() const {
+  return timer->isActive();
+}
+void QtTimer::SetInterval(int milliseconds) {
+  timer->setInterval(milliseconds);
+}
+int QtTimer::Interval() const {
+  return timer->interval();
+}
+void QtTimer::SetCallback(std::function<void()> onTick) {
+  callback = std::move(onTick);
+}
 
 }  // namespace orv

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QKeyEvent>
-
 #include <utility>
 
 namespace orv {
@@ -21,9 +20,15 @@ QString& File() {
 
 }  // namespace
 
-void SetHelpOpener(HelpOpener opener) { Opener() = std::move(opener); }
-void SetHelpFile(const QString& file) { File() = file; }
-QString HelpFile() { return File(); }
+void SetHelpOpener(HelpOpener opener) {
+  Opener() = std::move(opener);
+}
+void SetHelpFile(const QString& file) {
+  File() = file;
+}
+QString HelpFile() {
+  return File();
+}
 
 void OpenHelpTopic(const QString& topic) {
   if (Opener()) Opener()(File(), topic);

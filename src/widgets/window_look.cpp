@@ -78,7 +78,9 @@ void HidePointer() {
   ApplyPointer();
 }
 
-bool PointerHidden() { return Pointer().hidden; }
+bool PointerHidden() {
+  return Pointer().hidden;
+}
 
 void ReleasePointer() {
   PointerState& p = Pointer();

@@ -13,7 +13,9 @@ class QWidget;
 namespace orv {
 
 // 11248803 as a Windows colour value: red 163, green 163, blue 171.
-inline QColor TableColour() { return QColor(163, 163, 171); }
+inline QColor TableColour() {
+  return QColor(163, 163, 171);
+}
 
 // A font of the serif or the sans family at a pixel size.
 QFont SerifFont(int pixels, bool bold = false, bool italic = false);

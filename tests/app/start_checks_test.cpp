@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QSet>
 
-#include "support/qt_app_environment.h"
 #include "options/options_form.h"
+#include "support/qt_app_environment.h"
 
 namespace orv {
 namespace {

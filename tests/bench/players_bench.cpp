@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/play_out.h"
 #include "players/position_line.h"
+#include "support/play_out.h"
 
 namespace orv {
 namespace {

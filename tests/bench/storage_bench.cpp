@@ -15,9 +15,12 @@ constexpr std::size_t kSize = 1 << 20;
 // Text lines of a results store (names, records, settings, Windows-1251 words) with
 // stretches of binary records between them.
 std::vector<std::uint8_t> MixedData() {
-  static const char* const kLines[] = {
-      "HUMAN\r\n", "ORVA 1 0 3 5 12 110 1500\r\n", "\xC8\xE3\xF0\xEE\xEA \xCF\xE5\xF2\xF0\r\n",
-      "Tavik 17 4 96 120\r\n", "PASSWORDS\r\n", "queen of clubs, jack of spades\r\n"};
+  static const char* const kLines[] = {"HUMAN\r\n",
+                                       "ORVA 1 0 3 5 12 110 1500\r\n",
+                                       "\xC8\xE3\xF0\xEE\xEA \xCF\xE5\xF2\xF0\r\n",
+                                       "Tavik 17 4 96 120\r\n",
+                                       "PASSWORDS\r\n",
+                                       "queen of clubs, jack of spades\r\n"};
   std::mt19937 rng(42);
   std::vector<std::uint8_t> out;
   while (out.size() < kSize) {
@@ -59,10 +62,18 @@ void Decompress(benchmark::State& state, const std::vector<std::uint8_t>& input)
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
-void BM_CompressMixed(benchmark::State& state) { Compress(state, MixedData()); }
-void BM_CompressRandom(benchmark::State& state) { Compress(state, RandomData()); }
-void BM_DecompressMixed(benchmark::State& state) { Decompress(state, MixedData()); }
-void BM_DecompressRandom(benchmark::State& state) { Decompress(state, RandomData()); }
+void BM_CompressMixed(benchmark::State& state) {
+  Compress(state, MixedData());
+}
+void BM_CompressRandom(benchmark::State& state) {
+  Compress(state, RandomData());
+}
+void BM_DecompressMixed(benchmark::State& state) {
+  Decompress(state, MixedData());
+}
+void BM_DecompressRandom(benchmark::State& state) {
+  Decompress(state, RandomData());
+}
 
 BENCHMARK(BM_CompressMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressRandom)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "match/game_record.h"
 #include "harness/headless_match.h"
+#include "match/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "match/shared_state.h"
 #include "fuzz_limits.h"
 #include "lobby/game_settings.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
+#include "match/shared_state.h"
 #include "storage/qz_streams.h"
 #include "structure_mutators.h"
 

@@ -1,7 +1,7 @@
 // Compressing and expanding gives the input back, for every input.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <span>
 
 #include "storage/lh5_framing.h"

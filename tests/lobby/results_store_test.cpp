@@ -11,13 +11,13 @@
 #include <iterator>
 #include <random>
 
-#include "support/hostile_stores.h"
-#include "support/memory_bound.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
-#include "support/lobby_fakes.h"
 #include "storage/qz_streams.h"
+#include "support/hostile_stores.h"
+#include "support/lobby_fakes.h"
+#include "support/memory_bound.h"
 
 namespace orv {
 namespace {

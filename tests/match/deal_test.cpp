@@ -159,7 +159,7 @@ TEST(ScoringTest, TeamThirteensCardPointsDecideThePenalties) {
   struct Case {
     int points13, team13, team24;
   };
-  const Case kCases[] = {{0, 2, 0},  {29, 2, 0}, {30, 1, 0}, {59, 1, 0},  {60, 0, 0},
+  const Case kCases[] = {{0, 2, 0},  {29, 2, 0}, {30, 1, 0}, {59, 1, 0}, {60, 0, 0},
                          {61, 0, 1}, {90, 0, 1}, {91, 0, 2}, {120, 0, 2}};
   for (const auto& c : kCases) {
     const DealPenalties p = PenaltiesForDeal(c.points13);

@@ -147,7 +147,8 @@ TEST_F(MatchFlowTest, AutoGamePlaysTheHumansForcedCardOnTheMoveTimer) {
     } else {
       EXPECT_TRUE(Waiting());
       EXPECT_FALSE(match->Timer1().IsActive());
-      for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Screen().Images[slot].Marked, c.marked[slot]) << slot;
+      for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_EQ(Screen().Images[slot].Marked, c.marked[slot]) << slot;
       Table().ImageClick(1);  // a marked card
       EXPECT_TRUE(Waiting());
       Table().ImageClick(8);
@@ -222,7 +223,8 @@ TEST_F(MatchFlowTest, TheSaveGoesToTheLineOfTheExactNameOnly) {
     Table().KeyDown(TableKey::Escape);
     ASSERT_TRUE(Table().Closed());
     for (std::size_t line = 1; line < shared.SavedGames.size(); ++line)
-      EXPECT_EQ(shared.SavedGames[line].size() == kGameRecordLength, int(line) == c.savedLine) << line;
+      EXPECT_EQ(shared.SavedGames[line].size() == kGameRecordLength, int(line) == c.savedLine)
+          << line;
     if (c.savedLine == 0) {
       EXPECT_EQ(shared.SavedGames, c.savedBefore);
     }

@@ -1,10 +1,10 @@
 // What the table shows as data: the grouped hand, the row after a play, the score
 // cards and the player pictures.
+#include "match/table_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "match/table_screen.h"
 
 namespace orv {
 namespace {
@@ -27,7 +27,7 @@ TEST(TableScreenTest, TheHandIsGroupedBySuit) {
       {0, 3, 3, 2, {104, 177, 250, 339, 412, 485, 574, 647}},
       {8, 0, 0, 0, {24, 113, 202, 291, 380, 469, 558, 647}},  // one group: base places
       {0, 0, 0, 8, {24, 113, 202, 291, 380, 469, 558, 647}},
-      {1, 1, 0, 0, {292, 381}},                                 // two cards: base places
+      {1, 1, 0, 0, {292, 381}},  // two cards: base places
       {0, 0, 0, 1, {336}},
   };
   for (const auto& c : kCases) {
@@ -51,9 +51,13 @@ TEST(TableScreenTest, APlayedCardLeavesTheRowAndTheHandIsSortedAgain) {
   };
   const Case kCases[] = {
       // The first card played: the last card moved into slot 1.
-      {{20, 5, 9, 15, 21, 27, 28, 20}, {5, 9, 15, 20, 21, 27, 28}, {69, 142, 279, 352, 441, 530, 603}},
+      {{20, 5, 9, 15, 21, 27, 28, 20},
+       {5, 9, 15, 20, 21, 27, 28},
+       {69, 142, 279, 352, 441, 530, 603}},
       // The last card played: nothing moves inside the hand.
-      {{5, 9, 15, 20, 21, 27, 28, 28}, {5, 9, 15, 20, 21, 27, 28}, {69, 142, 279, 352, 441, 530, 603}},
+      {{5, 9, 15, 20, 21, 27, 28, 28},
+       {5, 9, 15, 20, 21, 27, 28},
+       {69, 142, 279, 352, 441, 530, 603}},
       // Two cards left, one played: it stands alone in the middle.
       {{30, 30}, {30}, {336}},
   };
@@ -83,7 +87,7 @@ TEST(TableScreenTest, ScoreCardsFollowThePenaltyPoints) {
     int penalty, upper13, lower13Left, upper24, lower24Left;
   };
   const Case kCases[] = {
-      {0, 0, 17, 0, 628},   {1, 0, 49, 0, 596},   {2, 0, 77, 0, 568},   {3, 63, 17, 64, 628},
+      {0, 0, 17, 0, 628},   {1, 0, 49, 0, 596},   {2, 0, 77, 0, 568},    {3, 63, 17, 64, 628},
       {4, 63, 49, 64, 596}, {5, 63, 77, 64, 568}, {6, 63, 120, 64, 525}, {7, 63, 120, 64, 525},
   };
   for (const auto& c : kCases) {

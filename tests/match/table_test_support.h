@@ -11,9 +11,9 @@
 #include <set>
 #include <vector>
 
-#include "match/game_record.h"
 #include "harness/headless_match.h"
 #include "harness/match_checker.h"
+#include "match/game_record.h"
 
 namespace orv::test {
 

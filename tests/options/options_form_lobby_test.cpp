@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "harness/headless_match.h"
-#include "widgets/es_label.h"
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "options/qt_lobby_ui.h"
 #include "support/lobby_fakes.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
+#include "widgets/es_label.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,5 @@
+#include "options/options_form.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -6,13 +8,12 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "widgets/es_label.h"
-#include "options/options_form.h"
 #include "lobby/lobby_model.h"
 #include "options/qt_lobby_ui.h"
 #include "support/lobby_fakes.h"
 #include "support/qt_app_environment.h"
 #include "table/play_form.h"
+#include "widgets/es_label.h"
 
 namespace orv {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(OptionsFormTest, StartWithTwoEqualBoxesDrawsThreeDifferentPlayers) {
   QTest::mouseClick(form.StartLabel, Qt::LeftButton);
   ExpectDrawnTrio();
   EXPECT_EQ(form.Shared.GameCount, 1);
-  EXPECT_EQ(QString::fromStdString(opened.Caption), form.LoadText(kTextTableCaption) + QStringLiteral(" 1"));
+  EXPECT_EQ(QString::fromStdString(opened.Caption),
+            form.LoadText(kTextTableCaption) + QStringLiteral(" 1"));
   EXPECT_EQ(opened.Names[0], form.Player1->currentText().toStdString());
   EXPECT_EQ(opened.Names[3], "Tavik ");
   EXPECT_EQ(form.PageControl1->currentIndex(), 2);
@@ -112,8 +114,10 @@ TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
   const Case kCases[] = {
       {"Tavik", "Tavik"},
       {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},  // Cyrillic
-      {"A\xE4\xB8\xAD" "B", "AB"},                                                 // a CJK letter
-      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},                         // 20 at most
+      {"A\xE4\xB8\xAD"
+       "B",
+       "AB"},                                                  // a CJK letter
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},  // 20 at most
   };
   for (const Case& c : kCases) {
     form.HumanName->clearEditText();

@@ -1,12 +1,13 @@
 // The desktop side of the lobby's questions and messages: the password and message
 // dialogs the options screen opens for LobbyModel.
+#include "options/qt_lobby_ui.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
-#include "options/qt_lobby_ui.h"
 #include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
 #include "widgets/message_form.h"

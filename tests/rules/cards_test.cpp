@@ -18,10 +18,9 @@ TEST(Cards, GroupsAndPointsAtTheirEdges) {
     int group;
     int points;
   };
-  const Case kCases[] = {{1, 0, 3},  {4, 0, 3},   {5, 0, 2},  {8, 0, 2},  {9, 0, 11},
-                         {10, 0, 10}, {11, 0, 4}, {14, 0, 0}, {15, 1, 11}, {16, 1, 10},
-                         {17, 1, 4},  {20, 1, 0}, {21, 2, 11}, {26, 2, 0}, {27, 3, 11},
-                         {29, 3, 4},  {32, 3, 0}};
+  const Case kCases[] = {{1, 0, 3},   {4, 0, 3},  {5, 0, 2},   {8, 0, 2},   {9, 0, 11}, {10, 0, 10},
+                         {11, 0, 4},  {14, 0, 0}, {15, 1, 11}, {16, 1, 10}, {17, 1, 4}, {20, 1, 0},
+                         {21, 2, 11}, {26, 2, 0}, {27, 3, 11}, {29, 3, 4},  {32, 3, 0}};
   for (const auto& c : kCases) {
     EXPECT_EQ(CardGroup(c.card), c.group) << int(c.card);
     EXPECT_EQ(CardPoints(c.card), c.points) << int(c.card);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "rules/trick.h"
+
+#include <gtest/gtest.h>
 
 namespace orv {
 namespace {
@@ -12,12 +12,11 @@ TEST(Trick, WinnerOfAFullTrick) {
     int points;
   };
   const Case kCases[] = {
-      {{0, 15, 16, 14, 21}, 3, 32},   // one trump wins
-      {{0, 20, 19, 21, 15}, 4, 22},   // the led suit's ace, played last
-      {{0, 21, 15, 27, 16}, 1, 43},   // no other card of the led suit: the lead holds
-      {{0, 5, 9, 2, 30}, 3, 16},      // the queen beats the jack and the trump ace
-      {{0, 9, 10, 11, 12}, 1, 25},
-      {{0, 12, 13, 14, 18}, 1, 0},
+      {{0, 15, 16, 14, 21}, 3, 32},  // one trump wins
+      {{0, 20, 19, 21, 15}, 4, 22},  // the led suit's ace, played last
+      {{0, 21, 15, 27, 16}, 1, 43},  // no other card of the led suit: the lead holds
+      {{0, 5, 9, 2, 30}, 3, 16},     // the queen beats the jack and the trump ace
+      {{0, 9, 10, 11, 12}, 1, 25},  {{0, 12, 13, 14, 18}, 1, 0},
   };
   for (const auto& c : kCases) {
     const int ledGroup = CardGroup(c.trick[1]);

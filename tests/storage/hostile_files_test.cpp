@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "support/hostile_stores.h"
-#include "support/memory_bound.h"
 #include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
 #include "storage/storage_errors.h"
+#include "support/hostile_stores.h"
+#include "support/memory_bound.h"
 
 namespace orv {
 namespace {

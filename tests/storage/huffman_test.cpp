@@ -1,9 +1,9 @@
 // Code construction details the format's byte-identity depends on.
+#include "storage/huffman.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "storage/huffman.h"
 
 namespace orv::lh5 {
 namespace {
@@ -20,7 +20,9 @@ TEST(Huffman, TiesAreSettledByTheHeapAndCodesAreCanonical) {
       // symbol gets the short code, not symbol 0 as a sort by symbol would give.
       {"three equal", {1, 1, 1}, {2, 1, 2}, {0b10, 0b0, 0b11}},
       {"four equal", {5, 5, 5, 5}, {2, 2, 2, 2}, {0b00, 0b01, 0b10, 0b11}},
-      {"skewed with a gap", {0, 8, 0, 1, 1, 2, 4}, {0, 1, 0, 4, 4, 3, 2},
+      {"skewed with a gap",
+       {0, 8, 0, 1, 1, 2, 4},
+       {0, 1, 0, 4, 4, 3, 2},
        {0, 0b0, 0, 0b1110, 0b1111, 0b110, 0b10}},
   };
   for (const auto& c : kCases) {
@@ -70,8 +72,8 @@ TEST(Huffman, CompletenessIsExact) {
     bool complete;
   };
   const Case kCases[] = {
-      {{1, 1}, true},      {{1, 2, 2}, true},  {{1, 2}, false},  {{1, 1, 1}, false},
-      {{0, 0, 0}, false},  {{1}, false},       {{1, 17}, false},
+      {{1, 1}, true},     {{1, 2, 2}, true}, {{1, 2}, false},  {{1, 1, 1}, false},
+      {{0, 0, 0}, false}, {{1}, false},      {{1, 17}, false},
   };
   for (const auto& c : kCases) EXPECT_EQ(IsCompleteCode(c.lengths), c.complete);
 }

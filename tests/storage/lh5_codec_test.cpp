@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/lh5_test_bits.h"
 #include "storage/lh5_framing.h"
 #include "storage/storage_errors.h"
+#include "support/lh5_test_bits.h"
 
 namespace orv {
 namespace {
@@ -94,23 +94,23 @@ TEST(Lh5Codec, StreamsUseTheirPositions) {
 // A block that codes the literals 'a' and 'b' with one bit each: '0' is 'a', '1' is 'b'.
 StreamBuilder& TwoLiteralBlock(StreamBuilder& s, std::uint32_t count) {
   s.Put(16, count);
-  s.Put(5, 4);                                  // code-length code: 4 lengths
-  s.Put(3, 0).Put(3, 0).Put(3, 1).Put(2, 0);    //   items 0, 1: none; item 2: 1 bit; no zeros
-  s.Put(3, 1);                                  //   item 3 (length 1): 1 bit
-  s.Put(9, 'b' + 1);                            // literal/length lengths up to 'b'
-  s.Put(1, 0).Put(9, 'a' - 20);                 //   item 2: 'a' zero lengths
-  s.Put(1, 1).Put(1, 1);                        //   item 3 twice: 'a' and 'b' get length 1
-  s.Put(4, 0).Put(4, 0);                        // distance classes: single symbol 0
+  s.Put(5, 4);                                // code-length code: 4 lengths
+  s.Put(3, 0).Put(3, 0).Put(3, 1).Put(2, 0);  //   items 0, 1: none; item 2: 1 bit; no zeros
+  s.Put(3, 1);                                //   item 3 (length 1): 1 bit
+  s.Put(9, 'b' + 1);                          // literal/length lengths up to 'b'
+  s.Put(1, 0).Put(9, 'a' - 20);               //   item 2: 'a' zero lengths
+  s.Put(1, 1).Put(1, 1);                      //   item 3 twice: 'a' and 'b' get length 1
+  s.Put(4, 0).Put(4, 0);                      // distance classes: single symbol 0
   return s;
 }
 
 TEST(Lh5Codec, DecoderAcceptsAFullWindowDistance) {
   StreamBuilder s(8192 + 3);
   TwoLiteralBlock(s, 8192);
-  s.Put(1, 1);                                  // 'b'
-  for (int i = 1; i < 8192; ++i) s.Put(1, 0);   // 'a' ...
-  s.SingleSymbolBlock(1, 3 + 253, 13);          // a match of 3 ...
-  s.Put(12, 4095);                              // ... from D = 4096 + 4095, 8192 back
+  s.Put(1, 1);                                 // 'b'
+  for (int i = 1; i < 8192; ++i) s.Put(1, 0);  // 'a' ...
+  s.SingleSymbolBlock(1, 3 + 253, 13);         // a match of 3 ...
+  s.Put(12, 4095);                             // ... from D = 4096 + 4095, 8192 back
   const Bytes out = DecompressBytes(s.bytes);
   ASSERT_EQ(out.size(), 8192u + 3);
   EXPECT_EQ(std::string(out.end() - 3, out.end()), "baa");

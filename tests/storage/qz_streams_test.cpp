@@ -1,17 +1,18 @@
 // The stream collection: its list, its file layout and what every kind of damaged file
 // leaves behind.
+#include "storage/qz_streams.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "storage/lh5_framing.h"
-#include "storage/qz_streams.h"
 
 namespace orv {
 namespace {
@@ -19,7 +20,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(std::string_view s) {
+  return Bytes(s.begin(), s.end());
+}
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
   Bytes out;
@@ -33,8 +36,10 @@ Bytes I32(std::int32_t v) {
 }
 
 Bytes Entry(std::string_view name, std::string_view data) {
-  return Cat({{std::uint8_t(name.size()), std::uint8_t(name.size() >> 8)}, ToBytes(name),
-              I32(static_cast<std::int32_t>(data.size())), ToBytes(data)});
+  return Cat({{std::uint8_t(name.size()), std::uint8_t(name.size() >> 8)},
+              ToBytes(name),
+              I32(static_cast<std::int32_t>(data.size())),
+              ToBytes(data)});
 }
 
 const Bytes kSignature = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -45,7 +50,8 @@ class QZStreamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = fs::temp_directory_path() /
-             ("orvanel-qz-" + std::to_string(std::random_device{}()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("orvanel-qz-" + std::to_string(std::random_device{}()) + "-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     path = (folder / "OV11 Results.rsd").string();
@@ -53,8 +59,9 @@ class QZStreamsTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   void WriteFile(const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   Bytes FileBytes() {
     std::ifstream in(path, std::ios::binary);
@@ -97,9 +104,14 @@ TEST_F(QZStreamsTest, EntriesAreWrittenInCaseInsensitiveNameOrder) {
   for (const char* name : {"SAVED", "PASSWORDS", "orva", "HUMAN"}) Add(qz, name, name);
   Add(qz, "ZERO", "");
   qz.SaveToFile(path);
-  EXPECT_EQ(FileBytes(), Cat({kPlain, kSignature, I32(5), Entry("HUMAN", "HUMAN"),
-                              Entry("orva", "orva"), Entry("PASSWORDS", "PASSWORDS"),
-                              Entry("SAVED", "SAVED"), {4, 0, 'Z', 'E', 'R', 'O', 0, 0, 0, 0}}));
+  EXPECT_EQ(FileBytes(), Cat({kPlain,
+                              kSignature,
+                              I32(5),
+                              Entry("HUMAN", "HUMAN"),
+                              Entry("orva", "orva"),
+                              Entry("PASSWORDS", "PASSWORDS"),
+                              Entry("SAVED", "SAVED"),
+                              {4, 0, 'Z', 'E', 'R', 'O', 0, 0, 0, 0}}));
 }
 
 TEST_F(QZStreamsTest, NamesEqualButForCaseShareOneEntry) {
@@ -210,15 +222,20 @@ TEST_F(QZStreamsTest, DamagedFilesLeaveTheCollectionAsItWas) {
       {"empty file", Bytes{}, Fails::Corrupt},
       {"only the marks", kPlain, Fails::Corrupt},
       {"plain body under 8 bytes", Cat({kPlain, {1, 2, 3}}), Fails::Corrupt},
-      {"plain body, wrong signature", Cat({kPlain, {1, 2, 3, 4, 5, 6, 7, 9}, I32(0)}), Fails::Corrupt},
+      {"plain body, wrong signature", Cat({kPlain, {1, 2, 3, 4, 5, 6, 7, 9}, I32(0)}),
+       Fails::Corrupt},
       {"compressed body, only the marks", kPacked, Fails::Corrupt},
       {"compressed body, damaged code table", Cat({kPacked, incomplete}), Fails::Corrupt},
-      {"decompressed image, wrong signature", Cat({kPacked, CompressBytes(Bytes(12, 0))}), Fails::Corrupt},
+      {"decompressed image, wrong signature", Cat({kPacked, CompressBytes(Bytes(12, 0))}),
+       Fails::Corrupt},
       {"enciphered", Cat({{0x20, 0x2A}, kSignature, I32(0)}), Fails::Corrupt},
       {"count cut short", Cat({kPlain, kSignature, {0}}), Fails::Read},
-      {"entry header cut short", Cat({kPlain, kSignature, I32(2), Entry("A", "1"), {3}}), Fails::Read},
-      {"name beyond the image", Cat({kPlain, kSignature, I32(1), {0xFF, 0xFF}, ToBytes("AB")}), Fails::Read},
-      {"data beyond the image", Cat({kPlain, kSignature, I32(1), {1, 0, 'A'}, I32(0x7FFFFFFF)}), Fails::Read},
+      {"entry header cut short", Cat({kPlain, kSignature, I32(2), Entry("A", "1"), {3}}),
+       Fails::Read},
+      {"name beyond the image", Cat({kPlain, kSignature, I32(1), {0xFF, 0xFF}, ToBytes("AB")}),
+       Fails::Read},
+      {"data beyond the image", Cat({kPlain, kSignature, I32(1), {1, 0, 'A'}, I32(0x7FFFFFFF)}),
+       Fails::Read},
       {"negative data size", Cat({kPlain, kSignature, I32(1), {1, 0, 'A'}, I32(-1)}), Fails::Read},
   };
   for (const auto& c : kCases) {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "support/lh5_test_bits.h"
 #include "storage/lh5_format.h"
 #include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
+#include "support/lh5_test_bits.h"
 
 namespace orv::test {
 

@@ -10,7 +10,8 @@ class StreamBuilder {
  public:
   explicit StreamBuilder(std::int32_t length) {
     const auto u = static_cast<std::uint32_t>(length);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(u >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<std::uint8_t>(u >> shift));
   }
 
   StreamBuilder& Put(int n, std::uint32_t value) {
@@ -25,9 +26,9 @@ class StreamBuilder {
   // The three headers of a block whose every table is in the single-symbol form.
   StreamBuilder& SingleSymbolBlock(std::uint32_t count, std::uint32_t literal,
                                    std::uint32_t distanceClass) {
-    Put(16, count);           // symbols in the block
-    Put(5, 0).Put(5, 0);      // code-length code: single symbol 0
-    Put(9, 0).Put(9, literal);  // literal/length code: single symbol
+    Put(16, count);                   // symbols in the block
+    Put(5, 0).Put(5, 0);              // code-length code: single symbol 0
+    Put(9, 0).Put(9, literal);        // literal/length code: single symbol
     Put(4, 0).Put(4, distanceClass);  // distance classes: single symbol
     return *this;
   }

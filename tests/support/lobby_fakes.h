@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/ports.h"
 #include "lobby/lobby_model.h"
+#include "rules/ports.h"
 
 namespace orv::test {
 

@@ -6,8 +6,8 @@
 #include <numeric>
 #include <random>
 
-#include "rules/trick.h"
 #include "players/choosers.h"
+#include "rules/trick.h"
 
 namespace orv::test {
 

@@ -1,16 +1,17 @@
+#include "table/play_form.h"
+
 #include <QTest>
 
-#include "support/player_input.h"
-#include "support/qt_app_environment.h"
-#include "module/resource_module.h"
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
+#include "module/resource_module.h"
+#include "support/player_input.h"
+#include "support/qt_app_environment.h"
+#include "table/card_dialog.h"
+#include "table/card_image.h"
+#include "table/status_bar.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
-#include "table/card_image.h"
-#include "table/play_form.h"
-#include "table/card_dialog.h"
-#include "table/status_bar.h"
 
 namespace orv {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "module/resource_module.h"
+#include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
 #include "widgets/window_look.h"
-#include "support/qt_app_environment.h"
 
 namespace orv {
 namespace {

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
 #include "widgets/window_look.h"
-#include "support/qt_app_environment.h"
 
 namespace orv {
 namespace {

@@ -18,14 +18,14 @@
 
 #include "app/start_checks.h"
 #include "app/table_window.h"
-#include "rules/text_ids.h"
-#include "widgets/es_label.h"
-#include "widgets/message_form.h"
 #include "options/options_form.h"
-#include "widgets/password_form.h"
+#include "rules/text_ids.h"
+#include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/play_form.h"
-#include "table/card_dialog.h"
+#include "widgets/es_label.h"
+#include "widgets/message_form.h"
+#include "widgets/password_form.h"
 
 namespace {
 

@@ -11,8 +11,9 @@ namespace orv::tool {
 
 // Exit statuses shared by every command.
 constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;  // the command ran and found a fault (a damaged file, a broken invariant)
-constexpr int kExitUsage = 2;    // the command line or an input line is malformed
+constexpr int kExitFailure =
+    1;  // the command ran and found a fault (a damaged file, a broken invariant)
+constexpr int kExitUsage = 2;  // the command line or an input line is malformed
 
 // args holds the words after the command's name.
 using ToolCommandFn = std::function<int(const std::vector<std::string>& args)>;

@@ -33,7 +33,7 @@ int Usage(const std::string& why) {
 struct SelfplayTotals {
   long long matches = 0;
   long long stalled = 0;
-  std::array<long long, 2> wins{};       // Team13, Team24
+  std::array<long long, 2> wins{};  // Team13, Team24
   std::map<int, long long> winnerPenalty;
 };
 
@@ -64,8 +64,8 @@ void PrintReport(const MatchChecker& checker, const SelfplayTotals& totals, doub
             << "wins: Team13 " << totals.wins[0] << ", Team24 " << totals.wins[1] << "\n";
   for (int p = 0; p <= 5; ++p) {
     const auto it = totals.winnerPenalty.find(p);
-    std::cout << "winners with " << p << " penalty points: "
-              << (it == totals.winnerPenalty.end() ? 0 : it->second) << "\n";
+    std::cout << "winners with " << p
+              << " penalty points: " << (it == totals.winnerPenalty.end() ? 0 : it->second) << "\n";
   }
   std::cout << "tricks: " << c.Tricks << "\n"
             << "cards: " << c.Cards << "\n"
@@ -110,7 +110,8 @@ int Layout(const std::vector<std::string>& args) {
     while (k < keys.size() && (eq == std::string::npos || arg.substr(0, eq) != keys[k])) ++k;
     if (k == keys.size()) return Usage("layout: unknown argument '" + arg + "'");
     counts[k] = ParseNumber(arg.substr(eq + 1));
-    if (!counts[k] || *counts[k] > kHandSize) return Usage("layout: " + keys[k] + " needs a count 0..8");
+    if (!counts[k] || *counts[k] > kHandSize)
+      return Usage("layout: " + keys[k] + " needs a count 0..8");
   }
   long long n = 0;
   for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -126,7 +127,8 @@ int Layout(const std::vector<std::string>& args) {
 }
 
 ToolCommandRegistration selfplayCommand{
-    "selfplay", "selfplay [--matches N] [--seed S]   whole matches, checked card by card", Selfplay};
+    "selfplay", "selfplay [--matches N] [--seed S]   whole matches, checked card by card",
+    Selfplay};
 ToolCommandRegistration layoutCommand{
     "layout", "layout trumps=T s1=A s2=B s3=C   left edges of the human's hand pictures", Layout};
 

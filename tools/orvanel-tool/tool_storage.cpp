@@ -40,9 +40,9 @@ int StoreList(const std::string& file) {
 int StoreGet(const std::string& file, const std::string& name) {
   TQZStreams store;
   store.LoadFromFile(file);
-  const bool present = std::any_of(store.Entries().begin(), store.Entries().end(), [&](const auto& e) {
-    return TQZStreams::CompareNames(e.Name, name) == 0;
-  });
+  const bool present =
+      std::any_of(store.Entries().begin(), store.Entries().end(),
+                  [&](const auto& e) { return TQZStreams::CompareNames(e.Name, name) == 0; });
   if (!present) {
     std::cerr << "orvanel-tool store: no stream named " << name << "\n";
     return kExitFailure;
@@ -83,14 +83,14 @@ int WithUsage(int status, const char* usage) {
   return status;
 }
 
-const ToolCommandRegistration kCompress{
-    "compress", "compress IN OUT", [](const std::vector<std::string>& args) {
-      return WithUsage(Compress(args), "compress IN OUT");
-    }};
-const ToolCommandRegistration kDecompress{
-    "decompress", "decompress IN OUT", [](const std::vector<std::string>& args) {
-      return WithUsage(Decompress(args), "decompress IN OUT");
-    }};
+const ToolCommandRegistration kCompress{"compress", "compress IN OUT",
+                                        [](const std::vector<std::string>& args) {
+                                          return WithUsage(Compress(args), "compress IN OUT");
+                                        }};
+const ToolCommandRegistration kDecompress{"decompress", "decompress IN OUT",
+                                          [](const std::vector<std::string>& args) {
+                                            return WithUsage(Decompress(args), "decompress IN OUT");
+                                          }};
 const ToolCommandRegistration kStore{
     "store", "store list FILE | store get FILE NAME | store put FILE NAME SOURCE",
     [](const std::vector<std::string>& args) {

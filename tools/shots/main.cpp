@@ -7,12 +7,12 @@
 
 #include "app/help_window.h"
 #include "harness/manual_clock.h"
-#include "match/play_table.h"
 #include "harness/scripted_table_ui.h"
-#include "widgets/message_form.h"
+#include "match/play_table.h"
 #include "options/options_form.h"
-#include "table/play_form.h"
 #include "table/card_dialog.h"
+#include "table/play_form.h"
+#include "widgets/message_form.h"
 
 namespace {
 
