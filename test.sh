@@ -6,6 +6,10 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 orvanel_install_deps || exit 1
 
+# The layering and the formatting, before anything is built.
+scripts/check-includes.sh
+scripts/check-format.sh
+
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANEL_SANITIZE=ON \
   -DORVANEL_TESTS=ON -DORVANEL_BENCH=OFF

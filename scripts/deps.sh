@@ -8,7 +8,7 @@ ORVANEL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg-dev libsodium-dev
   googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick
 )

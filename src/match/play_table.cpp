@@ -3,6 +3,7 @@
 // game in play_table_record.cpp.
 #include "match/play_table.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "players/choosers.h"
@@ -179,6 +180,7 @@ void PlayTable::PlaceHumanCard(int slot) {
 int PlayTable::HumanSlotOf(Card card) {
   for (int slot = 1; slot <= state.CardsLeft; ++slot)
     if (state.Hands[kHumanSeat][slot] == card) return slot;
+  assert(false && "the card played for the human is in his hand");
   for (int slot = 1; slot <= state.CardsLeft; ++slot)
     if (IsLegalCard(state, state.Hands[kHumanSeat][slot])) return slot;
   return state.CardsLeft;
@@ -191,6 +193,9 @@ void PlayTable::PlayToTrick(Card card) {
   if (seat == kHumanSeat) {
     PlaceHumanCard(HumanSlotOf(card));
   } else {
+    // A chooser's card the seat does not hold would go into the trick all the same and
+    // leave its hand as it was (the Release build's repair); the Debug build stops.
+    assert(HandHolds(state, seat, card) && "a computer seat plays a card it holds");
     PutCardInTrick(state, card);
     if (position == 1) {
       screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);

@@ -1,5 +1,7 @@
 #include "match/table_screen.h"
 
+#include <cassert>
+
 namespace orv {
 namespace {
 
@@ -46,6 +48,8 @@ void TableScreen::ShowCard(int number, int place) {
 }
 
 void TableScreen::ShowTrickCard(Seat seat, Card card) {
+  assert(seat >= 1 && seat <= kSeats && TrickArea[seat] == kNoCard &&
+         "each seat's trick cell is filled once a trick, in turn");
   if (seat >= 1 && seat <= kSeats) TrickArea[seat] = card;
 }
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "lobby/lobby_model.h"
-#include "options/options_form_controls.h"
+#include "options/options_tabs.h"
 #include "options/qt_lobby_ui.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
@@ -44,9 +44,7 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
   PageControl1->setGeometry(2, 8, 450, 417);
   PageControl1->setStyleSheet(QLatin1String(kTabButtons));
   PageControl1->setFont(SerifFont(16, true));
-  PageControl1->addTab(CreatePlayersTab(), QString());
-  PageControl1->addTab(CreateSettingsTab(), QString());
-  PageControl1->addTab(CreateRecordsTab(), QString());
+  CreateTabs();
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
   SetInitialSettings(Shared);
   CreateLobby();
@@ -54,6 +52,27 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
 }
 
 OptionsForm::~OptionsForm() = default;
+
+// One widget a tab; the frame keeps their controls under the names the handlers use.
+void OptionsForm::CreateTabs() {
+  TabSheet1 = new PlayersTab(this);
+  TabSheet2 = new SettingsTab;
+  TabSheet3 = new RecordsTab(this);
+  PageControl1->addTab(TabSheet1, QString());
+  PageControl1->addTab(TabSheet2, QString());
+  PageControl1->addTab(TabSheet3, QString());
+  Player1 = TabSheet1->Player1, Player2 = TabSheet1->Player2, Player3 = TabSheet1->Player3;
+  HumanName = TabSheet1->HumanName;
+  Partner = TabSheet1->Partner, Opponents = TabSheet1->Opponents;
+  YourNameLabel = TabSheet1->YourNameLabel, StartLabel = TabSheet1->StartLabel;
+  LangLabel = TabSheet2->LangLabel, RusLabel = TabSheet2->RusLabel;
+  EngLabel = TabSheet2->EngLabel, AutoGameLabel = TabSheet2->AutoGameLabel;
+  SpeedLabel = TabSheet2->SpeedLabel, ChangePicLabel = TabSheet2->ChangePicLabel;
+  Table1Label = TabSheet3->Table1Label, Table2Label = TabSheet3->Table2Label;
+  SortGrid1 = TabSheet3->SortGrid1;
+  ConnectPlayersTab();
+  ConnectSettingsTab();
+}
 
 QString OptionsForm::LoadText(int id) const {
   return Module.Text(id + Shared.LanguageOffset);
@@ -122,12 +141,6 @@ bool OptionsForm::eventFilter(QObject* watched, QEvent* event) {
 void OptionsForm::closeEvent(QCloseEvent* event) {
   Module.Free();
   event->accept();
-}
-
-void MakeBevel(QWidget* tab, int left, int top, int width) {
-  auto* line = new QFrame(tab);
-  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  line->setGeometry(left, top, width, 2);
 }
 
 }  // namespace orv

@@ -22,7 +22,10 @@ namespace orv {
 
 class EsLabel;
 class LobbyModel;
+class PlayersTab;
 class QtLobbyUi;
+class RecordsTab;
+class SettingsTab;
 struct TableSetup;
 
 class OptionsForm : public QWidget {
@@ -66,7 +69,11 @@ class OptionsForm : public QWidget {
   using TableOpener = std::function<void(const TableSetup&)>;
   void SetTableOpener(TableOpener opener) { tableOpener = std::move(opener); }
 
+  // The frame's tabs, and their controls by the names the handlers use.
   QTabWidget* PageControl1 = nullptr;
+  PlayersTab* TabSheet1 = nullptr;
+  SettingsTab* TabSheet2 = nullptr;
+  RecordsTab* TabSheet3 = nullptr;
   QComboBox* Player1 = nullptr;
   QComboBox* Player2 = nullptr;
   QComboBox* Player3 = nullptr;
@@ -93,15 +100,14 @@ class OptionsForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* CreatePlayersTab();
-  QWidget* CreateSettingsTab();
-  QWidget* CreateRecordsTab();
-  QComboBox* MakePlayerBox(QWidget* tab, int tag, QRect place, const QColor& colour);
+  void CreateTabs();
+  void ConnectPlayersTab();
+  void ConnectSettingsTab();
   void ShowSeatPlayers();
   void ShowSettings();
   void ShowMoveDelay();
   void RusLabelClick();
-  // The lobby's side (options_form_store.cpp): the name box, its keys, the records grid.
+  // The lobby's side (options_form_lobby.cpp): the name box, its keys, the records grid.
   void CreateLobby();
   void HumanNameChange();
   bool LobbyKey(QObject* watched, int key);

@@ -11,6 +11,7 @@
 
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
+#include "options/options_tabs.h"
 #include "options/qt_lobby_ui.h"
 #include "widgets/es_label.h"
 #include "widgets/guarded.h"
@@ -22,30 +23,10 @@ namespace {
 
 constexpr int kKeyF5 = 116;
 constexpr int kKeyF8 = 119;
-constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
 
 std::string ToUtf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-void StyleRecordsGrid(QTableWidget* grid) {
-  grid->setColumnCount(kRecordsColumns);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid->setFont(SerifFont(19, true, true));
-  grid->setStyleSheet(
-      QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
-                     "QHeaderView::section { background: silver; color: black; }"));
-  QHeaderView* header = grid->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setSectionsClickable(true);
-  header->setHighlightSections(false);
-  for (int column = 0; column < kRecordsColumns; ++column)
-    header->resizeSection(column, kColumnWidths[column]);
-  header->setStretchLastSection(true);
 }
 
 }  // namespace
@@ -56,8 +37,6 @@ void OptionsForm::CreateLobby() {
   auto nameChanged = [this] { Guarded(this, [this] { HumanNameChange(); }); };
   connect(HumanName->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
   connect(HumanName, &QComboBox::activated, this, nameChanged);
-  StyleRecordsGrid(SortGrid1);
-  SortGrid1->horizontalHeader()->viewport()->installEventFilter(this);
   ShowRecords();
 }
 
@@ -73,10 +52,7 @@ bool OptionsForm::SaveResults() {
 }
 
 void OptionsForm::ShowNameList() {
-  HumanName->clear();
-  for (const std::string& name : lobby->NameList())
-    HumanName->addItem(QString::fromStdString(name));
-  HumanName->setEditText(QString::fromStdString(Shared.HumanName));
+  TabSheet1->ShowNameList(lobby->NameList(), Shared.HumanName);
 }
 
 // The boxes may have been set by the program without an edit; Start takes what they show.
@@ -149,24 +125,7 @@ bool OptionsForm::RecordsTitleClick(QObject* watched, QEvent* event) {
 }
 
 void OptionsForm::ShowRecords() {
-  const std::vector<RecordsRow>& rows = lobby->Records().Rows();
-  SortGrid1->clearContents();
-  SortGrid1->setRowCount(int(rows.size()));
-  for (int row = 0; row < int(rows.size()); ++row) {
-    for (int column = 0; column < kRecordsColumns; ++column) {
-      auto* item =
-          new QTableWidgetItem(QString::fromStdString(rows[std::size_t(row)][std::size_t(column)]));
-      item->setTextAlignment(Qt::AlignCenter);
-      SortGrid1->setItem(row, column, item);
-    }
-  }
-  if (const auto selected = lobby->SelectedRow();
-      selected && *selected >= 1 && *selected <= rows.size()) {
-    SortGrid1->selectRow(int(*selected) - 1);
-    SortGrid1->scrollToItem(SortGrid1->item(int(*selected) - 1, 0));
-  } else {
-    SortGrid1->setCurrentCell(-1, -1);
-  }
+  TabSheet3->ShowRecords(lobby->Records().Rows(), lobby->SelectedRow());
 }
 
 }  // namespace orv

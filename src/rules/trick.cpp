@@ -1,5 +1,7 @@
 #include "rules/trick.h"
 
+#include <cassert>
+
 namespace orv {
 
 int TrickPosition(const TableState& t) {
@@ -48,6 +50,10 @@ void RemovePlayedCard(TableState& t, Card card) {
   if (s == kHumanSeat) return;
   --t.GroupCount[CardGroup(card)][s];
   SortHand(t, s);
+  // The played card's slot took the last live card, so the sort leaves exactly one
+  // kSortedOut, in the last slot; one more means the hand held a card twice.
+  for (int slot = 1; slot < t.CardsLeft; ++slot)
+    assert(t.Hands[s][slot] != kSortedOut && "a hand sorts without a duplicate");
 }
 
 int TrickWinnerPosition(const std::array<Card, 5>& trick, int ledGroup) {

@@ -89,6 +89,17 @@ TEST(Trick, RemovePlayedCardLeavesTheRestSorted) {
   EXPECT_EQ(t.Hands[1][4], 30);
 }
 
+// A hand that held a card twice is a fault upstream: the Debug build stops there, the
+// Release build plays on with what the sort leaves.
+TEST(TrickDeathTest, AHandHoldingACardTwiceStopsTheDebugBuild) {
+  TableState t;
+  t.CardsLeft = 4;
+  t.CurrentSeat = 1;
+  t.Hands[1] = {0, 3, 18, 18, 30};
+  CountGroups(t, 1);
+  EXPECT_DEBUG_DEATH(RemovePlayedCard(t, 3), "without a duplicate");
+}
+
 TEST(Trick, CollectCreditsTheWinnersTeamAndHandsOverTheLead) {
   TableState t;
   t.CardsLeft = 2;

@@ -1,0 +1,228 @@
+#include "options/options_tabs.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QValidator>
+
+#include "lobby/cp1251.h"
+#include "lobby/game_settings.h"
+#include "widgets/es_label.h"
+#include "widgets/window_look.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+ColorScheme OnOff(bool on) {
+  return on ? ColorScheme::Gold : ColorScheme::Windows;
+}
+
+// The sunken line between groups on a tab.
+void MakeBevel(QWidget* tab, int left, int top, int width) {
+  auto* line = new QFrame(tab);
+  line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  line->setGeometry(left, top, width, 2);
+}
+
+// The store keeps names in Windows-1251: a letter it cannot hold is not taken.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return FitsCp1251(input.toStdString()) ? Acceptable : Invalid;
+  }
+};
+
+void StyleRecordsGrid(QTableWidget* grid) {
+  grid->setColumnCount(kRecordsColumns);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid->setFont(SerifFont(19, true, true));
+  grid->setStyleSheet(
+      QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
+                     "QHeaderView::section { background: silver; color: black; }"));
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  for (int column = 0; column < kRecordsColumns; ++column)
+    header->resizeSection(column, kColumnWidths[column]);
+  header->setStretchLastSection(true);
+}
+
+}  // namespace
+
+PlayersTab::PlayersTab(QObject* keyWatcher) {
+  setObjectName(QStringLiteral("TabSheet1"));
+  const QColor navy(0, 0, 128), maroon(128, 0, 0);
+  Player2 = MakePlayerBox(2, QRect(119, 8, 210, 27), navy, keyWatcher);
+  Partner =
+      MakeEsLabel(this, ColorScheme::Steel, QRect(12, 40, 424, 35), "Partner", SerifFont(24, true));
+  MakeBevel(this, 4, 82, 429);
+  Player1 = MakePlayerBox(1, QRect(4, 100, 210, 27), maroon, keyWatcher);
+  Player3 = MakePlayerBox(3, QRect(226, 100, 210, 27), maroon, keyWatcher);
+  Opponents = MakeEsLabel(this, ColorScheme::Steel, QRect(6, 136, 429, 35), "Opponents",
+                          SerifFont(24, true));
+  MakeBevel(this, 4, 180, 429);
+  HumanName = new QComboBox(this);
+  HumanName->setObjectName(QStringLiteral("HumanName"));
+  HumanName->setEditable(true);
+  HumanName->setInsertPolicy(QComboBox::NoInsert);
+  HumanName->setGeometry(119, 200, 210, 30);
+  HumanName->setFont(SerifFont(19, true, true));
+  HumanName->lineEdit()->setMaxLength(kNameLength);
+  HumanName->setValidator(new NameValidator(HumanName));
+  // A name is used exactly as typed: completing "V" to a registered "Vera" would offer
+  // and then overwrite her saved game.
+  HumanName->setCompleter(nullptr);
+  // A player's key reaches the box or its line edit, whichever holds the focus.
+  HumanName->installEventFilter(keyWatcher);
+  HumanName->lineEdit()->installEventFilter(keyWatcher);
+  QPalette palette = HumanName->palette();
+  palette.setColor(QPalette::Text, navy);
+  HumanName->setPalette(palette);
+  YourNameLabel = MakeEsLabel(this, ColorScheme::Steel, QRect(8, 236, 429, 35), "YourNameLabel",
+                              SerifFont(24, true));
+  MakeBevel(this, 4, 280, 429);
+  StartLabel = MakeEsLabel(this, ColorScheme::Steel, QRect(6, 307, 429, 44), "StartLabel",
+                           SerifFont(24, true));
+  StartLabel->setFont(SerifFont(32, true));
+}
+
+QComboBox* PlayersTab::MakePlayerBox(int tag, QRect place, const QColor& colour,
+                                     QObject* keyWatcher) {
+  auto* box = new QComboBox(this);
+  box->setObjectName(QStringLiteral("Player%1").arg(tag));
+  box->setProperty("Tag", tag);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setGeometry(place);
+  box->setFont(SerifFont(16, true, true));
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, colour);
+  box->setPalette(palette);
+  box->setMaxVisibleItems(kRosterSize);
+  box->lineEdit()->installEventFilter(keyWatcher);
+  return box;
+}
+
+void PlayersTab::ShowCaptions(const LanguageCaptions& c, const QStringList& roster) {
+  Partner->SetCaption(FromUtf8(c.Partner));
+  Opponents->SetCaption(FromUtf8(c.Opponents));
+  YourNameLabel->SetCaption(FromUtf8(c.YourName));
+  StartLabel->SetCaption(FromUtf8(c.Start));
+  for (QComboBox* box : {Player1, Player2, Player3}) {
+    box->clear();
+    box->addItems(roster);
+  }
+}
+
+void PlayersTab::ShowSeatPlayers(const std::array<std::string, 4>& boxes) {
+  QComboBox* shown[4] = {nullptr, Player1, Player2, Player3};
+  for (int seat = 1; seat <= 3; ++seat) shown[seat]->setEditText(FromUtf8(boxes[seat]));
+}
+
+void PlayersTab::ShowNameList(const std::vector<std::string>& names, const std::string& current) {
+  HumanName->clear();
+  for (const std::string& name : names) HumanName->addItem(FromUtf8(name));
+  HumanName->setEditText(FromUtf8(current));
+}
+
+SettingsTab::SettingsTab() {
+  setObjectName(QStringLiteral("TabSheet2"));
+  LangLabel = MakeEsLabel(this, ColorScheme::Steel, QRect(4, 20, 177, 39), "LangLabel",
+                          SerifFont(24, true));
+  LangLabel->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  RusLabel =
+      MakeEsLabel(this, ColorScheme::Gold, QRect(182, 0, 241, 35), "RusLabel", SerifFont(24, true));
+  EngLabel = MakeEsLabel(this, ColorScheme::Windows, QRect(182, 44, 241, 35), "EngLabel",
+                         SerifFont(24, true));
+  MakeBevel(this, 8, 86, 429);
+  AutoGameLabel = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 100, 429, 70), "AutoGameLabel",
+                              SerifFont(19, true));
+  MakeBevel(this, 4, 186, 429);
+  SpeedLabel = MakeEsLabel(this, ColorScheme::Steel, QRect(4, 201, 429, 70), "SpeedLabel",
+                           SerifFont(22, true));
+  MakeBevel(this, 4, 282, 429);
+  ChangePicLabel = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel",
+                               SerifFont(22, true));
+}
+
+void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
+  AutoGameLabel->SetCaption(FromUtf8(c.AutoGame));
+  ChangePicLabel->SetCaption(FromUtf8(c.ChangePic));
+  LangLabel->SetCaption(FromUtf8(c.LangLabel));
+  EngLabel->SetCaption(FromUtf8(c.EngLabel));
+  RusLabel->SetCaption(FromUtf8(c.RusLabel));
+  SpeedLabel->SetCaption(FromUtf8(c.Speed));
+}
+
+void SettingsTab::ShowSettings(const SharedState& shared) {
+  AutoGameLabel->SetScheme(OnOff(shared.AutoGame));
+  ChangePicLabel->SetScheme(OnOff(shared.PictureChange));
+  RusLabel->SetScheme(OnOff(RusLabelSelected(shared)));
+  EngLabel->SetScheme(OnOff(!RusLabelSelected(shared)));
+}
+
+void SettingsTab::ShowSpeed(const QString& caption) {
+  SpeedLabel->SetCaption(caption);
+}
+
+RecordsTab::RecordsTab(QObject* titleWatcher) {
+  setObjectName(QStringLiteral("TabSheet3"));
+  Table1Label = MakeEsLabel(this, ColorScheme::Gold, QRect(8, -2, 429, 35), "Table1Label",
+                            SerifFont(27, true));
+  Table2Label = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 30, 429, 35), "Table2Label",
+                            SerifFont(28, true));
+  SortGrid1 = new QTableWidget(4, 4, this);
+  SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
+  SortGrid1->setGeometry(0, 70, 441, 305);
+  SortGrid1->setFont(SerifFont(16));
+  SortGrid1->verticalHeader()->hide();
+  SortGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SortGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  SortGrid1->horizontalHeader()->setFont(SerifFont(16, true));
+  StyleRecordsGrid(SortGrid1);
+  SortGrid1->horizontalHeader()->viewport()->installEventFilter(titleWatcher);
+}
+
+void RecordsTab::ShowCaptions(const LanguageCaptions& c) {
+  Table1Label->SetCaption(FromUtf8(c.Table1));
+  Table2Label->SetCaption(FromUtf8(c.Table2));
+  QStringList titles;
+  for (const std::string& title : c.ColumnTitles) titles << FromUtf8(title);
+  SortGrid1->setHorizontalHeaderLabels(titles);
+}
+
+void RecordsTab::ShowRecords(const std::vector<RecordsRow>& rows,
+                             std::optional<std::size_t> selected) {
+  SortGrid1->clearContents();
+  SortGrid1->setRowCount(int(rows.size()));
+  for (int row = 0; row < int(rows.size()); ++row) {
+    for (int column = 0; column < kRecordsColumns; ++column) {
+      auto* item = new QTableWidgetItem(FromUtf8(rows[std::size_t(row)][std::size_t(column)]));
+      item->setTextAlignment(Qt::AlignCenter);
+      SortGrid1->setItem(row, column, item);
+    }
+  }
+  if (selected && *selected >= 1 && *selected <= rows.size()) {
+    SortGrid1->selectRow(int(*selected) - 1);
+    SortGrid1->scrollToItem(SortGrid1->item(int(*selected) - 1, 0));
+  } else {
+    SortGrid1->setCurrentCell(-1, -1);
+  }
+}
+
+}  // namespace orv
