@@ -9,6 +9,7 @@
 #include <string>
 
 #include "players/choosers.h"
+#include "support/shared_data.h"
 
 namespace orv {
 namespace {
@@ -132,7 +133,7 @@ struct Sample {
 };
 
 std::vector<Sample> ReadSamples() {
-  std::ifstream in(ORVANEL_SHARED_DATA "/choose-sample.txt");
+  std::ifstream in(test::SharedData("choose-sample.txt"));
   std::vector<Sample> samples;
   std::string line;
   while (std::getline(in, line)) {

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "storage/lh5_framing.h"
+#include "support/shared_data.h"
 
 namespace orv {
 namespace {
 
-const std::filesystem::path kVectors = std::filesystem::path(ORVANEL_SHARED_DATA) / "lh5";
+std::filesystem::path Vectors() {
+  return test::SharedData("lh5");
+}
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -30,8 +33,8 @@ const char* const kInputs[] = {
 TEST(Lh5Vectors, CompressMatchesReferenceEncoder) {
   for (const char* name : kInputs) {
     SCOPED_TRACE(name);
-    const auto input = ReadFile(kVectors / "in" / name);
-    const auto expected = ReadFile(kVectors / "ar002" / (std::string(name) + ".lh5"));
+    const auto input = ReadFile(Vectors() / "in" / name);
+    const auto expected = ReadFile(Vectors() / "ar002" / (std::string(name) + ".lh5"));
     EXPECT_EQ(CompressBytes(input), expected);
   }
 }
@@ -40,8 +43,8 @@ TEST(Lh5Vectors, DecompressReadsEveryEncoder) {
   for (const char* encoder : {"ar002", "jlha"}) {
     for (const char* name : kInputs) {
       SCOPED_TRACE(std::string(encoder) + "/" + name);
-      const auto input = ReadFile(kVectors / "in" / name);
-      const auto framed = ReadFile(kVectors / encoder / (std::string(name) + ".lh5"));
+      const auto input = ReadFile(Vectors() / "in" / name);
+      const auto framed = ReadFile(Vectors() / encoder / (std::string(name) + ".lh5"));
       EXPECT_EQ(DecompressBytes(framed), input);
     }
   }
