@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/cards.h"
+#include "rules/picture_sizes.h"
 #include "rules/ports.h"
 #include "rules/table_state.h"
 
@@ -39,13 +40,13 @@ class TableScreen {
   static constexpr int kWindowWidth = 750;
   static constexpr int kWindowHeight = 560;
   static constexpr int kHandTop = 394;
-  static constexpr int kCardWidth = 71;
-  static constexpr int kCardHeight = 96;
+  static constexpr int kCardWidth = orv::kCardWidth;
+  static constexpr int kCardHeight = orv::kCardHeight;
   static constexpr int kHandStep = 89;    // base distance between hand pictures
   static constexpr int kGroupShift = 16;  // what one step of LayOutHand moves a picture
   static constexpr int kScoreTop = 295;
-  static constexpr int kScoreWidth = 97;
-  static constexpr int kScoreHeight = 71;
+  static constexpr int kScoreWidth = orv::kScoreCardWidth;
+  static constexpr int kScoreHeight = orv::kScoreCardHeight;
   static constexpr int kScore13Left = 17;
   static constexpr int kScore24Left = 628;
   static constexpr int kTrickLeft[5] = {0, 243, 336, 429, 336};  // Card1..Card4

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/picture_sizes.h"
 #include "rules/ports.h"
 #include "rules/text_ids.h"
 
@@ -30,13 +31,13 @@ namespace orv {
 
 class ResourceModule : public Texts {
  public:
-  static constexpr int kCardWidth = 71;
-  static constexpr int kCardHeight = 96;
-  static constexpr int kScoreCardWidth = 97;
-  static constexpr int kScoreCardHeight = 71;
-  static constexpr int kPlayerWidth = 200;
-  static constexpr int kPlayerHeight = 150;
-  static constexpr int kCursorSize = 32;
+  static constexpr int kCardWidth = orv::kCardWidth;
+  static constexpr int kCardHeight = orv::kCardHeight;
+  static constexpr int kScoreCardWidth = orv::kScoreCardWidth;
+  static constexpr int kScoreCardHeight = orv::kScoreCardHeight;
+  static constexpr int kPlayerWidth = orv::kPlayerWidth;
+  static constexpr int kPlayerHeight = orv::kPlayerHeight;
+  static constexpr int kCursorSize = orv::kCursorSize;
   static constexpr int kMaxTextLength = 254;  // characters; longer entries are cut
   static constexpr int kPlayers = 25;
   static constexpr int kVariants = 3;

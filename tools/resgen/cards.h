@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QImage>
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
+#include "rules/picture_sizes.h"
+
+using orv::kCardHeight;
+using orv::kCardWidth;
 
 // The plain colour of every card face. The table's see-through mark drops the colour
 // of a card's lower-left pixel, so that pixel always has this colour.

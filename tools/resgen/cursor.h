@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPoint>
 
-constexpr int kCursorSize = 32;
+#include "rules/picture_sizes.h"
+
+using orv::kCursorSize;
 
 // The hot spot, at the tip of the index finger, in 1x pixels.
 constexpr QPoint kCursorHotSpot(10, 1);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "portraits_parts.h"
+#include "rules/picture_sizes.h"
 
 namespace orv::portraits {
 
@@ -158,7 +159,7 @@ void Paint(QPainter& p, const Look& look, Mood mood, int player) {
 }  // namespace orv::portraits
 
 QImage DrawPortrait(int player, int variant) {
-  QImage image(200, 150, QImage::Format_RGB32);
+  QImage image(orv::kPlayerWidth, orv::kPlayerHeight, QImage::Format_RGB32);
   image.fill(QColor(128, 128, 128));
   if (player < 1 || player > 25 || variant < 1 || variant > 3) return image;
   QPainter p(&image);

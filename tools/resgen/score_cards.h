@@ -10,8 +10,10 @@
 
 #include <QImage>
 
-constexpr int kScoreCardWidth = 97;
-constexpr int kScoreCardHeight = 71;
+#include "rules/picture_sizes.h"
+
+using orv::kScoreCardHeight;
+using orv::kScoreCardWidth;
 
 // Score card 0 or 61..64 at `scale` times 97x71.
 QImage DrawScoreCard(int number, int scale);
