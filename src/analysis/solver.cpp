@@ -1,0 +1,616 @@
+#include "analysis/solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+#include "rules/trick.h"
+
+namespace orv {
+
+// What the search asks of the rules, asked once and kept in tables.
+struct Solver::RuleTables {
+  // Groups a seat may play: [0 leading, 1 + led group][on the opening side][held groups].
+  std::array<std::array<std::array<std::uint8_t, 16>, 2>, 5> allowedGroups{};
+  std::array<CardSet, 16> groupsSet{};  // the cards of a set of groups
+  // [led group][winning card][card]: the card takes the trick from the winning card.
+  std::array<std::array<std::array<bool, 33>, 33>, 4> beats{};
+};
+
+namespace {
+
+Solver::RuleTables BuildRuleTables() {
+  Solver::RuleTables r;
+  for (int groups = 0; groups < 16; ++groups)
+    for (int g = 0; g < kGroups; ++g)
+      if (groups & (1 << g)) r.groupsSet[groups] |= GroupSet(g);
+  // Seat 1 holds the strongest card of each held group; whether it may play a group is
+  // IsLegalCard's answer for that card.
+  for (int situation = 0; situation <= kGroups; ++situation) {
+    for (int openingSide = 0; openingSide < 2; ++openingSide) {
+      for (int held = 0; held < 16; ++held) {
+        TableState t;
+        t.OpeningTeam13 = std::uint8_t(openingSide);
+        t.LedGroup = std::uint8_t(situation == 0 ? 0 : situation - 1);
+        for (int g = 0; g < kGroups; ++g)
+          if (held & (1 << g)) t.Hands[1][++t.CardsLeft] = GroupFirstCard(g);
+        const int position = situation == 0 ? 1 : 2;
+        for (int g = 0; g < kGroups; ++g)
+          if ((held & (1 << g)) && IsLegalCard(t, 1, position, GroupFirstCard(g)))
+            r.allowedGroups[situation][openingSide][held] |= std::uint8_t(1 << g);
+      }
+    }
+  }
+  for (int led = 0; led < kGroups; ++led) {
+    for (Card winning = 1; winning <= kDeckSize; ++winning) {
+      for (Card card = 1; card <= kDeckSize; ++card) {
+        const std::array<Card, 5> twoCards = {0, winning, card, 0, 0};
+        r.beats[led][winning][card] = card != winning && TrickWinnerPosition(twoCards, led) == 2;
+      }
+    }
+  }
+  return r;
+}
+
+// Built on first use, so no other file's start-up code can find them empty.
+const Solver::RuleTables& Rules() {
+  static const Solver::RuleTables tables = BuildRuleTables();
+  return tables;
+}
+
+// Runs: two or more cards of one group next to each other and equal in points (the
+// queens, the jacks, and the nine, eight and seven of every group). Only inside a run can
+// two cards stand for each other.
+constexpr int CountRuns() {
+  int count = 0;
+  for (Card card = 1; card < kDeckSize; ++card)
+    if (CardGroup(Card(card + 1)) == CardGroup(card) &&
+        CardPoints(Card(card + 1)) == CardPoints(card) &&
+        (card == 1 || CardGroup(Card(card - 1)) != CardGroup(card) ||
+         CardPoints(Card(card - 1)) != CardPoints(card)))
+      ++count;
+  return count;
+}
+constexpr int kRunCount = CountRuns();
+
+struct CardTables {
+  std::array<int, 33> points{};
+  std::array<std::array<std::uint8_t, 256>, 4> bytePoints{};  // points of a set, byte by byte
+  std::array<int, kRunCount> runShift{};                      // bit of the run's strongest card
+  std::array<CardSet, kRunCount> runMask{};  // the run's width in low bits (at most four)
+  // For four-bit slices of a run: packed[live] has as many low bits as `live`;
+  // compress[live][x] packs the bits of x that lie in `live` into the low bits, in
+  // order; repeats[inPlay][hand] marks the cards of `hand` whose next stronger card in
+  // play is also in `hand`.
+  std::array<std::uint8_t, 16> packed{};
+  std::array<std::array<std::uint8_t, 16>, 16> compress{};
+  std::array<std::array<std::uint8_t, 16>, 16> repeats{};
+};
+
+constexpr CardTables BuildCardTables() {
+  CardTables t;
+  for (Card card = 0; card <= kDeckSize; ++card) t.points[card] = CardPoints(card);
+  for (int byte = 0; byte < 4; ++byte)
+    for (int bits = 0; bits < 256; ++bits)
+      for (int b = 0; b < 8; ++b)
+        if (bits & (1 << b))
+          t.bytePoints[byte][bits] =
+              std::uint8_t(t.bytePoints[byte][bits] + CardPoints(Card(8 * byte + b + 1)));
+  int run = 0;
+  for (Card card = 1; card <= kDeckSize;) {
+    Card end = card;
+    while (end < kDeckSize && CardGroup(Card(end + 1)) == CardGroup(card) &&
+           CardPoints(Card(end + 1)) == CardPoints(card))
+      ++end;
+    if (end > card) {
+      t.runShift[run] = card - 1;
+      t.runMask[run] = (CardSet{1} << (end - card + 1)) - 1;
+      ++run;
+    }
+    card = Card(end + 1);
+  }
+  for (int live = 0; live < 16; ++live) {
+    int count = 0;
+    for (int x = 0; x < 16; ++x) {
+      int packedBits = 0, at = 0, previousOwn = 0;
+      for (int b = 0; b < 4; ++b) {
+        if (!(live & (1 << b))) continue;
+        if (x & (1 << b)) packedBits |= 1 << at;
+        ++at;
+        if ((x & (1 << b)) && previousOwn) t.repeats[live][x] |= std::uint8_t(1 << b);
+        previousOwn = x & (1 << b);
+      }
+      t.compress[live][x] = std::uint8_t(packedBits);
+      count = at;
+    }
+    t.packed[live] = std::uint8_t((1 << count) - 1);
+  }
+  return t;
+}
+
+constexpr CardTables kCards = BuildCardTables();
+
+// The cards of the runs other than their strongest.
+constexpr CardSet RunTails() {
+  CardSet tails = 0;
+  for (int i = 0; i < kRunCount; ++i)
+    tails |= (kCards.runMask[i] & ~CardSet{1}) << kCards.runShift[i];
+  return tails;
+}
+constexpr CardSet kRunTails = RunTails();
+static_assert(kRunCount == 6);
+static_assert(kCards.runMask[0] == 0xF && kCards.runShift[0] == 0);  // the queens
+
+constexpr std::uint64_t kCancelCheckInterval = 4096;
+
+Card LowestCard(CardSet cards) {
+  return Card(std::countr_zero(cards) + 1);
+}
+CardSet LowestBit(CardSet cards) {
+  return cards & (~cards + 1);
+}
+
+int HeldGroups(CardSet hand) {
+  return (hand & GroupSet(0) ? 1 : 0) | (hand & GroupSet(1) ? 2 : 0) |
+         (hand & GroupSet(2) ? 4 : 0) | (hand & GroupSet(3) ? 8 : 0);
+}
+
+int PointsOf(CardSet cards) {
+  const auto& t = kCards.bytePoints;
+  return t[0][cards & 0xFF] + t[1][(cards >> 8) & 0xFF] + t[2][(cards >> 16) & 0xFF] +
+         t[3][cards >> 24];
+}
+
+// Points a side is sure to take: its trumps above every trump of the other side win
+// whatever trick they fall into, and every card is played before the deal ends.
+int SurePoints(CardSet side, CardSet otherSide) {
+  const CardSet trumps = side & GroupSet(kTrumpGroup);
+  const CardSet otherTrumps = otherSide & GroupSet(kTrumpGroup);
+  return PointsOf(otherTrumps ? trumps & (LowestBit(otherTrumps) - 1) : trumps);
+}
+
+// The key of the hands. Within every run the cards still in play are moved to its strong
+// end, in their order: positions that differ only in which cards of a run have gone play
+// alike, and so share one key.
+TableKey CanonicalKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
+  TableKey key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3], hands[2] | hands[3],
+               tag};
+  for (int i = 0; i < kRunCount; ++i) {
+    const int shift = kCards.runShift[i];
+    const CardSet mask = kCards.runMask[i];
+    const CardSet live = (key.cards >> shift) & mask;
+    const CardSet packed = kCards.packed[live];
+    if (live == packed) continue;
+    const auto& compress = kCards.compress[live];
+    key.cards = (key.cards & ~(mask << shift)) | packed << shift;
+    key.plane1 = (key.plane1 & ~(mask << shift)) | CardSet{compress[(key.plane1 >> shift) & mask]}
+                                                       << shift;
+    key.plane2 = (key.plane2 & ~(mask << shift)) | CardSet{compress[(key.plane2 >> shift) & mask]}
+                                                       << shift;
+  }
+  return key;
+}
+
+// The place of a card of `hands` in their canonical key.
+Card CanonicalCard(const std::array<CardSet, 4>& hands, Card card) {
+  const CardSet bit = CardBit(card);
+  for (int i = 0; i < kRunCount; ++i) {
+    const CardSet run = kCards.runMask[i] << kCards.runShift[i];
+    if ((run & bit) == 0) continue;
+    const CardSet stronger = (hands[0] | hands[1] | hands[2] | hands[3]) & run & (bit - 1);
+    return LowestCard(LowestBit(run) << CountCards(stronger));
+  }
+  return card;
+}
+
+// The card of `hands` that stands at a card's place in their canonical key.
+Card ActualCard(const std::array<CardSet, 4>& hands, Card canonical) {
+  const CardSet bit = CardBit(canonical);
+  for (int i = 0; i < kRunCount; ++i) {
+    const CardSet run = kCards.runMask[i] << kCards.runShift[i];
+    if ((run & bit) == 0) continue;
+    CardSet live = (hands[0] | hands[1] | hands[2] | hands[3]) & run;
+    for (CardSet slot = LowestBit(run); slot != bit; slot <<= 1) live &= live - 1;
+    return live ? LowestCard(live) : kNoCard;
+  }
+  return canonical;
+}
+
+}  // namespace
+
+Solver::Solver() : rules(&Rules()), replies(std::make_unique<Replies>()) {
+  replies->fill(kNoCard);
+}
+
+void Solver::Clear() {
+  table.Clear();
+  nearTable.Clear();
+  replies->fill(kNoCard);
+}
+
+std::size_t Solver::MemoryBytes() const {
+  return sizeof(Solver) + sizeof(Replies) + table.Bytes() + nearTable.Bytes();
+}
+
+bool Solver::Load(const SolverPosition& p) {
+  aborted = false;
+  if (!IsSolvable(p)) return false;
+  nodes = 0;
+  nextCancelCheck = kCancelCheckInterval;
+  for (int s = 0; s < kSeats; ++s) hands[s] = p.hands[s + 1];
+  trick = {};
+  winner = {};
+  leader = p.leader - 1;
+  for (int position = 1; position <= p.trickCount; ++position) {
+    hands[(leader + position - 1) & 3] |= CardBit(p.trick[position]);  // Place takes it out
+    Place(position, p.trick[position]);
+  }
+  openingTeam = p.opening13 ? 0 : 1;
+  cardsLeft = CountCards(p.hands[SeatToPlay(p)]);
+  inPlay = hands[0] | hands[1] | hands[2] | hands[3];
+  for (int position = 1; position <= p.trickCount; ++position) inPlay |= CardBit(trick[position]);
+  pointsInPlay = PointsInPlay(p);
+  taken13 = p.points13;
+  taken24 = p.points24;
+  return true;
+}
+
+bool Solver::CheckCancel() {
+  if (++nodes < nextCancelCheck) return aborted;
+  nextCancelCheck = nodes + kCancelCheckInterval;
+  if (cancel && cancel->load(std::memory_order_relaxed)) aborted = true;
+  return aborted;
+}
+
+CardSet Solver::LegalCards(int seatIndex, int position) const {
+  const CardSet hand = hands[seatIndex];
+  const int situation = position == 1 ? 0 : ledGroup + 1;
+  const int openingSide = (seatIndex & 1) == openingTeam ? 1 : 0;
+  return hand & rules->groupsSet[rules->allowedGroups[situation][openingSide][HeldGroups(hand)]];
+}
+
+// The legal cards less those equivalent to a stronger card of the same hand: cards
+// equal in points are next to each other only inside a run, and there a card repeats its
+// hand's stronger card when no other card in play lies between them.
+CardSet Solver::Representatives(CardSet legal, CardSet hand) const {
+  // Most hands hold no two cards of a run close enough; a quick look settles those.
+  if ((legal & kRunTails & (hand << 1 | hand << 2 | hand << 3)) == 0) return legal;
+  CardSet repeated = 0;
+  for (int i = 0; i < kRunCount; ++i) {
+    const int shift = kCards.runShift[i];
+    const CardSet mask = kCards.runMask[i];
+    repeated |= CardSet{kCards.repeats[(inPlay >> shift) & mask][(hand >> shift) & mask]} << shift;
+  }
+  return legal & ~repeated;
+}
+
+std::size_t Solver::ReplySlot(int seatIndex, int position) const {
+  std::uint64_t h =
+      (std::uint64_t{hands[seatIndex]} << 8 | std::uint64_t(seatIndex << 2 | (position - 1))) *
+      0x9E3779B97F4A7C15ull;
+  if (position > 1) {
+    const int w = winner[position - 1];
+    const bool partnerWinning = ((leader + w - 1) & 1) == (seatIndex & 1);
+    h ^= (std::uint64_t{trick[w]} | std::uint64_t{partnerWinning} << 8 |
+          std::uint64_t(ledGroup) << 16) *
+         0xC2B2AE3D27D4EB4Full;
+  }
+  return std::size_t(h >> (64 - kReplyBits));
+}
+
+int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second,
+                       Moves& moves) const {
+  const CardSet partner = hands[(seatIndex + 2) & 3];
+  const CardSet opponent1 = hands[(seatIndex + 1) & 3];
+  const CardSet opponent2 = hands[(seatIndex + 3) & 3];
+  int count = 0;
+  if (position == 1) {
+    // Leading: a card nothing outside the hand beats, then a lead to the partner's top
+    // card of the group (either only when no opponent can trump it), then the cheapest.
+    const CardSet trumps = GroupSet(kTrumpGroup);
+    for (int g = 0; g < kGroups; ++g) {
+      const CardSet group = GroupSet(g);
+      if ((cards & group) == 0) continue;
+      const bool ruffable =
+          g != kTrumpGroup && (((opponent1 & group) == 0 && (opponent1 & trumps)) ||
+                               ((opponent2 & group) == 0 && (opponent2 & trumps)));
+      const CardSet top = LowestBit((partner | opponent1 | opponent2) & group);
+      for (CardSet rest = cards & group; rest; rest &= rest - 1) {
+        const CardSet bit = LowestBit(rest);
+        const int points = kCards.points[LowestCard(bit)];
+        int score = 100 - points;
+        if (!ruffable && (top & (bit - 1)) == 0)
+          score = 350 + points;
+        else if (!ruffable && (top & partner))
+          score = 300 + points;
+        moves[count++] = {LowestCard(bit), score};
+      }
+    }
+  } else {
+    // Following: points on a trick the partner holds, then a card that takes the trick
+    // for good, then a card that takes it for now, then the cheapest card to lose.
+    const Card winning = trick[winner[position - 1]];
+    const bool partnerWinning = ((leader + winner[position - 1] - 1) & 1) == (seatIndex & 1);
+    const auto& beats = rules->beats[ledGroup];
+    Card threat = kNoCard;  // the strongest card an opponent still to play can put on
+    if (position <= 3) {
+      for (CardSet rest = LegalCards((seatIndex + 1) & 3, position + 1); rest; rest &= rest - 1)
+        if (!threat || beats[threat][LowestCard(rest)]) threat = LowestCard(rest);
+    }
+    const bool partnerHolds = partnerWinning && (!threat || !beats[winning][threat]);
+    for (CardSet rest = cards; rest; rest &= rest - 1) {
+      const Card card = LowestCard(rest);
+      const int points = kCards.points[card];
+      int score = 100 - points;
+      if (partnerHolds)
+        score = 400 + points;
+      else if (beats[winning][card])
+        score = !threat || !beats[card][threat] ? 350 + points : 200 - points;
+      moves[count++] = {card, score};
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    if (moves[i].card == first)
+      moves[i].score = 1002;
+    else if (moves[i].card == second)
+      moves[i].score = 1001;
+  }
+  for (int i = 1; i < count; ++i) {
+    const Move m = moves[i];
+    int j = i;
+    for (; j > 0 && moves[j - 1].score < m.score; --j) moves[j] = moves[j - 1];
+    moves[j] = m;
+  }
+  return count;
+}
+
+void Solver::Place(int position, Card card) {
+  hands[(leader + position - 1) & 3] ^= CardBit(card);
+  trick[position] = card;
+  if (position == 1) {
+    ledGroup = CardGroup(card);
+    winner[1] = 1;
+  } else {
+    const int before = winner[position - 1];
+    winner[position] =
+        rules->beats[ledGroup][trick[before]][card] ? std::uint8_t(position) : std::uint8_t(before);
+  }
+}
+
+void Solver::Unplace(int position, Card card) {
+  trick[position] = kNoCard;
+  hands[(leader + position - 1) & 3] ^= CardBit(card);
+}
+
+int Solver::LastTrick() const {
+  std::array<Card, 5> last{};
+  CardSet cards = 0;
+  int winning = 1;
+  for (int position = 1; position <= kSeats; ++position) {
+    last[position] = LowestCard(hands[(leader + position - 1) & 3]);
+    cards |= CardBit(last[position]);
+    if (rules->beats[CardGroup(last[1])][last[winning]][last[position]]) winning = position;
+  }
+  assert(winning == TrickWinnerPosition(last, CardGroup(last[1])));
+  return ((leader + winning - 1) & 1) == 0 ? PointsOf(cards) : 0;
+}
+
+// The last two tricks, card by card, with neither the table nor any ordering: the first
+// of them can be played in at most sixteen ways, and the second then plays itself.
+int Solver::LastTwoTricks(int position, int alpha, int beta) {
+  ++nodes;
+  const int seatIndex = (leader + position - 1) & 3;
+  const bool maximising = (seatIndex & 1) == 0;
+  int best = maximising ? -1 : kDeckPoints + 1;
+  for (CardSet rest = LegalCards(seatIndex, position); rest; rest &= rest - 1) {
+    const Card card = LowestCard(rest);
+    Place(position, card);
+    int value;
+    if (position < 4) {
+      value = LastTwoTricks(position + 1, alpha, beta);
+    } else {
+      const int savedLeader = leader;
+      leader = (leader + winner[4] - 1) & 3;
+      const CardSet played =
+          CardBit(trick[1]) | CardBit(trick[2]) | CardBit(trick[3]) | CardBit(trick[4]);
+      value = ((leader & 1) == 0 ? PointsOf(played) : 0) + LastTrick();
+      leader = savedLeader;
+    }
+    Unplace(position, card);
+    if (maximising) {
+      best = std::max(best, value);
+      alpha = std::max(alpha, best);
+    } else {
+      best = std::min(best, value);
+      beta = std::min(beta, best);
+    }
+    if (alpha >= beta) break;
+  }
+  return best;
+}
+
+int Solver::CompleteTrick(int alpha, int beta) {
+  assert(winner[4] == TrickWinnerPosition(trick, ledGroup));
+  const int winnerSeat = (leader + winner[4] - 1) & 3;
+  const CardSet played =
+      CardBit(trick[1]) | CardBit(trick[2]) | CardBit(trick[3]) | CardBit(trick[4]);
+  const int points = PointsOf(played);
+  assert(points == TrickPoints(trick));
+  const int gain = (winnerSeat & 1) == 0 ? points : 0;
+  if (cardsLeft == 1) return gain;
+  const std::array<Card, 5> saved = trick;
+  const std::array<std::uint8_t, 5> savedWinner = winner;
+  const int savedLeader = leader;
+  const int savedLed = ledGroup;
+  leader = winnerSeat;
+  --cardsLeft;
+  inPlay &= ~played;
+  pointsInPlay -= points;
+  trick = {};
+  const int value = gain + SearchTrickStart(alpha - gain, beta - gain);
+  trick = saved;
+  winner = savedWinner;
+  leader = savedLeader;
+  ledGroup = savedLed;
+  ++cardsLeft;
+  inPlay |= played;
+  pointsInPlay += points;
+  return value;
+}
+
+int Solver::SearchAfter(int position, int alpha, int beta) {
+  return position < 4 ? SearchNode(position + 1, alpha, beta, kNoCard, nullptr)
+                      : CompleteTrick(alpha, beta);
+}
+
+TableKey Solver::Key() const {
+  return CanonicalKey(hands, std::uint8_t(leader | (openingTeam == 0 ? 4 : 0)));
+}
+
+int Solver::SearchTrickStart(int alpha, int beta) {
+  if (cardsLeft == 1) return LastTrick();
+  int lower = SurePoints(hands[0] | hands[2], hands[1] | hands[3]);
+  int upper = pointsInPlay - SurePoints(hands[1] | hands[3], hands[0] | hands[2]);
+  if (lower >= beta) return lower;
+  if (upper <= alpha) return upper;
+  Card bestLead = kNoCard;
+  const TableKey key = Key();
+  TranspositionTable& memory = cardsLeft <= 3 ? nearTable : table;
+  if (const TableEntry* e = memory.Find(key)) {
+    lower = std::max<int>(lower, e->lower);
+    upper = std::min<int>(upper, e->upper);
+    if (e->bestLead != kNoCard) bestLead = ActualCard(hands, e->bestLead);
+  }
+  // The bounds may decide the window already; otherwise they narrow it.
+  if (lower >= beta || lower == upper) return lower;
+  if (upper <= alpha) return upper;
+  const int a = std::max(alpha, lower);
+  const int b = std::min(beta, upper);
+  Card best = kNoCard;
+  // Two tricks from the end a plain search without ordering costs less than an ordered one.
+  const int value = cardsLeft == 2 ? LastTwoTricks(1, a, b) : SearchNode(1, a, b, bestLead, &best);
+  if (aborted) return 0;
+  if (value <= a)
+    upper = value;
+  else if (value >= b)
+    lower = value;
+  else
+    lower = upper = value;
+  // A lead is worth keeping when it did better than the window's bound for its side.
+  const bool maximising = (leader & 1) == 0;
+  if (maximising ? value <= a : value >= b) best = kNoCard;
+  memory.Store(key, lower, upper, best ? CanonicalCard(hands, best) : kNoCard);
+  return value;
+}
+
+int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* bestCard) {
+  if (CheckCancel()) return 0;
+  const int seatIndex = (leader + position - 1) & 3;
+  const bool maximising = (seatIndex & 1) == 0;
+  const CardSet cards = Representatives(LegalCards(seatIndex, position), hands[seatIndex]);
+  if ((cards & (cards - 1)) == 0) {  // a single card to try
+    const Card card = LowestCard(cards);
+    Place(position, card);
+    const int value = SearchAfter(position, alpha, beta);
+    Unplace(position, card);
+    if (bestCard) *bestCard = card;
+    return aborted ? 0 : value;
+  }
+  const std::size_t slot = ReplySlot(seatIndex, position);
+  Moves moves;
+  const int count = OrderMoves(seatIndex, position, cards, first, (*replies)[slot], moves);
+  int best = maximising ? -1 : kDeckPoints + 1;
+  Card bestMove = kNoCard;
+  for (int i = 0; i < count; ++i) {
+    const Card card = moves[i].card;
+    Place(position, card);
+    int value;
+    // The first card gets the whole window; the others are tested against the best so
+    // far with a null window and searched again only when they beat it.
+    if (i == 0) {
+      value = SearchAfter(position, alpha, beta);
+    } else if (maximising) {
+      value = SearchAfter(position, alpha, alpha + 1);
+      if (value > alpha && value < beta && !aborted) value = SearchAfter(position, value - 1, beta);
+    } else {
+      value = SearchAfter(position, beta - 1, beta);
+      if (value < beta && value > alpha && !aborted)
+        value = SearchAfter(position, alpha, value + 1);
+    }
+    Unplace(position, card);
+    if (aborted) return 0;
+    if (maximising ? value > best : value < best) {
+      best = value;
+      bestMove = card;
+    }
+    if (maximising)
+      alpha = std::max(alpha, best);
+    else
+      beta = std::min(beta, best);
+    if (alpha >= beta) {
+      (*replies)[slot] = bestMove;
+      break;
+    }
+  }
+  if (bestCard) *bestCard = bestMove;
+  return best;
+}
+
+int Solver::Exact(int position, int guess) {
+  if (guess < 0) return SearchAfter(position, -1, pointsInPlay + 1);
+  constexpr int kAspiration = 8;  // half the window around the guess
+  const int low = std::max(-1, guess - kAspiration);
+  const int high = std::min(pointsInPlay + 1, guess + kAspiration);
+  const int value = SearchAfter(position, low, high);
+  if (value <= low) return SearchAfter(position, -1, value + 1);
+  if (value >= high) return SearchAfter(position, value - 1, pointsInPlay + 1);
+  return value;
+}
+
+int Solver::Convert(int value13, int seatIndex) const {
+  return (seatIndex & 1) == 0 ? taken13 + value13 : taken24 + pointsInPlay - value13;
+}
+
+std::array<int, 33> Solver::SolveAllCards(const SolverPosition& p) {
+  std::array<int, 33> result;
+  result.fill(kNotPlayable);
+  if (!Load(p)) return result;
+  const int position = p.trickCount + 1;
+  const int seatIndex = (leader + position - 1) & 3;
+  const CardSet legal = LegalCards(seatIndex, position);
+  const CardSet searched = Representatives(legal, hands[seatIndex]);
+  Moves moves;
+  const int count = OrderMoves(seatIndex, position, searched, kNoCard, kNoCard, moves);
+  // Each card is valued exactly, the ones after the first in a window around the value
+  // of the card before.
+  int previous = -1;
+  for (int i = 0; i < count && !aborted; ++i) {
+    Place(position, moves[i].card);
+    const int value = Exact(position, previous);
+    previous = value;
+    Unplace(position, moves[i].card);
+    if (!aborted) result[moves[i].card] = Convert(value, seatIndex);
+  }
+  if (aborted) {
+    result.fill(kNotPlayable);
+    return result;
+  }
+  // An equivalent card is worth what the stronger card it stands with is worth.
+  for (CardSet rest = legal & ~searched; rest; rest &= rest - 1) {
+    const Card card = LowestCard(rest);
+    const CardSet stronger = searched & GroupSet(CardGroup(card)) & (CardBit(card) - 1);
+    result[card] = result[32 - std::countl_zero(stronger)];
+  }
+  return result;
+}
+
+int Solver::SolveBest(const SolverPosition& p) {
+  if (!Load(p)) return kNotPlayable;
+  const int position = p.trickCount + 1;
+  const int seatIndex = (leader + position - 1) & 3;
+  const int value = position == 1 ? SearchTrickStart(-1, pointsInPlay + 1)
+                                  : SearchNode(position, -1, pointsInPlay + 1, kNoCard, nullptr);
+  return aborted ? kNotPlayable : Convert(value, seatIndex);
+}
+
+}  // namespace orv

@@ -1,0 +1,160 @@
+// The exact solver: with every hand open, the card points each side ends the deal with
+// when all four seats play best from a position.
+//
+// Search. Minimax over single cards: seats 1 and 3 maximise the points their side takes
+// from the current trick to the end of the deal (0..the points still in play), seats 2
+// and 4 minimise them. A trick's points are counted when its fourth card falls, so every
+// node's value is what seats 1 and 3 take from there on. Alpha-beta, fail-soft, with a
+// null window for every card after the first (principal variation search). At the root
+// each card of the seat to play is valued exactly, the cards after the first in a window
+// around the value of the card before, searched again wider when it falls outside.
+//
+// Rules. The legal cards, the trick's winner and the card points come from the rules
+// library: IsLegalCard decides by the card's group, the groups the hand holds, whether
+// the seat leads and whether it sits on the side that opened the deal; the trick's winner
+// by which card beats which under the led group (TrickWinnerPosition); the points card by
+// card (CardPoints). The search reads their answers from small tables filled by calling
+// them for every case, so each rule is still written once; a debug build checks every
+// trick against TrickWinnerPosition and TrickPoints.
+//
+// Bounds, at the start of every trick before anything else:
+//  - sure points: a side's trumps above every trump of the other side win whatever trick
+//    they fall into, so their points go to that side whatever happens;
+//  - the transposition tables (transposition_table.h): a lower and an upper bound per
+//    position, keyed by the four hands, the leader and the opening side. The cards of a
+//    run (next to each other in one group and equal in points) are keyed by their order,
+//    not by their names, so positions that differ only in which card of a run has gone
+//    share an entry. Two tables of fixed size: 16 MiB for positions with four or more
+//    tricks left, and 1 MiB, small enough to stay in the processor's cache, for the last
+//    three.
+// A bound that decides the window ends the search of the position there; otherwise it
+// narrows the window.
+//
+// Fewer cards to try: two cards of one hand, of one group and equal in points, with no
+// card still in play between them (in a hand or in the current trick), do the same in
+// every line of play, so only the stronger is searched.
+//
+// Move ordering, so that the first card tried is usually the best: leading, the table's
+// best lead, then the lead that last refuted a window for this hand, then a card nothing
+// outside the hand beats, a lead to the partner's winning card, the cheapest lead;
+// following, the card that last refuted a window for this hand against the same winning
+// card, then points on a trick the partner holds, a card that takes the trick for good,
+// one that takes it for now, the cheapest card to lose.
+//
+// The last two tricks are searched plainly, without ordering, below the tables' look-up;
+// the last trick is counted directly.
+//
+// Memory: about 17 MiB, allocated when the Solver is made, so make it once and reuse it;
+// nothing is allocated while searching. A search can be cancelled through an atomic flag
+// read every 4096 nodes.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "analysis/solver_position.h"
+#include "analysis/transposition_table.h"
+
+namespace orv {
+
+constexpr int kNotPlayable = -1;  // SolveAllCards' value for a card that is not a legal play
+
+class Solver {
+ public:
+  Solver();
+
+  // Forgets what earlier deals taught. Answers do not depend on it (what the tables hold
+  // is true of any deal), but a new deal then has the tables to itself. Positions of one
+  // deal solved one after another share what they learn.
+  void Clear();
+
+  // While *flag is true, solving stops early and Cancelled() says so. Null: never.
+  void SetCancelFlag(const std::atomic<bool>* flag) { cancel = flag; }
+
+  // For each card 1..32: the card points the team of the seat to play ends the deal with
+  // (points already taken included) after playing that card, all four playing best from
+  // there; kNotPlayable for the cards it may not play, and for every card of a position
+  // IsSolvable refuses. Index 0 is unused.
+  std::array<int, 33> SolveAllCards(const SolverPosition& position);
+
+  // The card points the team of the seat to play ends the deal with under best play by
+  // all: the largest value SolveAllCards would give, found with less work
+  // (kNotPlayable when cancelled).
+  int SolveBest(const SolverPosition& position);
+
+  // True when the last solve stopped on the cancel flag: SolveAllCards then answers
+  // kNotPlayable for every card. The solver can go on solving.
+  bool Cancelled() const { return aborted; }
+
+  // Nodes (cards tried) of the last solve.
+  std::uint64_t Nodes() const { return nodes; }
+
+  // Positions stored in the table of deep positions since the last Clear().
+  std::size_t Stored() const { return table.Used(); }
+
+  // All the memory the solver holds.
+  std::size_t MemoryBytes() const;
+
+  struct RuleTables;  // what the search asks of the rules, kept in tables (solver.cpp)
+
+ private:
+  struct Move {
+    Card card;
+    int score;
+  };
+  using Moves = std::array<Move, 8>;
+  static constexpr int kReplyBits = 16;
+  using Replies = std::array<Card, std::size_t{1} << kReplyBits>;
+
+  // False for a position IsSolvable refuses.
+  bool Load(const SolverPosition& position);
+  bool CheckCancel();
+  CardSet LegalCards(int seatIndex, int position) const;
+  CardSet Representatives(CardSet legal, CardSet hand) const;
+  std::size_t ReplySlot(int seatIndex, int position) const;
+  int OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second,
+                 Moves& moves) const;
+  // Plays the card of the seat at `position` into the trick, and takes it back.
+  void Place(int position, Card card);
+  void Unplace(int position, Card card);
+  TableKey Key() const;
+  int LastTrick() const;
+  int LastTwoTricks(int position, int alpha, int beta);
+  int CompleteTrick(int alpha, int beta);
+  // The value of the node after the card at `position` has been placed.
+  int SearchAfter(int position, int alpha, int beta);
+  int SearchTrickStart(int alpha, int beta);
+  int SearchNode(int position, int alpha, int beta, Card first, Card* bestCard);
+  // The exact value of the node after the card at `position`, searched first in a window
+  // around `guess` when that is not negative.
+  int Exact(int position, int guess);
+  int Convert(int value13, int seatIndex) const;
+
+  const RuleTables* rules;           // shared by every solver, made once
+  TranspositionTable table{18};      // positions with four or more tricks left
+  TranspositionTable nearTable{14};  // with three or fewer: 1 MiB, stays in the cache
+  const std::atomic<bool>* cancel = nullptr;
+  bool aborted = false;
+  std::uint64_t nodes = 0;
+  std::uint64_t nextCancelCheck = 0;
+
+  // The position being searched; seats 1..4 at indexes 0..3.
+  std::array<CardSet, 4> hands{};
+  std::array<Card, 5> trick{};           // [position 1..4]
+  std::array<std::uint8_t, 5> winner{};  // [position]: the position winning after its card
+  int ledGroup = 0;
+  int leader = 0;
+  int openingTeam = 0;   // 0: seats 1 and 3 opened the deal; 1: seats 2 and 4
+  int cardsLeft = 0;     // cards of the seat to lead at the start of the trick
+  CardSet inPlay = 0;    // the hands and the current trick
+  int pointsInPlay = 0;  // their card points
+  int taken13 = 0;
+  int taken24 = 0;
+  // The card that last refuted a window for a seat holding a given hand when a given card
+  // was winning the trick (a hash of these picks the slot): tried second.
+  std::unique_ptr<Replies> replies;
+};
+
+}  // namespace orv

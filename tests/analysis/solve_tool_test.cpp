@@ -1,0 +1,63 @@
+// `orvanel-tool solve`, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace orv {
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string dir = ::testing::TempDir();
+  const std::string out = dir + "/solve_out.txt", err = dir + "/solve_err.txt";
+  const std::string command =
+      std::string("'") + ORVANEL_BIN_DIR + "/orvanel-tool' " + arguments + " >" + out + " 2>" + err;
+  const int raw = std::system(command.c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// The README's example: seat 3 opened the deal, so only its plain cards may lead.
+const char* const kReadmeLine =
+    "leader=3 trick= hands=1,10,13,18,3,26/6,20,2,12,15,8/24,16,9,21,11,19/25,14,23,4,7,17 "
+    "opening13=1 best=1 points13=37 points24=0";
+
+TEST(SolveTool, AnswersEveryLegalCardAndRefusesAMalformedLine) {
+  const ToolRun good = RunTool(std::string("solve '") + kReadmeLine + "'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, "16 67\n19 68\n21 66\n24 66\n");
+
+  const ToolRun bad = RunTool("solve 'leader=2 trick=11,6 hands=15,28/10/3/21,29,40 opening13=1'");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+// Reading standard input, a refused line answers `error` and the lines after it still run.
+TEST(SolveTool, GoesOnAfterARefusedLine) {
+  const std::string input = ::testing::TempDir() + "/solve_in.txt";
+  std::ofstream(input) << kReadmeLine << "\n"
+                       << "leader=2 trick=11,6 hands=15,28/10/3/21 opening13=1\n"
+                       << "# the last trick\n\n"
+                       << "leader=1 trick= hands=15/16/9/21 opening13=1 points13=40 points24=37\n";
+  const ToolRun run = RunTool("solve - <" + input);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "16:67 19:68 21:66 24:66\nerror\n15:83\n");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+}  // namespace orv
