@@ -5,8 +5,8 @@
 # runs (build/fuzz/long-corpus/TARGET). A target that finds something is started again
 # on its work corpus until its time is up (at most 10 findings each). Prints one line per
 # target: executions, coverage (cov: and ft: of libFuzzer's last status line), how far
-# into the run the last new coverage came (a figure near 100% means coverage was still
-# rising: run longer) and findings. Names after MINUTES pick some targets only (two
+# into the run the edge coverage last rose ("flat": not at all; near 100%: it was still
+# rising, run longer; a second call goes on from the grown corpus) and findings. Names after MINUTES pick some targets only (two
 # calls with different targets can share the machine's cores). Exit status 1 when
 # anything was found; the inputs are in build/fuzz/artifacts.
 set -euo pipefail
@@ -53,12 +53,19 @@ run_executions() {
   echo "${n:-0}"
 }
 
-# Where in a run the last new coverage came, as a share of its executions.
-last_new_share() {
-  local last total
-  last=$(grep -E '^#[0-9]+[[:space:]]+NEW ' "$1" | tail -n 1 | grep -oE '^#[0-9]+' | tr -d '#')
-  total=$(run_executions "$1")
-  if [ -z "$last" ] || [ "${total:-0}" -eq 0 ]; then echo "-"; else echo "$((100 * last / total))%"; fi
+# Where in a run the edge coverage (cov:) last rose after the corpus was loaded, as a
+# share of the run's executions; "flat" when it did not rise at all.
+cov_last_rise() {
+  awk '
+    /INITED/ { for (i = 1; i <= NF; i++) if ($i == "cov:") base = $(i + 1); started = 1; next }
+    started && /^#[0-9]+/ {
+      for (i = 1; i <= NF; i++) if ($i == "cov:") c = $(i + 1)
+      n = substr($1, 2)
+      if (c + 0 > base + 0) { base = c; last = n }
+      total = n
+    }
+    END { if (last == "" || total == 0) print "flat"; else printf "%d%%\n", 100 * last / total }
+  ' "$1"
 }
 
 status=0
@@ -71,7 +78,7 @@ for t in "${targets[@]}"; do
   [ -d "$seeds" ] && dirs+=("$seeds")
   before=$(count_findings "$t")
   end=$((SECONDS + minutes * 60))
-  executions=0 run=0 cov=- ft=- lastnew=-
+  executions=0 run=0 cov=- ft=- rose=-
   echo "fuzz-long: $t for ${minutes} min"
   while [ "$SECONDS" -lt "$end" ]; do
     run=$((run + 1))
@@ -79,7 +86,7 @@ for t in "${targets[@]}"; do
     "$build/bin/$t" -max_total_time=$((end - SECONDS)) -rss_limit_mb=2048 -timeout=10 \
       -artifact_prefix="$artifacts/$t-" -print_final_stats=1 "${dirs[@]}" >"$log" 2>&1 || true
     executions=$((executions + $(run_executions "$log")))
-    lastnew=$(last_new_share "$log")
+    rose=$(cov_last_rise "$log")
     last=$(grep -E 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1 || true)
     if [ -n "$last" ]; then
       cov=$(sed -E 's/.*cov: ([0-9]+).*/\1/' <<<"$last")
@@ -93,11 +100,11 @@ for t in "${targets[@]}"; do
   done
   found=$(( $(count_findings "$t") - before ))
   [ "$found" -eq 0 ] || status=1
-  rows+=("$(printf '%-22s %14s %8s %8s %9s %9s' "$t" "$executions" "$cov" "$ft" "$lastnew" "$found")")
+  rows+=("$(printf '%-22s %14s %8s %8s %9s %9s' "$t" "$executions" "$cov" "$ft" "$rose" "$found")")
 done
 
 echo
-printf '%-22s %14s %8s %8s %9s %9s\n' target executions cov ft last-new findings
+printf '%-22s %14s %8s %8s %9s %9s\n' target executions cov ft cov-rose findings
 printf '%s\n' "${rows[@]}"
 echo
 echo "logs: $logs; grown corpora: $build/long-corpus; findings: $artifacts"
