@@ -8,27 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "support/tool_run.h"
+
 namespace orv {
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "/solve_out.txt", err = dir + "/solve_err.txt";
-  const std::string command =
-      std::string("'") + ORVANEL_BIN_DIR + "/orvanel-tool' " + arguments + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  auto slurp = [](const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
+using test::RunTool;
+using test::ToolRun;
 
 // The README's example: seat 3 opened the deal, so only its plain cards may lead.
 const char* const kReadmeLine =

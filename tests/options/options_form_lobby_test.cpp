@@ -68,6 +68,16 @@ class OptionsFormLobbyTest : public ::testing::Test {
     QTest::mouseClick(form.StartLabel, Qt::LeftButton);
   }
 
+  // Makes the current folder one nobody may write in, root included; false where even
+  // that folder takes a file.
+  static bool EnterUnwritableFolder() {
+    if (!QDir::setCurrent(QStringLiteral("/proc/self"))) return false;
+    QFile probe(QStringLiteral("orvanel-probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+  }
+
   // The grid's row of that name: {matches, points}, or empty strings when absent.
   static std::pair<QString, QString> GridRow(OptionsForm& form, const QString& name) {
     for (int row = 0; row < form.SortGrid1->rowCount(); ++row) {
@@ -183,11 +193,7 @@ TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold
 // The store can't be written (a folder nobody may write in, root included): Esc at the
 // table says so and leaves the program running with the game in memory.
 TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
-  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
-  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
-    probe.remove();
-    GTEST_SKIP() << "/proc/self is writable here";
-  }
+  if (!EnterUnwritableFolder()) GTEST_SKIP() << "/proc/self is writable here";
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "", 5);
@@ -209,11 +215,7 @@ TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
 // instead of dropping it for a new one; the next save that succeeds writes it.
 TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued) {
   const QString writable = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc/self")));
-  if (QFile probe(QStringLiteral("orvanel-probe")); probe.open(QIODevice::WriteOnly)) {
-    probe.remove();
-    GTEST_SKIP() << "/proc/self is writable here";
-  }
+  if (!EnterUnwritableFolder()) GTEST_SKIP() << "/proc/self is writable here";
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "", 5);

@@ -10,6 +10,7 @@
 
 #include "players/choosers.h"
 #include "support/shared_data.h"
+#include "support/tool_run.h"
 
 namespace orv {
 namespace {
@@ -173,23 +174,8 @@ TEST(Position, SamplePositionsGiveTheRulesAnswers) {
   }
 }
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "/choose_out.txt", err = dir + "/choose_err.txt";
-  const std::string command =
-      std::string("'") + ORVANEL_BIN_DIR + "/orvanel-tool' " + arguments + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  auto slurp = [](const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
+using test::RunTool;
+using test::ToolRun;
 
 TEST(ChooseTool, AnswersAPositionAndRefusesAMalformedOne) {
   const ToolRun good = RunTool(
