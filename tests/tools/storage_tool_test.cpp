@@ -109,4 +109,14 @@ TEST_F(StorageToolTest, FailuresAndUsage) {
       << "a damaged store was overwritten";
 }
 
+// The module commands run in orvanel-tool-module, reached through orvanel-tool as ever.
+TEST_F(StorageToolTest, ModuleCommandsAnswerThroughTheTool) {
+  const fs::path module = fs::path(ORVANEL_BIN_DIR) / "Orvanel11.rcc";
+  EXPECT_EQ(Run("module check " + Q(module)), 0) << Err();
+  EXPECT_EQ(Out().rfind("complete:", 0), 0u) << Out();
+  EXPECT_EQ(Run("module text " + Q(module) + " 1001"), 0) << Err();
+  EXPECT_EQ(Out(), "Tavik's Orvanel\n");
+  EXPECT_EQ(Run("module frobnicate"), 2);
+}
+
 }  // namespace
