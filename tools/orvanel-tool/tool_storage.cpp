@@ -9,13 +9,20 @@
 #include "storage/durable_file.h"
 #include "storage/lh5_framing.h"
 #include "storage/qz_streams.h"
+#include "storage/storage_errors.h"
 #include "tool_command.h"
 
 namespace orv::tool {
 namespace {
 
+// The codec's outputs are the maintainer's own files: written plainly, not forced to
+// disk as the results store is when it is replaced.
 void WriteBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  ReplaceFileDurably(fileName, bytes);
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\"");
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.close();
+  if (!out) throw EWriteError("Cannot write file \"" + fileName + "\"");
 }
 
 int Compress(const std::vector<std::string>& args) {
