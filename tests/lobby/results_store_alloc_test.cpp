@@ -50,13 +50,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace orv {
 namespace {
 
-struct Lobby {
-  SharedState shared;
-  RecordsTable records;
-  RegisteredPlayers players{shared};
-  Lobby() { SetInitialSettings(shared); }
-  StoreContents Contents() { return {shared, records, players}; }
-};
+using test::Lobby;
 
 TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
   test::TempFolder folder;

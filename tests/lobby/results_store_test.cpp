@@ -22,14 +22,7 @@
 namespace orv {
 namespace {
 
-// One lobby's worth of stored state.
-struct Lobby {
-  SharedState shared;
-  RecordsTable records;
-  RegisteredPlayers players{shared};
-  Lobby() { SetInitialSettings(shared); }
-  StoreContents Contents() { return {shared, records, players}; }
-};
+using test::Lobby;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

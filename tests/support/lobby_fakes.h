@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "lobby/game_settings.h"
 #include "lobby/lobby_model.h"
+#include "lobby/results_store.h"
 #include "rules/ports.h"
 
 namespace orv::test {
@@ -40,6 +42,15 @@ class ScriptedLobbyUi : public LobbyUi {
     Answers.pop_front();
     return answer;
   }
+};
+
+// One lobby's worth of stored state, in the screen's initial settings.
+struct Lobby {
+  SharedState shared;
+  RecordsTable records;
+  RegisteredPlayers players{shared};
+  Lobby() { SetInitialSettings(shared); }
+  StoreContents Contents() { return {shared, records, players}; }
 };
 
 // A fresh folder under the system's temporary folder, removed with the fixture.
