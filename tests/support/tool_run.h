@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,10 +18,12 @@ struct ToolRun {
   std::string out, err;
 };
 
-// `arguments` go to the shell as they are (quote what needs it).
+// `arguments` go to the shell as they are (quote what needs it). The output files are
+// named after this process, so test programs running side by side keep theirs apart.
 inline ToolRun RunTool(const std::string& arguments) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "/orvanel_tool_out.txt", err = dir + "/orvanel_tool_err.txt";
+  const std::string stem =
+      ::testing::TempDir() + "/orvanel_tool_" + std::to_string(::getpid()) + "_";
+  const std::string out = stem + "out.txt", err = stem + "err.txt";
   const std::string command =
       std::string("'") + ORVANEL_BIN_DIR + "/orvanel-tool' " + arguments + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
@@ -27,7 +31,10 @@ inline ToolRun RunTool(const std::string& arguments) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
 }
 
 }  // namespace orv::test
