@@ -28,10 +28,6 @@ char DecimalSeparator() {
   return separator ? separator : '.';
 }
 
-ColorScheme OnOff(bool on) {
-  return on ? ColorScheme::Gold : ColorScheme::Windows;
-}
-
 }  // namespace
 
 // The on/off labels switch their settings; the speed steps on; any language label
