@@ -11,6 +11,7 @@
 #include "lobby/lobby_model.h"
 #include "options/qt_lobby_ui.h"
 #include "support/lobby_fakes.h"
+#include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "table/play_form.h"
 #include "widgets/es_label.h"
@@ -84,9 +85,9 @@ TEST_F(OptionsFormTest, PickingARosterNameTakesItForThatSeat) {
 }
 
 TEST_F(OptionsFormTest, TypingOutsideTheRosterDrawsAllThree) {
-  form.Player2->lineEdit()->setFocus();
-  form.Player2->lineEdit()->end(false);
-  QTest::keyClick(form.Player2->lineEdit(), Qt::Key_Z);
+  test::FocusAsPlayer(form.Player2);
+  test::PressKey(Qt::Key_End);
+  test::PressKey(Qt::Key_Z);
   ExpectDrawnTrio();
 }
 
@@ -119,11 +120,13 @@ TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
        "AB"},                                                  // a CJK letter
       {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},  // 20 at most
   };
+  test::FocusAsPlayer(form.HumanName);
   for (const Case& c : kCases) {
     form.HumanName->clearEditText();
+    // Letters the keyboard layout gives as text only, as an input method would.
     for (QChar letter : QString::fromUtf8(c.typed)) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
-      QApplication::sendEvent(form.HumanName->lineEdit(), &press);
+      QApplication::sendEvent(test::KeyReceiver(), &press);
     }
     EXPECT_EQ(form.HumanName->currentText(), QString::fromUtf8(c.kept)) << c.typed;
   }

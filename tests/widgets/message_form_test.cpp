@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "module/resource_module.h"
+#include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
@@ -90,7 +91,8 @@ TEST(MessageFormTest, KeysCloseOrOpenHelp) {
     QString opened;
     SetHelpOpener([&opened](const QString&, const QString& topic) { opened = topic; });
     ShownMessage shown(kForty);
-    QTest::keyClick(&shown.form, c.key);
+    test::ActivateAsPlayer(&shown.form);
+    test::PressKey(c.key);
     EXPECT_EQ(shown.form.isVisible(), !c.closes) << c.key;
     EXPECT_EQ(opened, QLatin1String(c.helpTopic)) << c.key;
     EXPECT_FALSE(shown.form.Refused());

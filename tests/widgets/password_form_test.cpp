@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
@@ -49,7 +50,8 @@ TEST(PasswordFormTest, EntryShowsStarsAndTakesElevenCharacters) {
   };
   for (const Case& c : kCases) {
     ShownPasswordForm shown;
-    QTest::keyClicks(shown.form.MaskEdit, QLatin1String(c.typed));
+    test::ActivateAsPlayer(&shown.form);
+    test::TypeText(QLatin1String(c.typed));
     EXPECT_EQ(shown.form.Typed(), QLatin1String(c.kept)) << c.typed;
     EXPECT_EQ(shown.form.MaskEdit->displayText(), QString(int(strlen(c.kept)), QLatin1Char('*')))
         << c.typed;
@@ -79,10 +81,11 @@ TEST(PasswordFormTest, KeysAndLabelsCloseConfirmedOrNot) {
     QString opened;
     SetHelpOpener([&opened](const QString&, const QString& topic) { opened = topic; });
     ShownPasswordForm shown;
-    QTest::keyClicks(shown.form.MaskEdit, QStringLiteral("pw"));
+    test::ActivateAsPlayer(&shown.form);
+    test::TypeText(QStringLiteral("pw"));
     switch (c.act) {
       case Act::Key:
-        QTest::keyClick(shown.form.MaskEdit, c.key);
+        test::PressKey(c.key);
         break;
       case Act::Yes:
         QTest::mouseClick(shown.form.YesLabel, Qt::LeftButton);
