@@ -5,17 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${FUZZ_BUILD_DIR:-build/fuzz}
+source scripts/fuzz-build.sh
 total=${FUZZ_SECONDS:-30}
-instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+orvanel_build_fuzzers
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$instrument" \
-  -DORVANEL_FUZZ=ON -DORVANEL_TESTS=OFF -DORVANEL_BENCH=OFF -DORVANEL_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzzers
-
-mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name '*_fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
+mapfile -t targets < <(orvanel_fuzz_targets)
 [ "${#targets[@]}" -gt 0 ] || { echo "fuzz-smoke: no fuzz targets"; exit 0; }
 each=$(( total / ${#targets[@]} ))
 [ "$each" -ge 3 ] || each=3
