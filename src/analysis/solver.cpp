@@ -143,6 +143,10 @@ static_assert(kCards.runMask[0] == 0xF && kCards.runShift[0] == 0);  // the quee
 
 constexpr std::uint64_t kCancelCheckInterval = 4096;
 
+// From this many tricks left on, a card found better than the best so far is valued by
+// null-window steps rather than one search with an open window.
+constexpr int kStepTricks = 6;
+
 Card LowestCard(CardSet cards) {
   return Card(std::countr_zero(cards) + 1);
 }
@@ -161,12 +165,63 @@ int PointsOf(CardSet cards) {
          t[3][cards >> 24];
 }
 
-// Points a side is sure to take: its trumps above every trump of the other side win
-// whatever trick they fall into, and every card is played before the deal ends.
-int SurePoints(CardSet side, CardSet otherSide) {
-  const CardSet trumps = side & GroupSet(kTrumpGroup);
-  const CardSet otherTrumps = otherSide & GroupSet(kTrumpGroup);
-  return PointsOf(otherTrumps ? trumps & (LowestBit(otherTrumps) - 1) : trumps);
+// The cards worth 0, 2, 3, 4, 10 and 11 points: the cheapest first.
+constexpr int kPointClasses = 6;
+constexpr std::array<int, kPointClasses> kClassPoints = {0, 2, 3, 4, 10, 11};
+constexpr std::array<CardSet, kPointClasses> PointClassSets() {
+  std::array<CardSet, kPointClasses> sets{};
+  for (Card card = 1; card <= kDeckSize; ++card)
+    for (int i = 0; i < kPointClasses; ++i)
+      if (CardPoints(card) == kClassPoints[i]) sets[i] |= CardBit(card);
+  return sets;
+}
+constexpr std::array<CardSet, kPointClasses> kClassSets = PointClassSets();
+
+// The points of the `count` cheapest cards of a set.
+int CheapestPoints(CardSet cards, int count) {
+  if (count <= 0) return 0;
+  if (count == 1) {  // the usual case, without counting
+    for (int i = 0; i < kPointClasses; ++i)
+      if (cards & kClassSets[i]) return kClassPoints[i];
+  }
+  int sum = 0;
+  for (int i = 0; count > 0; ++i) {
+    const int n = std::min(count, CountCards(cards & kClassSets[i]));
+    sum += n * kClassPoints[i];
+    count -= n;
+  }
+  return sum;
+}
+
+// The most points the side of seat indexes `side` and `side + 2` can take in the tricks
+// left when the other side holds trumps above all of this side's. An opponent holding m
+// such trumps wins m tricks at least, and those trumps whatever trick they fall into; in
+// the other tricks each seat puts one card, at best one worth the most: each seat keeps
+// its m cheapest cards (an opponent its own such trumps among them) out of the count.
+int MostPoints(const std::array<CardSet, 4>& hands, int side, int pointsInPlay) {
+  const CardSet trumps = GroupSet(kTrumpGroup);
+  const CardSet ownTrumps = (hands[side] | hands[side + 2]) & trumps;
+  const CardSet above = ownTrumps ? LowestBit(ownTrumps) - 1 : trumps;
+  const CardSet masters1 = hands[side + 1] & above;
+  const CardSet masters2 = hands[(side + 3) & 3] & above;
+  const int count1 = (masters1 & (masters1 - 1)) == 0 ? masters1 != 0 : CountCards(masters1);
+  const int count2 = (masters2 & (masters2 - 1)) == 0 ? masters2 != 0 : CountCards(masters2);
+  const int lost = std::max(count1, count2);
+  return pointsInPlay - PointsOf(masters1 | masters2) - CheapestPoints(hands[side], lost) -
+         CheapestPoints(hands[side + 2], lost) -
+         CheapestPoints(hands[side + 1] & ~masters1, lost - count1) -
+         CheapestPoints(hands[(side + 3) & 3] & ~masters2, lost - count2);
+}
+
+// Bounds on the points seats 1 and 3 take from the start of a trick on. Only the side
+// holding the strongest trump has trumps that no card of the other side can beat.
+std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int pointsInPlay) {
+  const CardSet trumps13 = (hands[0] | hands[2]) & GroupSet(kTrumpGroup);
+  const CardSet trumps24 = (hands[1] | hands[3]) & GroupSet(kTrumpGroup);
+  if ((trumps13 | trumps24) == 0) return {0, pointsInPlay};
+  if (LowestBit(trumps13 | trumps24) & trumps13)
+    return {pointsInPlay - MostPoints(hands, 1, pointsInPlay), pointsInPlay};
+  return {0, MostPoints(hands, 0, pointsInPlay)};
 }
 
 // The key of the hands. Within every run the cards still in play are moved to its strong
@@ -469,14 +524,14 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick();
-  int lower = SurePoints(hands[0] | hands[2], hands[1] | hands[3]);
-  int upper = pointsInPlay - SurePoints(hands[1] | hands[3], hands[0] | hands[2]);
+  auto [lower, upper] = TrickStartBounds(hands, pointsInPlay);
   if (lower >= beta) return lower;
   if (upper <= alpha) return upper;
-  Card bestLead = kNoCard;
   const TableKey key = Key();
   TranspositionTable& memory = cardsLeft <= 3 ? nearTable : table;
-  if (const TableEntry* e = memory.Find(key)) {
+  const std::size_t bucket = memory.BucketIndex(key);
+  Card bestLead = kNoCard;
+  if (const TableEntry* e = memory.Find(key, bucket)) {
     lower = std::max<int>(lower, e->lower);
     upper = std::min<int>(upper, e->upper);
     if (e->bestLead != kNoCard) bestLead = ActualCard(hands, e->bestLead);
@@ -499,7 +554,7 @@ int Solver::SearchTrickStart(int alpha, int beta) {
   // A lead is worth keeping when it did better than the window's bound for its side.
   const bool maximising = (leader & 1) == 0;
   if (maximising ? value <= a : value >= b) best = kNoCard;
-  memory.Store(key, lower, upper, best ? CanonicalCard(hands, best) : kNoCard);
+  memory.Store(key, bucket, lower, upper, best ? CanonicalCard(hands, best) : kNoCard);
   return value;
 }
 
@@ -531,11 +586,10 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
       value = SearchAfter(position, alpha, beta);
     } else if (maximising) {
       value = SearchAfter(position, alpha, alpha + 1);
-      if (value > alpha && value < beta && !aborted) value = SearchAfter(position, value - 1, beta);
+      if (value > alpha && value < beta && !aborted) value = Raise(position, value, beta);
     } else {
       value = SearchAfter(position, beta - 1, beta);
-      if (value < beta && value > alpha && !aborted)
-        value = SearchAfter(position, alpha, value + 1);
+      if (value < beta && value > alpha && !aborted) value = Lower(position, alpha, value);
     }
     Unplace(position, card);
     if (aborted) return 0;
@@ -556,15 +610,32 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
   return best;
 }
 
+int Solver::Raise(int position, int value, int beta) {
+  if (cardsLeft < kStepTricks) return SearchAfter(position, value - 1, beta);
+  while (value < beta && !aborted) {
+    const int above = SearchAfter(position, value, value + 1);
+    if (above <= value) break;
+    value = above;
+  }
+  return value;
+}
+
+int Solver::Lower(int position, int alpha, int value) {
+  if (cardsLeft < kStepTricks) return SearchAfter(position, alpha, value + 1);
+  while (value > alpha && !aborted) {
+    const int below = SearchAfter(position, value - 1, value);
+    if (below >= value) break;
+    value = below;
+  }
+  return value;
+}
+
 int Solver::Exact(int position, int guess) {
   if (guess < 0) return SearchAfter(position, -1, pointsInPlay + 1);
-  constexpr int kAspiration = 8;  // half the window around the guess
-  const int low = std::max(-1, guess - kAspiration);
-  const int high = std::min(pointsInPlay + 1, guess + kAspiration);
-  const int value = SearchAfter(position, low, high);
-  if (value <= low) return SearchAfter(position, -1, value + 1);
-  if (value >= high) return SearchAfter(position, value - 1, pointsInPlay + 1);
-  return value;
+  // One null window at the guess says on which side the value lies.
+  const int value = SearchAfter(position, guess - 1, guess);
+  if (aborted) return 0;
+  return value >= guess ? Raise(position, value, pointsInPlay + 1) : Lower(position, -1, value);
 }
 
 int Solver::Convert(int value13, int seatIndex) const {

@@ -5,9 +5,13 @@
 // from the current trick to the end of the deal (0..the points still in play), seats 2
 // and 4 minimise them. A trick's points are counted when its fourth card falls, so every
 // node's value is what seats 1 and 3 take from there on. Alpha-beta, fail-soft, with a
-// null window for every card after the first (principal variation search). At the root
-// each card of the seat to play is valued exactly, the cards after the first in a window
-// around the value of the card before, searched again wider when it falls outside.
+// null window for every card after the first (principal variation search). A card that
+// beats the best so far needs its exact value: with six or more tricks left, where an
+// open window costs most, it is raised one null window at a time from the bound the test
+// gave (each step cheap, as the tables keep what the steps before proved); later, by one
+// search with the window open beyond that bound. At the root each card of the seat to
+// play is valued exactly: the first with the window open, each other one first tested
+// with a null window at the value of the card before, then stepped the same way.
 //
 // Rules. The legal cards, the trick's winner and the card points come from the rules
 // library: IsLegalCard decides by the card's group, the groups the hand holds, whether
@@ -18,8 +22,10 @@
 // trick against TrickWinnerPosition and TrickPoints.
 //
 // Bounds, at the start of every trick before anything else:
-//  - sure points: a side's trumps above every trump of the other side win whatever trick
-//    they fall into, so their points go to that side whatever happens;
+//  - sure tricks: trumps of one side above every trump of the other side win whatever
+//    trick they fall into, so their points go to that side, and a seat holding m of them
+//    wins m tricks at least. The other side then takes at most, from each seat, the
+//    points of all its cards but the m cheapest (those trumps always among them);
 //  - the transposition tables (transposition_table.h): a lower and an upper bound per
 //    position, keyed by the four hands, the leader and the opening side. The cards of a
 //    run (next to each other in one group and equal in points) are keyed by their order,
@@ -44,9 +50,9 @@
 // The last two tricks are searched plainly, without ordering, below the tables' look-up;
 // the last trick is counted directly.
 //
-// Memory: about 17 MiB, allocated when the Solver is made, so make it once and reuse it;
-// nothing is allocated while searching. A search can be cancelled through an atomic flag
-// read every 4096 nodes.
+// Memory: about 17 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
+// Solver is made, so make it once and reuse it; nothing is allocated while searching. A search can
+// be cancelled through an atomic flag read every 4096 nodes.
 #pragma once
 
 #include <array>
@@ -125,10 +131,14 @@ class Solver {
   int CompleteTrick(int alpha, int beta);
   // The value of the node after the card at `position` has been placed.
   int SearchAfter(int position, int alpha, int beta);
+  // The exact value of the node after the card at `position`, known to be at least
+  // `value` (Raise) or at most `value` (Lower), or a bound outside (alpha, beta).
+  int Raise(int position, int value, int beta);
+  int Lower(int position, int alpha, int value);
   int SearchTrickStart(int alpha, int beta);
   int SearchNode(int position, int alpha, int beta, Card first, Card* bestCard);
-  // The exact value of the node after the card at `position`, searched first in a window
-  // around `guess` when that is not negative.
+  // The exact value of the node after the card at `position`, tested first with a null
+  // window at `guess` when that is not negative.
   int Exact(int position, int guess);
   int Convert(int value13, int seatIndex) const;
 

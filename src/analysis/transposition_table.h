@@ -12,7 +12,9 @@
 // With the bounds, the lead and a tag byte that makes 16 bytes an entry.
 //
 // The size is fixed when the table is made: 2^bucketBits buckets of four entries, one
-// cache line each (2^18 buckets: 16 MiB), allocated once. A new position takes the slot
+// cache line each (2^18 buckets: 16 MiB), allocated once, on a 2 MiB boundary so that
+// Linux can keep it in large pages (fewer misses of the processor's page cache on a
+// look-up). A new position takes the slot
 // of its own key, else a stale slot, else the slot whose position has the fewest cards
 // left. Clear() only moves to a new generation (five bits of the tag), so reusing the
 // table for the next deal costs nothing but one wipe of the memory every 31 clears.
@@ -53,12 +55,15 @@ class TranspositionTable {
   // Forgets every entry.
   void Clear();
 
-  // The entry of the key, or null.
-  const TableEntry* Find(const TableKey& key) const;
+  // The bucket a key lives in, found once for a look-up and the store that follows.
+  std::size_t BucketIndex(const TableKey& key) const;
+
+  // The entry of the key, in its bucket, or null.
+  const TableEntry* Find(const TableKey& key, std::size_t bucket) const;
 
   // Narrows the key's bounds to [lower, upper] (keeping what is already known) and
   // records the best lead when one is given.
-  void Store(const TableKey& key, int lower, int upper, Card bestLead);
+  void Store(const TableKey& key, std::size_t bucket, int lower, int upper, Card bestLead);
 
   // Entries written since the last Clear() (for the benchmark's report).
   std::size_t Used() const { return used; }
@@ -70,11 +75,14 @@ class TranspositionTable {
     std::array<TableEntry, kWays> entries;
   };
 
-  Bucket& BucketOf(const TableKey& key) const;
   void Wipe();
 
+  struct Release {
+    void operator()(Bucket* memory) const;
+  };
+
   int bucketBits;
-  std::unique_ptr<Bucket[]> buckets;
+  std::unique_ptr<Bucket[], Release> buckets;
   std::uint8_t generation = 1;  // 1..31
   std::size_t used = 0;
 };

@@ -136,6 +136,32 @@ TEST(Solver, ValuesStayWithinThePointsLeft) {
   }
 }
 
+// Early in a deal, where the brute force cannot go: each card's value must be what the
+// position after it is worth, solved afresh from there (a different root, other windows,
+// an empty table), and the best card's value the position's.
+TEST(Solver, CardValuesMatchThePositionsTheyLeadTo) {
+  auto solver = std::make_unique<Solver>();
+  for (unsigned seed = 6000; seed < 6006; ++seed) {
+    const TableState t = RandomPosition(seed, 6 + seed % 3, int(seed % 3));
+    const SolverPosition p = SolverPositionFromTable(t);
+    solver->Clear();
+    const std::array<int, 33> points = solver->SolveAllCards(p);
+    solver->Clear();
+    EXPECT_EQ(solver->SolveBest(p), *std::max_element(points.begin(), points.end()))
+        << "seed " << seed;
+    for (Card card = 1; card <= kDeckSize; ++card) {
+      if (points[card] == kNotPlayable) continue;
+      SolverPosition next = p;
+      next.hands[t.CurrentSeat] &= ~CardBit(card);
+      next.trick[++next.trickCount] = card;
+      solver->Clear();
+      // The next seat sits on the other side, and the two sides share every point.
+      EXPECT_EQ(points[card], kDeckPoints - solver->SolveBest(next))
+          << "seed " << seed << " card " << int(card);
+    }
+  }
+}
+
 // Positions worked out by hand. The answer is the points of the seat to play's team at
 // the end of the deal after each of its legal cards.
 struct Case {
