@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace orv::lh5 {
@@ -31,7 +32,29 @@ class BitReader {
   }
 
  private:
+  // Eight bytes from p, the first in the top byte.
+  static std::uint64_t LoadBigEndian(const std::uint8_t* p) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return __builtin_bswap64(word);
+#else
+    std::uint64_t word = 0;
+    for (int i = 0; i < 8; ++i) word = (word << 8) | p[i];
+    return word;
+#endif
+  }
+
+  // Tops the buffer up to at least 56 bits. The bits below the counted ones are either
+  // zero or the stream's own next bits, so or-ing a later load over them changes nothing.
   void Refill() {
+    if (next + 8 <= data.size()) {
+      buffer |= LoadBigEndian(data.data() + next) >> available;
+      const int bytes = (63 - available) >> 3;
+      next += static_cast<std::size_t>(bytes);
+      available += bytes * 8;
+      return;
+    }
     while (available <= 56) {
       const std::uint64_t byte = next < data.size() ? data[next] : 0;
       ++next;

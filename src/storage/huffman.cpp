@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "storage/bit_reader.h"
 #include "storage/lh5_format.h"
 #include "storage/storage_errors.h"
 
@@ -176,18 +175,6 @@ void DecodingTable::Build(std::span<const std::uint8_t> lengths) {
       secondary[base + first + k] = entry;
     }
   }
-}
-
-int DecodingTable::Decode(BitReader& in) const {
-  if (single >= 0) return single;
-  const std::uint32_t bits = in.Peek16();
-  std::uint32_t entry = primary[bits >> (kMaxCodeLength - primaryBits)];
-  if (entry & kSubtableFlag) {
-    const std::uint32_t subMask = (1u << (kMaxCodeLength - primaryBits)) - 1;
-    entry = secondary[(entry & 0xFFFFu) + (bits & subMask)];
-  }
-  in.Skip(static_cast<int>(entry >> 16));
-  return static_cast<int>(entry & 0xFFFFu);
 }
 
 }  // namespace orv::lh5

@@ -7,9 +7,10 @@
 #include <span>
 #include <vector>
 
-namespace orv::lh5 {
+#include "storage/bit_reader.h"
+#include "storage/lh5_format.h"
 
-class BitReader;
+namespace orv::lh5 {
 
 // A code over an alphabet: a length (0 = unused) and a code value per symbol.
 struct HuffmanCode {
@@ -44,7 +45,17 @@ class DecodingTable {
   // The single-symbol form: every lookup gives symbol and takes no bits.
   void SetSingle(int symbol) { single = symbol; }
 
-  int Decode(BitReader& in) const;
+  int Decode(BitReader& in) const {
+    if (single >= 0) return single;
+    const std::uint32_t bits = in.Peek16();
+    std::uint32_t entry = primary[bits >> (kMaxCodeLength - primaryBits)];
+    if (entry & kSubtableFlag) {
+      const std::uint32_t subMask = (1u << (kMaxCodeLength - primaryBits)) - 1;
+      entry = secondary[(entry & 0xFFFFu) + (bits & subMask)];
+    }
+    in.Skip(static_cast<int>(entry >> 16));
+    return static_cast<int>(entry & 0xFFFFu);
+  }
 
  private:
   static constexpr std::uint32_t kSubtableFlag = 0x80000000u;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "storage/bit_reader.h"
 #include "storage/huffman.h"
@@ -17,27 +18,104 @@ void Require(bool valid) {
   if (!valid) throw ECorruptFile(kCompressedCorruptMessage);
 }
 
-class Lh5Decoder {
+// Where the decoded bytes go: a buffer written at `at`, with room up to `limit`. A copy
+// reaches at most kDictionarySize bytes behind `at`, so a window may move older bytes out
+// of the buffer when it makes room.
+class OutputWindow {
  public:
-  Lh5Decoder(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out)
-      : in(data), inputSize(data.size()), out(out) {}
-  void Run(std::int64_t length, std::size_t maxLength);
+  std::uint8_t* data = nullptr;
+  std::size_t at = 0;
+  std::size_t limit = 0;
+
+  // Room for count (at most kMaxMatch) more bytes; may move the buffer.
+  virtual void MakeRoom(std::size_t count) = 0;
+
+ protected:
+  ~OutputWindow() = default;
+};
+
+// Appends to a vector. It is sized ahead from the announced length, but never further than
+// the input can account for, and doubles from there only as bytes really come; at the end
+// (or on failure) it is cut back to the bytes produced.
+class VectorWindow final : public OutputWindow {
+ public:
+  VectorWindow(std::vector<std::uint8_t>& out, std::size_t length, std::size_t inputSize)
+      : out(out), end(out.size() + length) {
+    const std::size_t ahead = inputSize * kReservePerInputByte + kReserveFloor;
+    const std::size_t first = out.size();
+    out.resize(first + std::min(length, ahead));
+    Bind(first);
+  }
+  ~VectorWindow() { out.resize(at); }
+
+  void MakeRoom(std::size_t count) override {
+    out.resize(std::min(end, std::max(at + count, out.size() * 2)));
+    Bind(at);
+  }
 
  private:
-  void MakeRoom(std::size_t count);
+  void Bind(std::size_t position) {
+    data = out.data();
+    at = position;
+    limit = out.size();
+  }
+
+  std::vector<std::uint8_t>& out;
+  std::size_t end;
+};
+
+// Hands the bytes to a sink in pieces, keeping one window's worth behind for the copies.
+class SinkWindow final : public OutputWindow {
+ public:
+  explicit SinkWindow(const Lh5Sink& sink) : sink(sink), buffer(kDictionarySize + kSinkPieceBytes) {
+    data = buffer.data();
+    limit = kSinkPieceBytes;  // the first piece has no window behind it
+  }
+
+  void MakeRoom(std::size_t) override {
+    Flush();
+    const std::size_t keep = std::min<std::size_t>(at, kDictionarySize);
+    std::memmove(data, data + at - keep, keep);
+    at = flushed = keep;
+    limit = buffer.size();
+  }
+  void Flush() {
+    if (at > flushed) sink(std::span<const std::uint8_t>(data + flushed, at - flushed));
+    flushed = at;
+  }
+
+ private:
+  const Lh5Sink& sink;
+  std::vector<std::uint8_t> buffer;
+  std::size_t flushed = 0;
+};
+
+// Copies count bytes from back bytes behind to; the copy may overlap its own output. With
+// eight bytes of room to spare and the source at least eight back, it goes eight at a time.
+inline void CopyMatch(std::uint8_t* to, std::size_t back, std::size_t count, std::size_t room) {
+  const std::uint8_t* from = to - back;
+  if (back >= 8 && room >= count + 8) {
+    for (std::size_t k = 0; k < count; k += 8) std::memcpy(to + k, from + k, 8);
+    return;
+  }
+  for (std::size_t k = 0; k < count; ++k) to[k] = from[k];
+}
+
+class Lh5Decoder {
+ public:
+  explicit Lh5Decoder(std::span<const std::uint8_t> data) : in(data) {}
+  void Run(std::size_t length, OutputWindow& window);
+
+ private:
   void ReadBlockHeader();
   void ReadCodeLengths(DecodingTable& table, int alphabet, int countBits, bool zeroCount);
   void ReadLiteralLengths();
-  int ReadDistance();
 
   BitReader in;
-  std::size_t inputSize;
-  std::vector<std::uint8_t>& out;
-  std::size_t end = 0;  // out's size when the announced length has been produced
-  std::uint32_t blockSymbolsLeft = 0;
   DecodingTable items{8};
   DecodingTable literals{12};
   DecodingTable distances{8};
+  std::uint32_t blockSymbols = 0;
 };
 
 // Lengths of the code-length code or of the distance-class code.
@@ -96,63 +174,83 @@ void Lh5Decoder::ReadLiteralLengths() {
 }
 
 void Lh5Decoder::ReadBlockHeader() {
-  blockSymbolsLeft = in.Get(kBlockCountBits);
-  Require(blockSymbolsLeft > 0);
+  blockSymbols = in.Get(kBlockCountBits);
+  Require(blockSymbols > 0);
   ReadCodeLengths(items, kCodeLengthSymbols, kCodeLengthCountBits, true);
   ReadLiteralLengths();
   ReadCodeLengths(distances, kDistanceClasses, kDistanceCountBits, false);
 }
 
-// The distance value D of a match (the copy starts D + 1 bytes back).
-int Lh5Decoder::ReadDistance() {
-  const int k = distances.Decode(in);
-  if (k <= 1) return k;
-  return (1 << (k - 1)) + static_cast<int>(in.Get(k - 1));
-}
-
-// Room for count more bytes: the capacity doubles as the output really grows, but never
-// past the announced end, so the output's memory follows the bytes produced.
-void Lh5Decoder::MakeRoom(std::size_t count) {
-  if (out.capacity() - out.size() >= count) return;
-  out.reserve(std::min(end, std::max(out.size() + count, out.capacity() * 2)));
-}
-
-void Lh5Decoder::Run(std::int64_t length, std::size_t maxLength) {
-  if (length <= 0) return;
-  Require(static_cast<std::uint64_t>(length) <= maxLength);
-  const std::size_t first = out.size();
-  end = first + static_cast<std::size_t>(length);
-  const std::size_t ahead = inputSize * kReservePerInputByte + kReserveFloor;
-  out.reserve(first + std::min(static_cast<std::size_t>(length), ahead));
-  while (out.size() < end) {
-    if (blockSymbolsLeft == 0) ReadBlockHeader();
-    --blockSymbolsLeft;
-    const int symbol = literals.Decode(in);
-    if (symbol < kByteValues) {
-      MakeRoom(1);
-      out.push_back(static_cast<std::uint8_t>(symbol));
-      continue;
+// Decodes length bytes into the window. The bit reader lives in a local while symbols are
+// decoded, so that the compiler keeps it in registers between the byte stores.
+void Lh5Decoder::Run(std::size_t length, OutputWindow& window) {
+  std::size_t produced = 0;
+  std::uint32_t symbolsLeft = 0;
+  std::uint8_t* data = window.data;
+  std::size_t at = window.at;
+  std::size_t limit = window.limit;
+  const auto makeRoom = [&](std::size_t count) {
+    window.at = at;
+    window.MakeRoom(count);
+    data = window.data;
+    at = window.at;
+    limit = window.limit;
+  };
+  BitReader bits = in;
+  try {
+    while (produced < length) {
+      if (symbolsLeft == 0) {
+        in = bits;
+        ReadBlockHeader();
+        symbolsLeft = blockSymbols;
+        bits = in;
+      }
+      --symbolsLeft;
+      const int symbol = literals.Decode(bits);
+      if (symbol < kByteValues) {
+        if (at == limit) makeRoom(1);
+        data[at++] = static_cast<std::uint8_t>(symbol);
+        ++produced;
+        continue;
+      }
+      const int k = distances.Decode(bits);
+      const std::size_t distance =
+          k <= 1 ? static_cast<std::size_t>(k) : (std::size_t{1} << (k - 1)) + bits.Get(k - 1);
+      const std::size_t back = distance + 1;
+      Require(back <= produced);
+      const std::size_t count =
+          std::min(static_cast<std::size_t>(symbol - kMatchSymbolOffset), length - produced);
+      if (limit - at < count) makeRoom(count);
+      CopyMatch(data + at, back, count, limit - at);
+      at += count;
+      produced += count;
     }
-    const std::size_t matchLength = static_cast<std::size_t>(symbol - kMatchSymbolOffset);
-    const std::size_t back = static_cast<std::size_t>(ReadDistance()) + 1;
-    Require(back <= out.size() - first);
-    const std::size_t count = std::min(matchLength, end - out.size());
-    MakeRoom(count);
-    // Byte by byte on purpose: the copy may overlap the bytes it produces.
-    std::size_t from = out.size() - back;
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::uint8_t byte = out[from++];
-      out.push_back(byte);
-    }
+  } catch (...) {
+    window.at = at;  // the bytes before the damage stay
+    throw;
   }
+  window.at = at;
 }
 
 }  // namespace
 
 void DecodeLh5(std::span<const std::uint8_t> bitStream, std::int64_t length,
                std::vector<std::uint8_t>& out, std::size_t maxLength) {
-  Lh5Decoder decoder(bitStream, out);
-  decoder.Run(length, maxLength);
+  if (length <= 0) return;
+  Require(static_cast<std::uint64_t>(length) <= maxLength);
+  Lh5Decoder decoder(bitStream);
+  VectorWindow window(out, static_cast<std::size_t>(length), bitStream.size());
+  decoder.Run(static_cast<std::size_t>(length), window);
+}
+
+void DecodeLh5(std::span<const std::uint8_t> bitStream, std::int64_t length, const Lh5Sink& sink,
+               std::size_t maxLength) {
+  if (length <= 0) return;
+  Require(static_cast<std::uint64_t>(length) <= maxLength);
+  Lh5Decoder decoder(bitStream);
+  SinkWindow window(sink);
+  decoder.Run(static_cast<std::size_t>(length), window);
+  window.Flush();
 }
 
 }  // namespace orv::lh5

@@ -47,6 +47,12 @@ std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed,
   return out;
 }
 
+void DecompressBytes(std::span<const std::uint8_t> framed, const lh5::Lh5Sink& sink,
+                     std::size_t maxLength) {
+  const std::int32_t length = GetLength(framed);
+  lh5::DecodeLh5(framed.subspan(lh5::kFrameHeaderBytes), length, sink, maxLength);
+}
+
 void CompressStream(MemoryStream& source, MemoryStream& destination) {
   const auto& bytes = source.Bytes();
   const std::size_t from = std::min(source.Position(), bytes.size());

@@ -31,5 +31,9 @@ void DecompressStream(MemoryStream& source, MemoryStream& destination,
 std::vector<std::uint8_t> CompressBytes(std::span<const std::uint8_t> input);
 std::vector<std::uint8_t> DecompressBytes(std::span<const std::uint8_t> framed,
                                           std::size_t maxLength = lh5::kNoLengthLimit);
+// Expands framed piece by piece into sink (see lh5::DecodeLh5), for outputs that need not
+// be held whole.
+void DecompressBytes(std::span<const std::uint8_t> framed, const lh5::Lh5Sink& sink,
+                     std::size_t maxLength = lh5::kNoLengthLimit);
 
 }  // namespace orv

@@ -1,53 +1,50 @@
 #include "storage/lzss_dictionary.h"
 
+#include <bit>
+#include <cstring>
+
 namespace orv::lh5 {
 
-LzssDictionary::LzssDictionary()
-    : text(kTextSize, 0),
-      level(kDictionarySize + 256, 0),
-      position(kDictionarySize + 256, 0),
-      childCount(kDictionarySize + 256, 0),
-      parent(2 * kDictionarySize, kNone),
-      prev(2 * kDictionarySize, 0),
-      next(kHashEnd, kNone) {
-  for (int c = 0; c < 256; ++c) level[kRootBase + c] = 1;
-  for (int i = 1; i < kDictionarySize - 1; ++i) next[i] = static_cast<std::uint16_t>(i + 1);
-  next[kDictionarySize - 1] = kNone;
+LzssDictionary::LzssDictionary() : text(kTextSize, 0), nodes(kNodes), heads(kHeads, kNone) {
+  for (int c = 0; c < 256; ++c) nodes[kRootBase + c].level = 1;
+  for (int i = 1; i < kDictionarySize - 1; ++i) nodes[i].next = static_cast<std::uint16_t>(i + 1);
+  nodes[kDictionarySize - 1].next = kNone;
 }
 
 int LzssDictionary::Child(int node, int byte) {
-  int r = next[Hash(node, byte)];
-  parent[kNone] = static_cast<std::uint16_t>(node);  // stops the walk at the chain's end
-  while (parent[r] != node) r = next[r];
+  int r = heads[Hash(node, byte)];
+  while (r != kNone && nodes[r].parent != node) r = nodes[r].next;
   return r;
 }
 
 void LzssDictionary::MakeChild(int node, int byte, int child) {
   const int head = Hash(node, byte);
-  const int first = next[head];
-  next[head] = static_cast<std::uint16_t>(child);
-  next[child] = static_cast<std::uint16_t>(first);
-  prev[first] = static_cast<std::uint16_t>(child);
-  prev[child] = static_cast<std::uint16_t>(head);
-  parent[child] = static_cast<std::uint16_t>(node);
-  ++childCount[node];
+  const int first = heads[head];
+  heads[head] = static_cast<std::uint16_t>(child);
+  Node& c = nodes[child];
+  c.next = static_cast<std::uint16_t>(first);
+  nodes[first].prev = static_cast<std::uint16_t>(child);
+  c.prev = static_cast<std::uint16_t>(kHeadBase + head);
+  c.parent = static_cast<std::uint16_t>(node);
+  ++nodes[node].children;
 }
 
 // Puts a new node for the first matchLength bytes above `old`, where the string at pos
 // parts from it.
 void LzssDictionary::Split(int old, int pos) {
   const int fresh = freeNodes;
-  freeNodes = next[fresh];
-  childCount[fresh] = 0;
-  const int before = prev[old];
-  prev[fresh] = static_cast<std::uint16_t>(before);
-  next[before] = static_cast<std::uint16_t>(fresh);
-  const int after = next[old];
-  next[fresh] = static_cast<std::uint16_t>(after);
-  prev[after] = static_cast<std::uint16_t>(fresh);
-  parent[fresh] = parent[old];
-  level[fresh] = static_cast<std::uint16_t>(matchLength);
-  position[fresh] = static_cast<std::uint16_t>(pos);
+  Node& f = nodes[fresh];
+  freeNodes = f.next;
+  f.children = 0;
+  const int before = nodes[old].prev;
+  f.prev = static_cast<std::uint16_t>(before);
+  SetNext(before, fresh);
+  const int after = nodes[old].next;
+  f.next = static_cast<std::uint16_t>(after);
+  nodes[after].prev = static_cast<std::uint16_t>(fresh);
+  f.parent = nodes[old].parent;
+  nodes[fresh].level = static_cast<std::uint16_t>(matchLength);
+  nodes[fresh].position = static_cast<std::uint16_t>(pos);
   MakeChild(fresh, text[matchPosition + matchLength], old);
   MakeChild(fresh, text[pos + matchLength], pos);
 }
@@ -56,11 +53,25 @@ void LzssDictionary::Split(int old, int pos) {
 // of pos one level per search instead of all at once.
 void LzssDictionary::PassPositionUp(int node, int pos) {
   int t = node;
-  while (position[t] & kPendingFlag) {
-    position[t] = static_cast<std::uint16_t>(pos);
-    t = parent[t];
+  while (nodes[t].position & kPendingFlag) {
+    nodes[t].position = static_cast<std::uint16_t>(pos);
+    t = nodes[t].parent;
   }
-  if (t < kDictionarySize) position[t] = static_cast<std::uint16_t>(pos | kPendingFlag);
+  if (t < kDictionarySize) nodes[t].position = static_cast<std::uint16_t>(pos | kPendingFlag);
+}
+
+int LzssDictionary::MatchEnd(const std::uint8_t* a, const std::uint8_t* b, int from, int limit) {
+  int n = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n + 8 <= limit; n += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + n, 8);
+      std::memcpy(&y, b + n, 8);
+      if (x != y) return n + std::countr_zero(x ^ y) / 8;
+    }
+  }
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
 }
 
 void LzssDictionary::Insert(int pos) {
@@ -72,10 +83,10 @@ void LzssDictionary::Insert(int pos) {
     // string's leaf (or the leaf that replaced it) and climb to the right depth.
     --matchLength;
     r = (matchPosition + 1) | kDictionarySize;
-    while ((node = parent[r]) == kNone) r = next[r];
-    while (level[node] >= matchLength) {
+    while ((node = nodes[r].parent) == kNone) r = nodes[r].next;
+    while (nodes[node].level >= matchLength) {
       r = node;
-      node = parent[node];
+      node = nodes[node].parent;
     }
     PassPositionUp(node, pos);
   } else {
@@ -88,87 +99,87 @@ void LzssDictionary::Insert(int pos) {
     }
     matchLength = 2;
   }
+  const std::uint8_t* here = &text[pos];
   for (;;) {
     int limit;
     if (r >= kDictionarySize) {
       limit = kMaxMatch;
       matchPosition = r;
     } else {
-      limit = level[r];
-      matchPosition = position[r] & ~kPendingFlag;
+      limit = nodes[r].level;
+      matchPosition = nodes[r].position & ~kPendingFlag;
     }
     if (matchPosition >= pos) matchPosition -= kDictionarySize;
-    const std::uint8_t* a = &text[pos + matchLength];
-    const std::uint8_t* b = &text[matchPosition + matchLength];
-    for (; matchLength < limit; ++matchLength, ++a, ++b) {
-      if (*a != *b) {
+    if (matchLength < limit) {
+      matchLength = MatchEnd(here, &text[matchPosition], matchLength, limit);
+      if (matchLength < limit) {
         Split(r, pos);
         return;
       }
     }
     if (matchLength >= kMaxMatch) break;
-    position[r] = static_cast<std::uint16_t>(pos);
+    nodes[r].position = static_cast<std::uint16_t>(pos);
     node = r;
-    r = Child(node, *a);
+    r = Child(node, here[matchLength]);
     if (r == kNone) {
-      MakeChild(node, *a, pos);
+      MakeChild(node, here[matchLength], pos);
       return;
     }
     ++matchLength;
   }
   // A full-length match: pos takes the place of leaf r, whose string it repeats.
-  const int before = prev[r];
-  prev[pos] = static_cast<std::uint16_t>(before);
-  next[before] = static_cast<std::uint16_t>(pos);
-  const int after = next[r];
-  next[pos] = static_cast<std::uint16_t>(after);
-  prev[after] = static_cast<std::uint16_t>(pos);
-  parent[pos] = static_cast<std::uint16_t>(node);
-  parent[r] = kNone;
-  next[r] = static_cast<std::uint16_t>(pos);  // where a shortcut from r finds its successor
+  const int before = nodes[r].prev;
+  nodes[pos].prev = static_cast<std::uint16_t>(before);
+  SetNext(before, pos);
+  const int after = nodes[r].next;
+  nodes[pos].next = static_cast<std::uint16_t>(after);
+  nodes[after].prev = static_cast<std::uint16_t>(pos);
+  nodes[pos].parent = static_cast<std::uint16_t>(node);
+  nodes[r].parent = kNone;
+  nodes[r].next = static_cast<std::uint16_t>(pos);  // where a shortcut from r finds its successor
 }
 
 void LzssDictionary::Delete(int pos) {
-  if (parent[pos] == kNone) return;
-  int before = prev[pos];
-  int after = next[pos];
-  next[before] = static_cast<std::uint16_t>(after);
-  prev[after] = static_cast<std::uint16_t>(before);
-  const int r = parent[pos];
-  parent[pos] = kNone;
-  if (r >= kDictionarySize || --childCount[r] > 1) return;
+  if (nodes[pos].parent == kNone) return;
+  int before = nodes[pos].prev;
+  int after = nodes[pos].next;
+  SetNext(before, after);
+  nodes[after].prev = static_cast<std::uint16_t>(before);
+  const int r = nodes[pos].parent;
+  nodes[pos].parent = kNone;
+  if (r >= kDictionarySize || --nodes[r].children > 1) return;
 
   // r is left with one child: take r out, give the child to r's parent, and let the
   // ancestors keep the most recent of their own and r's positions.
-  const int t = Recency(position[r] & ~kPendingFlag, pos);
+  const int t = Recency(nodes[r].position & ~kPendingFlag, pos);
   int newest = t;
-  int q = parent[r];
+  int q = nodes[r].parent;
   int u;
-  while ((u = position[q]) & kPendingFlag) {
+  while ((u = nodes[q].position) & kPendingFlag) {
     u = Recency(u & ~kPendingFlag, pos);
     if (u > newest) newest = u;
-    position[q] = static_cast<std::uint16_t>(newest | kDictionarySize);
-    q = parent[q];
+    nodes[q].position = static_cast<std::uint16_t>(newest | kDictionarySize);
+    q = nodes[q].parent;
   }
   if (q < kDictionarySize) {
     u = Recency(u, pos);
     if (u > newest) newest = u;
-    position[q] = static_cast<std::uint16_t>(newest | kDictionarySize | kPendingFlag);
+    nodes[q].position = static_cast<std::uint16_t>(newest | kDictionarySize | kPendingFlag);
   }
-  const int s = Child(r, text[t + level[r]]);
-  before = prev[s];
-  after = next[s];
-  next[before] = static_cast<std::uint16_t>(after);
-  prev[after] = static_cast<std::uint16_t>(before);
-  before = prev[r];
-  next[before] = static_cast<std::uint16_t>(s);
-  prev[s] = static_cast<std::uint16_t>(before);
-  after = next[r];
-  prev[after] = static_cast<std::uint16_t>(s);
-  next[s] = static_cast<std::uint16_t>(after);
-  parent[s] = parent[r];
-  parent[r] = kNone;
-  next[r] = static_cast<std::uint16_t>(freeNodes);
+  const int s = Child(r, text[t + nodes[r].level]);
+  before = nodes[s].prev;
+  after = nodes[s].next;
+  SetNext(before, after);
+  nodes[after].prev = static_cast<std::uint16_t>(before);
+  before = nodes[r].prev;
+  SetNext(before, s);
+  nodes[s].prev = static_cast<std::uint16_t>(before);
+  after = nodes[r].next;
+  nodes[after].prev = static_cast<std::uint16_t>(s);
+  nodes[s].next = static_cast<std::uint16_t>(after);
+  nodes[s].parent = nodes[r].parent;
+  nodes[r].parent = kNone;
+  nodes[r].next = static_cast<std::uint16_t>(freeNodes);
   freeNodes = r;
 }
 

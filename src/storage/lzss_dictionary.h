@@ -5,6 +5,10 @@
 // Each internal node stands for a common prefix (its `level` is the prefix's length) and
 // keeps a recent position whose string has that prefix; children are found through a
 // hash of (node, next byte). The leaves are the window positions themselves.
+//
+// Which child a lookup finds does not depend on the hash (a node has one child per byte),
+// only how long the chains are; the hash spreads the nodes over many heads, and all a
+// search reads about a node sits together in one small struct.
 #pragma once
 
 #include <cstdint>
@@ -42,24 +46,53 @@ class LzssDictionary {
   // the leaves (positions). Roots and leaves share numbers but not the fields they use.
   static constexpr int kNone = 0;
   static constexpr int kRootBase = kDictionarySize;
-  static constexpr int kHashBase = 2 * kDictionarySize;
-  static constexpr int kHashEnd = 3 * kDictionarySize + (kDictionarySize / 512 + 1) * 255 + 1;
+  static constexpr int kNodes = 2 * kDictionarySize;
+  // Hash heads are numbered from kHeadBase on, where a chain's first node names its head.
+  static constexpr int kHeadBits = 15;
+  static constexpr int kHeads = 1 << kHeadBits;
+  static constexpr int kHeadBase = kNodes;
   // Set in a node's position while its parent has not yet been told of that position.
   static constexpr std::uint16_t kPendingFlag = 0x8000;
 
-  static int Hash(int node, int byte) { return node + (byte << (kDictionaryBits - 9)) + kHashBase; }
+  // Any two bytes under one node go to different heads: the walk only checks the parent.
+  static int Hash(int node, int byte) {
+    return static_cast<int>((static_cast<std::uint32_t>(node) * 0x9E3779B1u) >> (32 - kHeadBits)) ^
+           byte;
+  }
   int Child(int node, int byte);
   void MakeChild(int node, int byte, int child);
   void Split(int old, int pos);
   void PassPositionUp(int node, int pos);
+  // The first mismatch of the strings at a and b from `from` on, or limit.
+  static int MatchEnd(const std::uint8_t* a, const std::uint8_t* b, int from, int limit);
+  void SetNext(int at, int value) {
+    if (at >= kHeadBase) {
+      heads[at - kHeadBase] = static_cast<std::uint16_t>(value);
+    } else {
+      nodes[at].next = static_cast<std::uint16_t>(value);
+    }
+  }
   int Recency(int position, int pos) const {
     return position >= pos ? position - kDictionarySize : position;
   }
 
+  // Everything a search reads about one node, in one place. Internal nodes and leaves use
+  // parent and the hash chain's neighbours (prev may name a head; next of a leaf that a
+  // repeat replaced names its successor, of a free node the next free one). Internal
+  // nodes and roots use children, level and position. Roots and leaves share numbers
+  // but not fields.
+  struct Node {
+    std::uint16_t parent = kNone;
+    std::uint16_t prev = 0;
+    std::uint16_t next = kNone;
+    std::uint16_t children = 0;
+    std::uint16_t level = 0;
+    std::uint16_t position = 0;
+  };
+
   std::vector<std::uint8_t> text;
-  std::vector<std::uint16_t> level, position, childCount;  // internal nodes and roots
-  std::vector<std::uint16_t> parent, prev;                 // internal nodes and leaves
-  std::vector<std::uint16_t> next;  // hash chains (and, for a replaced leaf, its successor)
+  std::vector<Node> nodes;  // by node number
+  std::vector<std::uint16_t> heads;
   int freeNodes = 1;
   int matchLength = 0;
   int matchPosition = 0;

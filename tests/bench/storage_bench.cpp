@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "storage/lh5_framing.h"
@@ -62,6 +63,20 @@ void Decompress(benchmark::State& state, const std::vector<std::uint8_t>& input)
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
+// The form the tool uses: pieces handed on as they come, no whole output held.
+void DecompressInPieces(benchmark::State& state, const std::vector<std::uint8_t>& input) {
+  const auto framed = orv::CompressBytes(input);
+  for (auto _ : state) {
+    std::size_t total = 0;
+    orv::DecompressBytes(framed, [&](std::span<const std::uint8_t> piece) {
+      benchmark::DoNotOptimize(piece.data());
+      total += piece.size();
+    });
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+}
+
 void BM_CompressMixed(benchmark::State& state) {
   Compress(state, MixedData());
 }
@@ -74,10 +89,14 @@ void BM_DecompressMixed(benchmark::State& state) {
 void BM_DecompressRandom(benchmark::State& state) {
   Decompress(state, RandomData());
 }
+void BM_DecompressMixedInPieces(benchmark::State& state) {
+  DecompressInPieces(state, MixedData());
+}
 
 BENCHMARK(BM_CompressMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecompressMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecompressRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecompressMixedInPieces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

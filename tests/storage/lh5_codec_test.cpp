@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ Bytes Concat(Bytes a, const Bytes& b) {
   return a;
 }
 
+// The expansion through the sink form, pieces joined; each piece must respect the limit.
+Bytes DecompressInPieces(const Bytes& framed) {
+  Bytes out;
+  DecompressBytes(framed, [&](std::span<const std::uint8_t> piece) {
+    EXPECT_FALSE(piece.empty());
+    EXPECT_LE(piece.size(), lh5::kSinkPieceBytes);
+    out.insert(out.end(), piece.begin(), piece.end());
+  });
+  return out;
+}
+
 std::int32_t FramedLength(const Bytes& framed) {
   std::int32_t v;
   std::memcpy(&v, framed.data(), 4);
@@ -66,12 +78,14 @@ TEST(Lh5Codec, RoundTrips) {
       {"past the first slide and look-ahead", Words(16640 + 1, 5)},
       {"many blocks", Words(300000, 6)},
       {"long runs across slides", Bytes(70000, 'x')},
+      {"words and a run across output pieces", Concat(Words(270000, 8), Bytes(300000, 'y'))},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const Bytes framed = CompressBytes(c.input);
     EXPECT_EQ(FramedLength(framed), static_cast<std::int32_t>(c.input.size()));
     EXPECT_EQ(DecompressBytes(framed), c.input);
+    EXPECT_EQ(DecompressInPieces(framed), c.input);
   }
 }
 
@@ -187,6 +201,7 @@ TEST(Lh5Codec, HostileStreamsAreReportedAsCorrupt) {
     } catch (const ECorruptFile& e) {
       EXPECT_STREQ(e.what(), "Compressed file is corrupt");
     }
+    EXPECT_THROW(DecompressInPieces(s.bytes), ECorruptFile);
   }
 }
 

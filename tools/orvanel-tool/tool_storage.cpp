@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 
 #include "storage/durable_file.h"
 #include "storage/lh5_framing.h"
@@ -31,9 +32,26 @@ int Compress(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+// Streams the expanded bytes to the file as they come; a stream that turns out corrupt
+// leaves no partial file behind.
 int Decompress(const std::vector<std::string>& args) {
   if (args.size() != 2) return kExitUsage;
-  WriteBytes(args[1], DecompressBytes(ReadWholeFile(args[0])));
+  const std::vector<std::uint8_t> packed = ReadWholeFile(args[0]);
+  const std::string& fileName = args[1];
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\"");
+  try {
+    DecompressBytes(packed, [&](std::span<const std::uint8_t> piece) {
+      out.write(reinterpret_cast<const char*>(piece.data()), std::streamsize(piece.size()));
+    });
+    out.close();
+  } catch (...) {
+    out.close();
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(fileName), ignored);
+    throw;
+  }
+  if (!out) throw EWriteError("Cannot write file \"" + fileName + "\"");
   return kExitOk;
 }
 
