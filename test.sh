@@ -20,6 +20,10 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
+# The parts without Qt built for Windows and tested under Wine (skipped without Wine).
+orvanel_install_cross_deps
+scripts/cross-test.sh build/win
+
 # The fuzz targets need clang's libFuzzer: a separate build, each target run briefly.
 if [ -x scripts/fuzz-smoke.sh ]; then
   scripts/fuzz-smoke.sh

@@ -11,6 +11,15 @@ ORVANEL_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev
+)
+
+# The Windows build of the parts without Qt, tested under Wine (scripts/cross-test.sh):
+# the cross compiler, Wine, and autotools to build libsodium for Windows. Optional: the
+# tests go on without them.
+ORVANEL_CROSS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine64
+  autoconf automake libtool
 )
 
 orvanel_missing_packages() {
@@ -29,6 +38,22 @@ orvanel_install_deps() {
   mapfile -t missing < <(orvanel_missing_packages "${ORVANEL_PACKAGES[@]}")
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
+  orvanel_apt_install "${missing[@]}"
+}
+
+# Never fails: without these packages only the Windows build's tests are skipped.
+orvanel_install_cross_deps() {
+  local missing
+  mapfile -t missing < <(orvanel_missing_packages "${ORVANEL_CROSS_PACKAGES[@]}")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing the packages of the Windows build: ${missing[*]}"
+  orvanel_apt_install "${missing[@]}" >/dev/null 2>&1 ||
+    echo "Wine or the MinGW-w64 compiler could not be installed (${missing[*]}); the tests under Wine are skipped."
+  return 0
+}
+
+orvanel_apt_install() {
+  local missing=("$@")
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else

@@ -1,7 +1,5 @@
 #include "app/help_window.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "app/program_files.h"
 
 namespace orv {
 
@@ -51,7 +51,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 void HelpWindow::ShowTopic(const QString& file, const QString& topic) {
-  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+  const QString path = ProgramFile(file);
   QUrl url = QUrl::fromLocalFile(path);
   url.setFragment(topic);
   if (browser->source().adjusted(QUrl::RemoveFragment) != url.adjusted(QUrl::RemoveFragment)) {

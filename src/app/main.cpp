@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/data_folder.h"
 #include "app/help_window.h"
 #include "app/single_copy.h"
 #include "app/start_checks.h"
+#include "app/start_log.h"
+#include "app/start_probe.h"
 #include "app/table_window.h"
 #include "options/options_form.h"
 #include "widgets/guarded.h"
@@ -47,9 +50,15 @@ void OpenHelpWindow(const QString& file, const QString& topic) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  orv::BeginStartLog();
   OrvanelApplication app(argc, argv);
+  orv::StartStep("Qt application");
   // No display name: the window titles are the program's own texts, nothing appended.
   QApplication::setApplicationName(QStringLiteral("Orvanel"));
+  if (QString error; !orv::EnterDataFolderIfAsked(QApplication::arguments(), error)) {
+    std::fprintf(stderr, "orvanel: ending: %s.\n", qPrintable(error));
+    return 1;
+  }
 
   const QString copyName = orv::SingleCopyName();
   orv::SingleCopy singleCopy(copyName);
@@ -72,16 +81,23 @@ int main(int argc, char* argv[]) {
     case orv::RunningCopy::None:
       break;
   }
+  orv::StartStep("single copy: ask");
+  orv::StartStepFonts();
 
   orv::OptionsForm form;
+  orv::StartStep("options form");
+  orv::WatchStartPaints(&form);
   orv::OpenTablesInWindows(form);
+  orv::StartStep("table windows");
   if (protectedCopy && !singleCopy.Listen([&form] { orv::BringToFront(&form); }))
     std::fprintf(stderr,
                  "orvanel: the name \"%s\" is taken; running without the check for a "
                  "second copy.\n",
                  qPrintable(copyName));
+  orv::StartStep("single copy: local server");
   orv::SetHelpOpener(OpenHelpWindow);
   form.SetStartChecks([&form] {
+    orv::StartStep("event loop, until the start checks");
     const orv::StartResult result = orv::RunStartChecks(form, orv::SystemEnvironment());
     // The window stays silent, as the Windows version does; the terminal hears why.
     if (result == orv::StartResult::NoFreeSpace)
@@ -89,9 +105,12 @@ int main(int argc, char* argv[]) {
                    "orvanel: ending: fewer than %lld bytes are free in the current "
                    "folder (or the free space could not be told).\n",
                    static_cast<long long>(orv::kMinimumFreeBytes));
+    orv::StartStepScreenReady();
+    orv::QuitAfterStartWhenAsked(result);
     return result == orv::StartResult::Ready;
   });
   form.show();
+  orv::StartStep("show");
   const int result = app.exec();
   orv::ReleasePointer();
   return result;

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max in the headers below, not the macros
+#endif
 #include <windows.h>
 #else
 #include <sys/socket.h>

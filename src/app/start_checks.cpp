@@ -5,11 +5,16 @@
 #include <QScreen>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max in the headers below, not the macros
+#endif
 #include <windows.h>
 #else
 #include <sys/statvfs.h>
 #endif
 
+#include "app/program_files.h"
+#include "app/start_log.h"
 #include "options/options_form.h"
 #include "rules/text_ids.h"
 #include "widgets/message_form.h"
@@ -36,7 +41,7 @@ qint64 FreeBytesOfCurrentFolder() {
 StartEnvironment SystemEnvironment() {
   StartEnvironment environment;
   environment.FreeBytes = FreeBytesOfCurrentFolder;
-  environment.ModulePath = ResourceModule::DefaultPath();
+  environment.ModulePath = ProgramFile(QStringLiteral("Orvanel11.rcc"));
   environment.ScreenWidth = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
@@ -57,6 +62,7 @@ StartResult RunStartChecks(OptionsForm& form, const StartEnvironment& environmen
     environment.ShowMessage(QString(), QString(), file + QStringLiteral(" ???"), QString());
     return StartResult::NoModule;
   }
+  StartStep("module load");
   if (environment.ScreenWidth() < kMinimumScreenWidth) {
     // The language is not known yet: these are always the first language's texts. The
     // accepting label is drawn like every other message's.
@@ -69,9 +75,11 @@ StartResult RunStartChecks(OptionsForm& form, const StartEnvironment& environmen
     return StartResult::NarrowScreen;
   }
   form.LoadResults();
+  StartStep("store load, records grid filled");
   const std::optional<QCursor> cursor = form.Module.Cursor(form.devicePixelRatioF());
   SetProgramCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
   form.ApplyLanguage();
+  StartStep("texts");
   form.FocusName();
   return StartResult::Ready;
 }

@@ -11,8 +11,12 @@
 #include "storage/storage_errors.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #else
 #include <dirent.h>
@@ -93,19 +97,26 @@ HANDLE CreateTemporary(const std::string& fileName, const TemporarySuffixSource&
                       FailureOf(error));
 }
 
-// ReplaceFileW keeps the old file's security and attributes; without an old file the
-// new one keeps what the folder gives it.
+// ReplaceFileW keeps the old file's security and attributes (a read-only store refuses
+// it); without an old file the new one is moved into place, keeping what the folder gave
+// it, and never over a file that appeared meanwhile. A folder under the name is refused
+// as Windows refuses to open it for writing (Wine would replace it).
 bool ReplaceWith(const std::wstring& target, const std::wstring& temp) {
-  if (ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                   nullptr)) {
-    return true;
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    return MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
   }
-  if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
-  return MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr);
 }
 
 void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> bytes,
-                     const TemporarySuffixSource& suffixes) {
+                     const TemporarySuffixSource& suffixes, const SaveStep& beforeRename) {
   std::string tempName;
   HANDLE file = CreateTemporary(fileName, suffixes, tempName);
   const std::wstring temp = PathOf(tempName).wstring();
@@ -121,6 +132,7 @@ void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> 
   DWORD code = ok ? 0 : GetLastError();
   std::string error = ok ? std::string() : LastErrorText();
   CloseHandle(file);
+  if (ok && beforeRename) beforeRename(tempName);
   if (ok && !ReplaceWith(PathOf(fileName).wstring(), temp)) {
     ok = false;
     code = GetLastError();
@@ -213,7 +225,7 @@ void KeepOwnerPermissions(int fd, const std::string& fileName) {
 }
 
 void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> bytes,
-                     const TemporarySuffixSource& suffixes) {
+                     const TemporarySuffixSource& suffixes, const SaveStep& beforeRename) {
   std::string tempName;
   const int fd = CreateTemporary(fileName, suffixes, tempName);
   KeepOwnerPermissions(fd, fileName);
@@ -230,6 +242,7 @@ void WriteAndReplace(const std::string& fileName, std::span<const std::uint8_t> 
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && beforeRename) beforeRename(tempName);
   if (error == 0 && ::rename(PathOf(tempName).c_str(), PathOf(fileName).c_str()) != 0) {
     error = errno;
   }
@@ -288,12 +301,13 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName, std::size_t
   in.seekg(0, std::ios::beg);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(expected);
-  constexpr std::size_t kChunk = 64 * 1024;
+  // A file of known size comes in one read (one byte more shows whether it grew).
+  const std::size_t chunk = std::max<std::size_t>(64 * 1024, expected + 1);
   while (in) {
     const std::size_t had = bytes.size();
     if (had > maxBytes) throw tooLarge();     // the file grew while it was read
     const std::size_t room = maxBytes - had;  // one byte past it shows the file is too long
-    const std::size_t want = room < kChunk ? room + 1 : kChunk;
+    const std::size_t want = room < chunk ? room + 1 : chunk;
     bytes.resize(had + want);
     in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(want));
     bytes.resize(had + static_cast<std::size_t>(in.gcount()));
@@ -308,8 +322,8 @@ void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_
 }
 
 void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_t> bytes,
-                        const TemporarySuffixSource& suffixes) {
-  WriteAndReplace(fileName, bytes, suffixes);
+                        const TemporarySuffixSource& suffixes, const SaveStep& beforeRename) {
+  WriteAndReplace(fileName, bytes, suffixes, beforeRename);
 }
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view target) {

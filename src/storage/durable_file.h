@@ -39,9 +39,12 @@ void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_
 
 // The same, with the temporary file's random suffixes drawn from suffixes (each of
 // kTemporarySuffixChars letters or digits); a name that exists already is passed over.
+// beforeRename, when given, is called with the temporary file's name once the file is
+// written, flushed and closed, just before the rename: where a crash hurts most.
 using TemporarySuffixSource = std::function<std::string()>;
+using SaveStep = std::function<void(const std::string& temporaryName)>;
 void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_t> bytes,
-                        const TemporarySuffixSource& suffixes);
+                        const TemporarySuffixSource& suffixes, const SaveStep& beforeRename = {});
 
 // True when name (a file name without folder) is one of the temporary files of a save of
 // target (also without folder).

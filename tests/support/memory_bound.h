@@ -5,11 +5,16 @@
 // build; there the child counts its heap through the sanitizer's allocation hooks and ends
 // itself at the first allocation past the bound. Elsewhere the child's address space is
 // limited and a failed operator new ends it the same way.
+//
+// Windows has no fork: there the work runs in the test's own process, its result is
+// checked, and the bound itself is left to the POSIX builds (WithinBound is set, no peak).
 #pragma once
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +49,18 @@ struct BoundedRun {
                                // with (ASan builds), or its peak resident growth
 };
 
+#ifdef _WIN32
+inline BoundedRun RunWithinMemoryBound(std::size_t, const std::function<int()>& work) {
+  BoundedRun run;
+  run.WithinBound = true;
+  try {
+    run.Result = work();
+  } catch (...) {
+    run.Result = 102;
+  }
+  return run;
+}
+#else
 namespace memory_bound_detail {
 
 constexpr int kOverBound = 101;
@@ -140,5 +157,7 @@ inline BoundedRun RunWithinMemoryBound(std::size_t bound, const std::function<in
   run.Result = code;
   return run;
 }
+
+#endif  // _WIN32
 
 }  // namespace orv::test

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +33,11 @@ inline ToolRun RunTool(const std::string& arguments) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
+#ifdef _WIN32
+  ToolRun run{raw, slurp(out), slurp(err)};  // the program's own exit code
+#else
   ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+#endif
   std::remove(out.c_str());
   std::remove(err.c_str());
   return run;
