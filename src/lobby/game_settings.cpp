@@ -12,6 +12,7 @@ void SetInitialSettings(SharedState& s) {
   s.PictureChange = true;
   s.LanguageOffset = kRussianOffset;
   s.MoveDelay = 1.0f;
+  s.FourColourDeck = false;
 }
 
 void SpeedLabelClick(SharedState& s) {

@@ -1,4 +1,5 @@
-// The second tab's settings: auto game, picture change, the move delay and the language.
+// The second tab's settings: auto game, picture change, the move delay, the language and
+// the four-colour deck.
 // They live in the shared state the table reads; these are the tab's clicks on them,
 // the store's settings line and the way the delay and the first language are shown and
 // chosen. An on/off setting is the state of its label (on = the gold scheme).
@@ -12,7 +13,8 @@
 
 namespace orv {
 
-// A new options screen: auto game and picture change on, Russian, one second.
+// A new options screen: auto game and picture change on, Russian, one second, the
+// classic two-colour deck.
 void SetInitialSettings(SharedState& s);
 
 inline void AutoGameLabelClick(SharedState& s) {
@@ -20,6 +22,9 @@ inline void AutoGameLabelClick(SharedState& s) {
 }
 inline void ChangePicLabelClick(SharedState& s) {
   s.PictureChange = !s.PictureChange;
+}
+inline void FourColourDeckClick(SharedState& s) {
+  s.FourColourDeck = !s.FourColourDeck;
 }
 // Steps the delay 1.5 -> 1.0 -> 0.5 -> 0.11 -> 1.5.
 void SpeedLabelClick(SharedState& s);
@@ -33,7 +38,8 @@ inline bool RusLabelSelected(const SharedState& s) {
 int MoveDelayMilliseconds(float moveDelay);
 
 // The store's settings line: three flags then the move-delay code ("150", "100",
-// "500", "110").
+// "500", "110"). The four-colour deck has no place there; it lives in the store's
+// OPTIONS stream (store_options.h).
 std::string SettingsLine(const SharedState& s);
 
 // Applies a stored settings line over `s`. A flag character other than "1" turns its

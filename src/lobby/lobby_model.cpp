@@ -63,6 +63,7 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
   for (int i = 0; i < 4; ++i) c.ColumnTitles[i] = Text(kTextFirstColumnTitle + i);
   c.LangLabel = Text(kTextLanguage), c.EngLabel = Text(kTextEnglish);
   c.RusLabel = Text(kTextRussian);
+  c.FourColourDeck = Text(kTextFourColourDeck);
   allPlayers.clear();
   for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(kTextRosterBase + k));
   c.HelpFile = c.RussianCharset ? "RusOrva.html" : "EngOrva.html";
@@ -220,6 +221,9 @@ void LobbyModel::AutoGameLabelClick() {
 }
 void LobbyModel::ChangePicLabelClick() {
   orv::ChangePicLabelClick(shared);
+}
+void LobbyModel::FourColourDeckClick() {
+  orv::FourColourDeckClick(shared);
 }
 void LobbyModel::SpeedLabelClick() {
   orv::SpeedLabelClick(shared);

@@ -8,6 +8,7 @@
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
+#include "lobby/store_options.h"
 #include "lobby/text_lines.h"
 #include "match/game_record.h"
 #include "storage/durable_file.h"
@@ -17,6 +18,12 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kFirstCellLine = 4;
+
+// File names are UTF-8 throughout the program; a plain narrow name would be read in the
+// ANSI code page on Windows.
+std::filesystem::path PathOf(const std::string& fileName) {
+  return std::filesystem::path(std::u8string(fileName.begin(), fileName.end()));
+}
 
 // How much of a stream is read. A line keeps at most the characters the program shows or
 // writes there (one byte each in Windows-1251, so the cut falls between characters);
@@ -114,19 +121,20 @@ std::optional<std::string> TakeStream(const TQZStreams& qzs, const char* name) {
 
 StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
   return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"),
-          TakeStream(qzs, "SAVED")};
+          TakeStream(qzs, "SAVED"), TakeStream(qzs, kOptionsStreamName)};
 }
 
-StoreStreams BuildStoreStreams(StoreContents c) {
+StoreStreams BuildStoreStreams(StoreContents c, const std::vector<std::string>& keptOptions) {
   StoreStreams s;
   s.Orva = OrvaText(c.Shared, c.Records);
   s.Human = StreamText(c.Shared.HumanPlayers);
   s.Passwords = StreamText(c.Players.EntriesForStore());
   s.Saved = StreamText(c.Shared.SavedGames);
+  s.Options = OptionsStreamText(c.Shared, keptOptions);
   return s;
 }
 
-void ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
+std::vector<std::string> ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
   // Read into copies and taken over at the end, so a failure part-way changes nothing.
   SharedState shared = c.Shared;
   RecordsTable records = c.Records;
@@ -135,9 +143,12 @@ void ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
   players.SetLists(StreamLines(s.Human, kHumanLimits), StreamLines(s.Passwords, kPasswordsLimits),
                    std::move(saved));
   ApplyOrva(StreamLines(s.Orva, kOrvaLimits), {shared, records, players});
+  std::vector<std::string> keptOptions =
+      ApplyOptionsStream(s.Options ? std::string_view(*s.Options) : std::string_view(), shared);
   c.Shared = std::move(shared);
   c.Records = std::move(records);
   c.Players.TakeEntries(players);
+  return keptOptions;
 }
 
 ResultsStore::ResultsStore(std::string fileName, std::function<std::time_t()> now)
@@ -147,23 +158,25 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
   RemoveStaleTemporaries(fileName);
   try {
     std::error_code error;
-    if (!std::filesystem::exists(fileName, error) && !error) {
+    if (!std::filesystem::exists(PathOf(fileName), error) && !error) {
       c.Shared.LanguageOffset =
           ProfileSaysRussian(profileLanguage) ? kRussianOffset : kEnglishOffset;
       c.Shared.MoveDelay = 1.0f;
+      keptOptions.clear();
       return LoadOutcome::NoFile;
     }
     TQZStreams qzs;
     qzs.LoadFromFile(fileName);
     const StoreStreams s = TakeStoreStreams(qzs);
     qzs.ClearStreams();
-    ApplyStoreStreams(s, c);
+    keptOptions = ApplyStoreStreams(s, c);
     compressed = qzs.Compressed;
     return LoadOutcome::Loaded;
   } catch (const std::exception&) {
     // Damaged, cut short, not ours, not readable, or more than the memory can take: keep
     // it for the user and start afresh. Nothing of it has reached the contents.
     unreadableOnDisk = true;
+    keptOptions.clear();
     c.Shared.MoveDelay = 1.0f;
     return LoadOutcome::Unreadable;
   }
@@ -172,9 +185,9 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
 std::string ResultsStore::MoveAside() {
   const std::string base = fileName + "." + DateTimeSuffix(now());
   std::string target = base;
-  for (int k = 2; std::filesystem::exists(target); ++k)
+  for (int k = 2; std::filesystem::exists(PathOf(target)); ++k)
     target = base + " (" + std::to_string(k) + ")";
-  std::filesystem::rename(fileName, target);
+  std::filesystem::rename(PathOf(fileName), PathOf(target));
   return target;
 }
 
@@ -183,15 +196,20 @@ SaveReport ResultsStore::SaveResults(StoreContents c) {
   try {
     if (unreadableOnDisk) {
       std::error_code error;
-      if (std::filesystem::exists(fileName, error)) report.MovedAsideTo = MoveAside();
+      if (std::filesystem::exists(PathOf(fileName), error)) report.MovedAsideTo = MoveAside();
       unreadableOnDisk = false;
     }
-    const StoreStreams s = BuildStoreStreams(c);
+    const StoreStreams s = BuildStoreStreams(c, keptOptions);
     TQZStreams qzs;
     qzs.Compressed = compressed;
     const std::pair<const char*, const std::optional<std::string>*> kStreams[] = {
-        {"ORVA", &s.Orva}, {"HUMAN", &s.Human}, {"SAVED", &s.Saved}, {"PASSWORDS", &s.Passwords}};
+        {"ORVA", &s.Orva},
+        {"HUMAN", &s.Human},
+        {"SAVED", &s.Saved},
+        {"PASSWORDS", &s.Passwords},
+        {kOptionsStreamName, &s.Options}};
     for (const auto& [name, bytes] : kStreams) {
+      if (!*bytes) continue;  // OPTIONS when it has nothing to say
       MemoryStream stream(**bytes);
       qzs.AddStream(name, stream);
     }

@@ -1,12 +1,15 @@
 // The results store "OV11 Results.rsd": the settings, the game counter, the records,
 // the registered players, their password entries and saved games, as four text streams
-// (Windows-1251, CR LF) in one stream collection file:
+// (Windows-1251, CR LF) in one stream collection file, and a fifth for the settings
+// the four have no place for:
 //   ORVA       line 0 GameCount, line 1 the records' row count (title row included),
 //              line 2 the settings line, line 3 the name box's text, then the record
 //              cells column by column (place, name, matches, points of rows 1..n)
 //   HUMAN      one registered name a line
 //   PASSWORDS  one password entry a line, same order (empty: no password)
 //   SAVED      line 0 a placeholder, then each player's saved game or "11"
+//   OPTIONS    `key=value` lines (store_options.h); written only when a setting in it
+//              differs from its default or it holds keys of a later program
 // The Windows version reads at most 63 record rows and 255 players back; this one
 // writes and reads every row and player.
 #pragma once
@@ -26,9 +29,9 @@ namespace orv {
 
 inline constexpr const char* kResultsFileName = "OV11 Results.rsd";
 
-// The four streams' bytes; a stream the store lacks is nullopt.
+// The streams' bytes; a stream the store lacks is nullopt.
 struct StoreStreams {
-  std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{};
+  std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{}, Options{};
 };
 
 // What the lobby keeps in the store, all of it owned elsewhere.
@@ -40,18 +43,21 @@ struct StoreContents {
 
 class TQZStreams;
 
-// The four streams of a loaded collection (names compared regardless of case).
+// The streams of a loaded collection (names compared regardless of case).
 StoreStreams TakeStoreStreams(const TQZStreams& qzs);
 
 // The streams for the current state. The name line is empty when the program ends
 // after this game. Plain password entries are hashed first (may throw EPasswordHash).
-StoreStreams BuildStoreStreams(StoreContents contents);
+// `keptOptions` are the OPTIONS lines of unknown keys the store was read with.
+StoreStreams BuildStoreStreams(StoreContents contents,
+                               const std::vector<std::string>& keptOptions = {});
 
 // Takes what the streams hold over the current state: a missing stream, or a line that
 // is not a number where one is expected, leaves the current value (the defaults). A line
 // longer than the program shows or writes there is cut to that many characters. All or
-// nothing: when it throws (memory), the contents are as they were.
-void ApplyStoreStreams(const StoreStreams& streams, StoreContents contents);
+// nothing: when it throws (memory), the contents are as they were. Returns the OPTIONS
+// lines of keys this program does not know, to be written back.
+std::vector<std::string> ApplyStoreStreams(const StoreStreams& streams, StoreContents contents);
 
 enum class LoadOutcome { Loaded, NoFile, Unreadable };
 
@@ -88,7 +94,8 @@ class ResultsStore {
   std::string fileName;
   std::function<std::time_t()> now;
   bool unreadableOnDisk = false;
-  bool compressed = true;  // the form of the store read, kept for writing it back
+  bool compressed = true;                // the form of the store read, kept for writing it back
+  std::vector<std::string> keptOptions;  // the OPTIONS lines of unknown keys read
 };
 
 }  // namespace orv

@@ -26,6 +26,7 @@ struct SharedState {
   std::int16_t LanguageOffset = 0;            // 0 Russian, 1000 English
   bool AutoGame = false;                      // the auto-game setting is selected
   bool PictureChange = false;                 // the picture-change setting is selected
+  bool FourColourDeck = false;                // the table shows blue diamonds, green clubs
 
   // The options screen disables its player, name and language controls while it offers
   // a saved game; the table clears this when it has restored that game.

@@ -224,8 +224,12 @@ std::string ResourceModule::LoadText(int id) const {
   return found == texts.end() ? std::string() : found->second;
 }
 
-QString ResourceModule::CardResource(int number, bool twice) {
-  return QStringLiteral(":/pictures/CARD%1%2.png").arg(number).arg(twice ? "@2x" : "");
+QString ResourceModule::CardResource(int number, bool twice, CardColours colours) {
+  const bool four = colours == CardColours::Four && HasFourColours(number);
+  return QStringLiteral(":/pictures/CARD%1%2%3.png")
+      .arg(number)
+      .arg(four ? "-4C" : "")
+      .arg(twice ? "@2x" : "");
 }
 
 QString ResourceModule::PlayerResource(int player, int variant) {
@@ -245,19 +249,29 @@ QSize ResourceModule::CardSize(int number) {
   return scoreCard ? QSize(kScoreCardWidth, kScoreCardHeight) : QSize(kCardWidth, kCardHeight);
 }
 
-QImage ResourceModule::CardPicture(int number) const {
-  QImage image = loaded ? ReadImage(CardResource(number, false)) : QImage();
+QImage ResourceModule::ReadCard(int number, bool twice, CardColours colours) const {
+  if (!loaded) return {};
+  QImage image;
+  if (colours == CardColours::Four) image = ReadImage(CardResource(number, twice, colours));
+  // A module written before the four-colour deck has the classic cards only.
+  if (image.isNull()) image = ReadImage(CardResource(number, twice));
+  return image;
+}
+
+QImage ResourceModule::CardPicture(int number, CardColours colours) const {
+  QImage image = ReadCard(number, false, colours);
   return image.isNull() ? EmptyPicture(CardSize(number), Qt::transparent) : image;
 }
 
-QImage ResourceModule::CardPicture2x(int number) const {
-  QImage image = loaded ? ReadImage(CardResource(number, true)) : QImage();
+QImage ResourceModule::CardPicture2x(int number, CardColours colours) const {
+  QImage image = ReadCard(number, true, colours);
   return image.isNull() ? EmptyPicture(CardSize(number) * 2, Qt::transparent) : image;
 }
 
-QPixmap ResourceModule::CardPixmap(int number, qreal devicePixelRatio) const {
+QPixmap ResourceModule::CardPixmap(int number, qreal devicePixelRatio, CardColours colours) const {
   const bool twice = devicePixelRatio > 1.0;
-  QPixmap pixmap = QPixmap::fromImage(twice ? CardPicture2x(number) : CardPicture(number));
+  QPixmap pixmap =
+      QPixmap::fromImage(twice ? CardPicture2x(number, colours) : CardPicture(number, colours));
   pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
   return pixmap;
 }
@@ -324,16 +338,20 @@ std::vector<std::string> ResourceModule::Check() const {
     for (int offset : {kRussianOffset, kEnglishOffset})
       if (LoadText(id + offset).empty())
         faults.push_back("text " + std::to_string(id + offset) + ": missing");
-  for (int number : CardNumbers()) {
-    CheckPicture(CardResource(number, false), CardSize(number), faults);
-    CheckPicture(CardResource(number, true), CardSize(number) * 2, faults);
-  }
-  for (int number = 1; number <= 32; ++number) {
-    const QImage card = ReadImage(CardResource(number, false));
-    // The see-through mark drops the colour of this pixel, which must be the face's.
-    if (!card.isNull() && qAlpha(card.pixel(0, card.height() - 1)) != 255)
-      faults.push_back(Name(CardResource(number, false)) + ": lower-left pixel is not the face");
-  }
+  for (CardColours colours : {CardColours::Two, CardColours::Four})
+    for (int number : CardNumbers()) {
+      if (colours == CardColours::Four && !HasFourColours(number)) continue;
+      CheckPicture(CardResource(number, false, colours), CardSize(number), faults);
+      CheckPicture(CardResource(number, true, colours), CardSize(number) * 2, faults);
+    }
+  for (CardColours colours : {CardColours::Two, CardColours::Four})
+    for (int number = 1; number <= 32; ++number) {
+      const QString resource = CardResource(number, false, colours);
+      const QImage card = ReadImage(resource);
+      // The see-through mark drops the colour of this pixel, which must be the face's.
+      if (!card.isNull() && qAlpha(card.pixel(0, card.height() - 1)) != 255)
+        faults.push_back(Name(resource) + ": lower-left pixel is not the face");
+    }
   for (int player = 1; player <= kPlayers; ++player)
     for (int variant = 1; variant <= kVariants; ++variant) {
       QFile file(PlayerResource(player, variant));

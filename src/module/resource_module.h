@@ -3,6 +3,10 @@
 //
 // Inside the module:
 //   :/pictures/CARD%d.png, CARD%d@2x.png   cards 1..32 (71x96), score cards 0, 61..64 (97x71)
+//   :/pictures/CARD%d-4C.png, CARD%d-4C@2x.png
+//                                          cards 1..32 of the four-colour deck (blue
+//                                          diamonds, green clubs); a module without them
+//                                          shows the classic cards in their place
 //   :/pictures/JPG_%d%d.jpg                player 1..25, variant 1..3 (200x150 JPEG)
 //   :/pictures/COOL2.png, COOL2@2x.png     the hand pointer (32x32), hot spot in the PNG
 //                                          text key "HotSpot" as "x,y" (1x pixels)
@@ -28,6 +32,9 @@
 #include "rules/text_ids.h"
 
 namespace orv {
+
+// The card faces' colours: the classic deck's two, or four (blue diamonds, green clubs).
+enum class CardColours { Two, Four };
 
 class ResourceModule : public Texts {
  public:
@@ -63,12 +70,14 @@ class ResourceModule : public Texts {
   std::string LoadText(int id) const override;
   QString Text(int id) const { return QString::fromStdString(LoadText(id)); }
 
-  // Card 0, 1..32 or 61..64 at 1x and at twice the size.
-  QImage CardPicture(int number) const;
-  QImage CardPicture2x(int number) const;
+  // Card 0, 1..32 or 61..64 at 1x and at twice the size. The score cards have one
+  // colouring only and show it for either.
+  QImage CardPicture(int number, CardColours colours = CardColours::Two) const;
+  QImage CardPicture2x(int number, CardColours colours = CardColours::Two) const;
   // The card for a screen of the given device pixel ratio: the 2x picture above 1,
   // carrying its ratio so it paints at the 1x size.
-  QPixmap CardPixmap(int number, qreal devicePixelRatio = 1.0) const;
+  QPixmap CardPixmap(int number, qreal devicePixelRatio = 1.0,
+                     CardColours colours = CardColours::Two) const;
   static QSize CardSize(int number);
 
   // Player 1..25, variant 1..3: the JPEG decoded with libjpeg, 24-bit RGB, 200x150.
@@ -81,19 +90,23 @@ class ResourceModule : public Texts {
   static std::vector<int> UsedTextIds();
   // The card and score card numbers the program shows.
   static std::vector<int> CardNumbers();
+  // True for the cards the four-colour deck draws apart (1..32).
+  static bool HasFourColours(int number) { return number >= 1 && number <= 32; }
   // What the loaded module lacks: a missing text (in either language) or picture, a
   // picture that does not decode or has the wrong size, the cursor or its hot spot.
   // One line a fault; empty when the module is complete.
   std::vector<std::string> Check() const;
 
   // The raw resource names, for the check and the contact sheet.
-  static QString CardResource(int number, bool twice);
+  static QString CardResource(int number, bool twice, CardColours colours = CardColours::Two);
   static QString PlayerResource(int player, int variant);
   static QString CursorResource(bool twice);
   static QString TextTableResource();
 
  private:
   bool ParseTextTable();
+  // The picture of the colouring asked for, else the classic one; null when neither is.
+  QImage ReadCard(int number, bool twice, CardColours colours) const;
 
   bool loaded = false;
   QByteArray data;  // the registered module; Qt reads from it until it is unregistered

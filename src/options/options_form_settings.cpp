@@ -1,5 +1,6 @@
 // The second tab's handlers: the settings and the language; and ApplyLanguage, which
 // captions the whole screen.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -30,8 +31,8 @@ char DecimalSeparator() {
 
 }  // namespace
 
-// The on/off labels switch their settings; the speed steps on; any language label
-// switches the language.
+// The on/off labels and the four-colour box switch their settings; the speed steps on;
+// any language label switches the language.
 void OptionsForm::ConnectSettingsTab() {
   auto guard = [this](auto action) { return [this, action] { Guarded(this, action); }; };
   connect(AutoGameLabel, &EsLabel::Clicked, this, guard([this] {
@@ -40,6 +41,11 @@ void OptionsForm::ConnectSettingsTab() {
           }));
   connect(ChangePicLabel, &EsLabel::Clicked, this, guard([this] {
             lobby->ChangePicLabelClick();
+            ShowSettings();
+          }));
+  // Only the user's clicks: ShowSettings sets the box without passing through here.
+  connect(FourColourDeck, &QCheckBox::clicked, this, guard([this] {
+            lobby->FourColourDeckClick();
             ShowSettings();
           }));
   connect(SpeedLabel, &EsLabel::Clicked, this, guard([this] {

@@ -1,5 +1,6 @@
 #include "options/options_tabs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kNameLength = 20;
 constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
+// The settings tab's labels run from x 4 to 433; the four-colour box sits below them.
+constexpr int kSettingsMiddle = 218;
+constexpr int kFourColourTop = 364;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -158,6 +162,13 @@ SettingsTab::SettingsTab() {
   MakeBevel(this, 4, 282, 429);
   ChangePicLabel = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel",
                                SerifFont(22, true));
+  // Below the last label, in the strip the tab leaves free; centred on its caption.
+  FourColourDeck = new QCheckBox(this);
+  FourColourDeck->setObjectName(QStringLiteral("FourColourDeck"));
+  FourColourDeck->setFont(SerifFont(16, true));
+  QPalette palette = FourColourDeck->palette();
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  FourColourDeck->setPalette(palette);
 }
 
 void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
@@ -167,6 +178,9 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   EngLabel->SetCaption(FromUtf8(c.EngLabel));
   RusLabel->SetCaption(FromUtf8(c.RusLabel));
   SpeedLabel->SetCaption(FromUtf8(c.Speed));
+  FourColourDeck->setText(FromUtf8(c.FourColourDeck));
+  FourColourDeck->adjustSize();
+  FourColourDeck->move(kSettingsMiddle - FourColourDeck->width() / 2, kFourColourTop);
 }
 
 void SettingsTab::ShowSettings(const SharedState& shared) {
@@ -174,6 +188,7 @@ void SettingsTab::ShowSettings(const SharedState& shared) {
   ChangePicLabel->SetScheme(OnOff(shared.PictureChange));
   RusLabel->SetScheme(OnOff(RusLabelSelected(shared)));
   EngLabel->SetScheme(OnOff(!RusLabelSelected(shared)));
+  FourColourDeck->setChecked(shared.FourColourDeck);
 }
 
 void SettingsTab::ShowSpeed(const QString& caption) {

@@ -14,6 +14,7 @@
 #include "lobby/records_table.h"
 #include "match/shared_state.h"
 
+class QCheckBox;
 class QComboBox;
 class QTableWidget;
 
@@ -47,7 +48,8 @@ class PlayersTab : public QWidget {
   QComboBox* MakePlayerBox(int tag, QRect place, const QColor& colour, QObject* keyWatcher);
 };
 
-// The second tab: the language, auto game, the computer players' speed and picture change.
+// The second tab: the language, auto game, the computer players' speed, picture change
+// and the four-colour deck.
 class SettingsTab : public QWidget {
   Q_OBJECT
 
@@ -55,7 +57,7 @@ class SettingsTab : public QWidget {
   SettingsTab();
 
   void ShowCaptions(const LanguageCaptions& captions);
-  // The on/off labels in their settings' states.
+  // The on/off labels and the check box in their settings' states.
   void ShowSettings(const SharedState& shared);
   void ShowSpeed(const QString& caption);
 
@@ -65,6 +67,7 @@ class SettingsTab : public QWidget {
   EsLabel* AutoGameLabel = nullptr;
   EsLabel* SpeedLabel = nullptr;
   EsLabel* ChangePicLabel = nullptr;
+  QCheckBox* FourColourDeck = nullptr;
 };
 
 // The third tab: the records grid under its two titles. Clicks on the column titles

@@ -157,12 +157,15 @@ TEST_F(LobbyModelTest, ANameWithASavedGameOffersIt) {
 TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
   model.SpeedLabelClick();
   model.AutoGameLabelClick();
+  model.FourColourDeckClick();
+  EXPECT_TRUE(model.Shared().FourColourDeck);
   EXPECT_EQ(model.SpeedCaption(','), "t12\nt13 0,5 t14");
   const LanguageCaptions c = model.RusLabelClick('.');
   EXPECT_FALSE(c.RussianCharset);
   EXPECT_EQ(c.FormCaption, "t1001");
   EXPECT_EQ(c.AutoGame, "t1009\nt1010\nt1011");
   EXPECT_EQ(c.ColumnTitles[3], "t1022");
+  EXPECT_EQ(c.FourColourDeck, "t1171");
   EXPECT_EQ(c.HelpFile, "EngOrva.html");
   EXPECT_EQ(c.Speed, "t1012\nt1013 0.5 t1014");
   EXPECT_EQ(model.AllPlayers().back(), "t1125");

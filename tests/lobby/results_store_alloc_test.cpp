@@ -58,6 +58,7 @@ TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
   Lobby example;
   example.shared.GameCount = 9;
   example.shared.AutoGame = false;
+  example.shared.FourColourDeck = true;  // the OPTIONS stream too
   example.shared.HumanName = "Ника";
   example.records.SetRows({{"1", "Ника", "2", "30"}});
   example.players.SetLists({"Ника", "Guest"}, {"", ""}, {"Tavik", "11", "11"});
@@ -78,6 +79,7 @@ TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
     if (outcome == LoadOutcome::Loaded) {
       EXPECT_EQ(l.shared.GameCount, 9);
       EXPECT_FALSE(l.shared.AutoGame);
+      EXPECT_TRUE(l.shared.FourColourDeck);
       EXPECT_EQ(l.shared.HumanName, example.shared.HumanName);
       EXPECT_EQ(l.shared.HumanPlayers, example.shared.HumanPlayers);
       EXPECT_EQ(l.shared.SavedGames, example.shared.SavedGames);
@@ -88,6 +90,7 @@ TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
     ASSERT_EQ(outcome, LoadOutcome::Unreadable);
     EXPECT_EQ(l.shared.GameCount, initial.shared.GameCount);
     EXPECT_EQ(l.shared.AutoGame, initial.shared.AutoGame);
+    EXPECT_EQ(l.shared.FourColourDeck, initial.shared.FourColourDeck);
     EXPECT_EQ(l.shared.HumanName, initial.shared.HumanName);
     EXPECT_EQ(l.shared.HumanPlayers, initial.shared.HumanPlayers);
     EXPECT_EQ(l.shared.SavedGames, initial.shared.SavedGames);

@@ -57,7 +57,11 @@ void WriteStore(const std::string& path, const StoreStreams& s, bool compressed 
   TQZStreams qzs;
   qzs.Compressed = compressed;
   const std::pair<const char*, const std::optional<std::string>*> kStreams[] = {
-      {"ORVA", &s.Orva}, {"HUMAN", &s.Human}, {"SAVED", &s.Saved}, {"PASSWORDS", &s.Passwords}};
+      {"ORVA", &s.Orva},
+      {"HUMAN", &s.Human},
+      {"SAVED", &s.Saved},
+      {"PASSWORDS", &s.Passwords},
+      {"OPTIONS", &s.Options}};
   for (const auto& [name, bytes] : kStreams) {
     if (!*bytes) continue;
     MemoryStream stream(**bytes);
@@ -284,6 +288,88 @@ TEST_F(ResultsStoreTest, LoadingRemovesTheTemporaryFilesOfAnInterruptedSave) {
   Lobby l;
   EXPECT_EQ(ResultsStore(path).LoadResults(l.Contents(), ""), LoadOutcome::NoFile);
   EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+std::vector<std::string> StreamNames(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : FileStreams(path)) names.push_back(name);
+  return names;
+}
+
+TEST_F(ResultsStoreTest, TheFourColourDeckRoundTripsInItsOwnStream) {
+  Lobby saved;
+  FillExample(saved);
+  saved.shared.FourColourDeck = true;
+  ASSERT_TRUE(ResultsStore(path).SaveResults(saved.Contents()).Saved);
+  EXPECT_EQ(StreamNames(path),
+            (std::vector<std::string>{"HUMAN", "OPTIONS", "ORVA", "PASSWORDS", "SAVED"}));
+  EXPECT_EQ(StreamOf(path, "OPTIONS"), "FourColourDeck=1\r\n");
+  Lobby loaded;
+  ASSERT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.shared.FourColourDeck);
+  EXPECT_EQ(loaded.shared.GameCount, 7);
+
+  // Back at its default the setting needs no stream, and a store without one reads so.
+  loaded.shared.FourColourDeck = false;
+  ASSERT_TRUE(ResultsStore(path).SaveResults(loaded.Contents()).Saved);
+  EXPECT_EQ(StreamNames(path), (std::vector<std::string>{"HUMAN", "ORVA", "PASSWORDS", "SAVED"}));
+  Lobby again;
+  ASSERT_EQ(ResultsStore(path).LoadResults(again.Contents(), ""), LoadOutcome::Loaded);
+  EXPECT_FALSE(again.shared.FourColourDeck);
+  EXPECT_EQ(again.shared.GameCount, 7);
+}
+
+// Programs that know only the four original streams find them exactly as before.
+TEST_F(ResultsStoreTest, TheOriginalStreamsAreTheSameWithOrWithoutOptions) {
+  Lobby l;
+  FillExample(l);
+  const std::string without = folder.File("without.rsd");
+  ASSERT_TRUE(ResultsStore(without).SaveResults(l.Contents()).Saved);  // hashes the password
+  l.shared.FourColourDeck = true;
+  ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
+  auto withOptions = FileStreams(path);
+  ASSERT_EQ(withOptions.size(), 5u);
+  EXPECT_EQ(withOptions[1].first, "OPTIONS");
+  withOptions.erase(withOptions.begin() + 1);
+  EXPECT_EQ(withOptions, FileStreams(without));
+}
+
+TEST_F(ResultsStoreTest, ADamagedOptionsStreamLeavesTheRestAndKeepsUnknownKeys) {
+  Lobby example;
+  FillExample(example);
+  StoreStreams streams = BuildStoreStreams(example.Contents());
+  struct Case {
+    const char* what;
+    std::string options;
+    std::string written;  // the stream after a save; empty: none
+  };
+  const Case kCases[] = {
+      {"bad lines",
+       "Zoom=2\r\nFourColourDeck=maybe\r\n\x01\x02junk\r\n" + std::string(300, 'x') +
+           "\r\nno key\r\nCardBack=\xCF\r\n",
+       "FourColourDeck=0\r\nZoom=2\r\nCardBack=\xCF\r\n"},
+      {"no text", std::string("FourColourDeck=1\0\0\0Zoom=2\r\n", 27), ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    streams.Options = c.options;
+    WriteStore(path, streams);
+    ResultsStore store(path);
+    Lobby l;
+    ASSERT_EQ(store.LoadResults(l.Contents(), ""), LoadOutcome::Loaded);
+    EXPECT_FALSE(l.shared.FourColourDeck);
+    EXPECT_EQ(l.shared.GameCount, 7);
+    EXPECT_EQ(l.records.Rows(), example.records.Rows());
+    EXPECT_EQ(l.shared.HumanPlayers, example.shared.HumanPlayers);
+    ASSERT_TRUE(store.SaveResults(l.Contents()).Saved);
+    EXPECT_EQ(StreamOf(path, "OPTIONS"), c.written);
+    const std::pair<const char*, const std::optional<std::string>*> kOriginal[] = {
+        {"ORVA", &streams.Orva},
+        {"HUMAN", &streams.Human},
+        {"PASSWORDS", &streams.Passwords},
+        {"SAVED", &streams.Saved}};
+    for (const auto& [name, bytes] : kOriginal) EXPECT_EQ(StreamOf(path, name), **bytes) << name;
+  }
 }
 
 TEST(StoreStreams, AStreamOfLineBreaksStopsAtTheLineLimit) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 namespace orv {
@@ -12,6 +13,7 @@ namespace {
 
 const QString kBuiltModule = QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc");
 const QString kSmallModule = QStringLiteral(ORVANEL_SMALL_MODULE);
+const QString kOldModule = QStringLiteral(ORVANEL_OLD_MODULE);
 
 bool HasCyrillic(const std::string& text) {
   for (QChar c : QString::fromStdString(text))
@@ -69,7 +71,8 @@ TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
 
 TEST_F(ResourceModuleTest, UnknownIdsAreEmpty) {
   ASSERT_TRUE(module.Load(kBuiltModule));
-  for (int id : {-1, 0, 26, 100, 133, 999, 1000, 1133, 2001})
+  for (int id :
+       {-1, 0, 26, 100, kLastTextId + 1, 999, 1000, kEnglishOffset + kLastTextId + 1, 2001})
     EXPECT_EQ(module.LoadText(id), "") << id;
 }
 
@@ -164,6 +167,68 @@ TEST_F(ResourceModuleTest, MarkedCardsShowTheirDrawingOnly) {
     EXPECT_GT(share, 0.3) << card;
     EXPECT_LT(share, 0.95) << card;
   }
+}
+
+int CountPixels(const QImage& image, bool (*wanted)(QColor)) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += wanted(image.pixelColor(x, y));
+  return count;
+}
+bool Red(QColor c) {
+  return c.alpha() == 255 && c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+}
+bool Blue(QColor c) {
+  return c.alpha() == 255 && c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+}
+bool Green(QColor c) {
+  return c.alpha() == 255 && c.green() > c.red() + 60 && c.green() > c.blue() + 40;
+}
+
+// The four-colour deck draws diamonds blue and clubs green; hearts, spades and the score
+// cards stay as they are.
+TEST_F(ResourceModuleTest, TheFourColourDeckRecoloursDiamondsAndClubsOnly) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (int card : ResourceModule::CardNumbers()) {
+    const int courtSuit = (card - 1) % 4;  // queens and jacks: clubs, spades, hearts, diamonds
+    const bool diamonds = (card >= 9 && card <= 14) || (card <= 8 && courtSuit == 3);
+    const bool clubs = (card >= 15 && card <= 20) || (card <= 8 && courtSuit == 0);
+    const bool recoloured = card >= 1 && card <= 32 && (diamonds || clubs);
+    for (const bool twice : {false, true}) {
+      const QImage two = twice ? module.CardPicture2x(card) : module.CardPicture(card);
+      const QImage four = twice ? module.CardPicture2x(card, CardColours::Four)
+                                : module.CardPicture(card, CardColours::Four);
+      EXPECT_EQ(four.size(), two.size()) << card;
+      EXPECT_EQ(four != two, recoloured) << card << (twice ? "@2x" : "");
+    }
+    const QImage four = module.CardPicture(card, CardColours::Four);
+    const bool king = card == 11 || card == 17;  // whose robes have colours of their own
+    if (card >= 9 && card <= 14 && !king) {      // pips and indices alone carry the colour
+      EXPECT_GT(CountPixels(module.CardPicture(card), Red), 40) << card;
+      EXPECT_EQ(CountPixels(four, Red), 0) << card;
+      EXPECT_GT(CountPixels(four, Blue), 40) << card;
+    }
+    if (card >= 15 && card <= 20 && !king) {
+      EXPECT_EQ(CountPixels(module.CardPicture(card), Green), 0) << card;
+      EXPECT_GT(CountPixels(four, Green), 40) << card;
+    }
+  }
+}
+
+TEST_F(ResourceModuleTest, AnOlderModuleShowsTheClassicCardsInTheFourColourDeck) {
+  ASSERT_TRUE(module.Load(kOldModule));
+  const QImage classic = module.CardPicture(9);
+  ASSERT_GT(CountPixels(classic, Red), 40);
+  EXPECT_EQ(module.CardPicture(9, CardColours::Four), classic);
+  EXPECT_EQ(module.CardPicture2x(9, CardColours::Four), module.CardPicture2x(9));
+  const QPixmap dense = module.CardPixmap(9, 2.0, CardColours::Four);
+  EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+  const QImage denseImage = dense.toImage();
+  EXPECT_EQ(denseImage, module.CardPicture2x(9).convertToFormat(denseImage.format()));
+  const auto faults = module.Check();
+  EXPECT_NE(
+      std::find(faults.begin(), faults.end(), "pictures/CARD9-4C.png: missing or does not decode"),
+      faults.end());
 }
 
 TEST_F(ResourceModuleTest, DecodeJpegRefusesWhatIsNoJpeg) {

@@ -48,7 +48,8 @@ int RunCheck(const std::vector<std::string>& args) {
     return kExitFailure;
   }
   std::cout << "complete: " << ResourceModule::UsedTextIds().size() * 2 << " texts, "
-            << ResourceModule::CardNumbers().size() * 2 << " card pictures, "
+            << ResourceModule::CardNumbers().size() * 2 << " card pictures, " << 32 * 2
+            << " four-colour card pictures, "
             << ResourceModule::kPlayers * ResourceModule::kVariants
             << " player pictures, the cursor\n";
   return kExitOk;
@@ -135,10 +136,15 @@ class Sheet {
 // Returns the height the sheet took.
 int DrawSheet(QPainter& painter, const ResourceModule& module) {
   Sheet sheet(painter);
-  sheet.Title(QStringLiteral("Cards 1..32"));
-  for (int card = 1; card <= 32; ++card) {
-    if (card == 9 || card == 15 || card == 21 || card == 27) sheet.NewRow();
-    sheet.Add(module.CardPicture(card), QStringLiteral("CARD%1").arg(card));
+  for (CardColours colours : {CardColours::Two, CardColours::Four}) {
+    const bool four = colours == CardColours::Four;
+    sheet.Title(four ? QStringLiteral("Four-colour deck, cards 1..32")
+                     : QStringLiteral("Cards 1..32"));
+    for (int card = 1; card <= 32; ++card) {
+      if (card == 9 || card == 15 || card == 21 || card == 27) sheet.NewRow();
+      sheet.Add(module.CardPicture(card, colours),
+                QStringLiteral("CARD%1%2").arg(card).arg(four ? "-4C" : ""));
+    }
   }
   sheet.Title(QStringLiteral("Score cards, cursor, cards marked see-through"));
   for (int number : {0, 61, 62, 63, 64})
@@ -157,6 +163,10 @@ int DrawSheet(QPainter& painter, const ResourceModule& module) {
     sheet.Add(module.CardPicture2x(number), QStringLiteral("CARD%1@2x").arg(number));
   if (auto cursor = module.Cursor(2.0))
     sheet.Add(cursor->pixmap().toImage(), QStringLiteral("COOL2@2x"));
+  sheet.NewRow();
+  for (int card : {4, 8, 11, 16})
+    sheet.Add(module.CardPicture2x(card, CardColours::Four),
+              QStringLiteral("CARD%1-4C@2x").arg(card));
   sheet.Title(QStringLiteral("Players 1..25, variants 1..3"));
   for (int player = 1; player <= ResourceModule::kPlayers; ++player) {
     if (player % 3 == 1) sheet.NewRow();

@@ -15,6 +15,7 @@ enum class Rank { Ace, Ten, King, Nine, Eight, Seven, Queen, Jack };
 struct CardFace {
   Rank rank;
   Suit suit;
+  DeckColours colours = DeckColours::Two;
 };
 
 // Queens and jacks run clubs, spades, hearts, diamonds; then diamonds, clubs, spades
@@ -88,10 +89,10 @@ void PaintIndices(QPainter& painter, const CardFace& face) {
       painter.rotate(180);
     }
     painter.setFont(font);
-    painter.setPen(SuitColor(face.suit));
+    painter.setPen(SuitColor(face.suit, face.colours));
     painter.drawText(QRectF(0, 2.5, 15, 15), Qt::AlignHCenter | Qt::AlignTop,
                      QString::fromLatin1(RankLabel(face.rank)));
-    PaintPip(painter, face.suit, QPointF(7.5, 23.5), 8.5);
+    PaintPip(painter, face.suit, QPointF(7.5, 23.5), 8.5, false, face.colours);
     painter.restore();
   }
 }
@@ -136,8 +137,8 @@ std::vector<PipPlace> PipPlaces(Rank rank) {
 
 void PaintPips(QPainter& painter, const CardFace& face) {
   for (const PipPlace& place : PipPlaces(face.rank))
-    PaintPip(painter, face.suit, QPointF(place.x, place.y), kPipHeight,
-             place.y > kCentre.y() + 0.5);
+    PaintPip(painter, face.suit, QPointF(place.x, place.y), kPipHeight, place.y > kCentre.y() + 0.5,
+             face.colours);
 }
 
 // One large pip in a fine oval cartouche.
@@ -149,7 +150,7 @@ void PaintAce(QPainter& painter, const CardFace& face) {
   painter.setPen(QPen(QColor(196, 160, 60), 0.5));
   painter.drawEllipse(kCentre, 20, 27);
   painter.restore();
-  PaintPip(painter, face.suit, kCentre, 34);
+  PaintPip(painter, face.suit, kCentre, 34, false, face.colours);
 }
 
 void PaintCourt(QPainter& painter, const CardFace& face) {
@@ -157,7 +158,7 @@ void PaintCourt(QPainter& painter, const CardFace& face) {
   CourtFigure figure = face.rank == Rank::Queen  ? CourtFigure::Queen
                        : face.rank == Rank::Jack ? CourtFigure::Jack
                                                  : CourtFigure::King;
-  PaintCourtFrame(painter, frame, figure, face.suit);
+  PaintCourtFrame(painter, frame, figure, face.suit, face.colours);
 }
 
 // The lower-left pixel carries the face colour even where the rounded corner leaves
@@ -168,10 +169,11 @@ void MarkFacePixel(QImage& image) {
 
 }  // namespace
 
-QImage DrawCard(int number, int scale) {
+QImage DrawCard(int number, int scale, DeckColours colours) {
   QImage image(kCardWidth * scale, kCardHeight * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  const CardFace face = FaceOf(number);
+  CardFace face = FaceOf(number);
+  face.colours = colours;
   {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "rules/picture_sizes.h"
+#include "suit_pips.h"
 
 using orv::kCardHeight;
 using orv::kCardWidth;
@@ -15,5 +16,5 @@ inline QColor CardFaceColor() {
   return QColor(255, 255, 255);
 }
 
-// Card 1..32 at `scale` times 71x96.
-QImage DrawCard(int number, int scale);
+// Card 1..32 at `scale` times 71x96, in the classic colours or the four-colour deck's.
+QImage DrawCard(int number, int scale, DeckColours colours = DeckColours::Two);

@@ -227,19 +227,20 @@ void PaintAttribute(QPainter& painter, CourtFigure figure, const Palette& palett
   }
 }
 
-void PaintHalf(QPainter& painter, CourtFigure figure, Suit suit) {
+void PaintHalf(QPainter& painter, CourtFigure figure, Suit suit, DeckColours colours) {
   const Palette palette = PaletteOf(figure, suit);
   PaintRobe(painter, figure, palette);
   PaintHead(painter, figure, palette);
   PaintHeadwear(painter, figure, palette);
   PaintAttribute(painter, figure, palette);
   const bool pipOnLeft = figure != CourtFigure::Queen && figure != CourtFigure::Jack;
-  PaintPip(painter, suit, QPointF(pipOnLeft ? 6 : 37, 6), 7.5);
+  PaintPip(painter, suit, QPointF(pipOnLeft ? 6 : 37, 6), 7.5, false, colours);
 }
 
 }  // namespace
 
-void PaintCourtFrame(QPainter& painter, const QRectF& frame, CourtFigure figure, Suit suit) {
+void PaintCourtFrame(QPainter& painter, const QRectF& frame, CourtFigure figure, Suit suit,
+                     DeckColours colours) {
   painter.save();
   painter.setClipRect(frame);
   for (int turn = 0; turn < 2; ++turn) {
@@ -251,11 +252,11 @@ void PaintCourtFrame(QPainter& painter, const QRectF& frame, CourtFigure figure,
     }
     painter.translate(frame.topLeft());
     painter.scale(frame.width() / kHalfWidth, frame.height() / 2 / kHalfHeight);
-    PaintHalf(painter, figure, suit);
+    PaintHalf(painter, figure, suit, colours);
     painter.restore();
   }
   painter.setClipping(false);
-  painter.setPen(QPen(SuitColor(suit), 0.6));
+  painter.setPen(QPen(SuitColor(suit, colours), 0.6));
   const qreal middle = frame.center().y();
   painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
   painter.setBrush(Qt::NoBrush);

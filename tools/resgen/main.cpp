@@ -2,6 +2,7 @@
 // and writes them with a Qt resource list into one folder, ready for `rcc --binary`.
 //
 //   orvanel-resgen --texts texts.tsv --roster roster.tsv --out DIR
+//   orvanel-resgen --icons DIR      the desktop icons: orvanel-N.png and orvanel.svg
 //
 // The same sources always give the same bytes: no time, no randomness, fixed fonts.
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <map>
 
+#include "app_icon.h"
 #include "cards.h"
 #include "cursor.h"
 #include "jpeg_writer.h"
@@ -27,7 +29,7 @@ constexpr int kPlayers = 25;
 constexpr int kVariants = 3;
 
 struct Options {
-  QString texts, roster, out;
+  QString texts, roster, out, icons;
 };
 
 bool ParseOptions(const QStringList& args, Options& options) {
@@ -38,10 +40,12 @@ bool ParseOptions(const QStringList& args, Options& options) {
       options.roster = args[i + 1];
     else if (args[i] == QLatin1String("--out"))
       options.out = args[i + 1];
+    else if (args[i] == QLatin1String("--icons"))
+      options.icons = args[i + 1];
     else
       return false;
   }
-  return args.size() % 2 == 1 && !options.out.isEmpty();
+  return args.size() % 2 == 1 && (!options.out.isEmpty() || !options.icons.isEmpty());
 }
 
 // The module's files by their path inside it.
@@ -64,6 +68,10 @@ void AddPictures(ModuleFiles& files) {
   };
   for (int card = 1; card <= 32; ++card)
     add(QStringLiteral("CARD%1").arg(card), DrawCard(card, 1), DrawCard(card, 2));
+  // The four-colour deck's cards, which the table shows when that setting is on.
+  for (int card = 1; card <= 32; ++card)
+    add(QStringLiteral("CARD%1-4C").arg(card), DrawCard(card, 1, DeckColours::Four),
+        DrawCard(card, 2, DeckColours::Four));
   for (int score : {0, 61, 62, 63, 64})
     add(QStringLiteral("CARD%1").arg(score), DrawScoreCard(score, 1), DrawScoreCard(score, 2));
   add(QStringLiteral("COOL2"), DrawCursor(1), DrawCursor(2));
@@ -88,6 +96,24 @@ bool WriteIfChanged(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The icons are written with zlib's usual compression: a menu loads them often.
+QByteArray IconPngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+bool WriteIcons(const QString& out) {
+  if (!QDir().mkpath(out)) return false;
+  for (int size : kAppIconSizes)
+    if (!WriteIfChanged(QStringLiteral("%1/orvanel-%2.png").arg(out).arg(size),
+                        IconPngBytes(DrawAppIcon(size))))
+      return false;
+  return WriteIfChanged(out + QStringLiteral("/orvanel.svg"), AppIconSvg());
+}
+
 bool WriteModuleFolder(const QString& out, const ModuleFiles& files) {
   QDir dir;
   if (!dir.mkpath(out + "/pictures") || !dir.mkpath(out + "/texts")) return false;
@@ -103,9 +129,15 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   Options options;
   if (!ParseOptions(app.arguments(), options)) {
-    std::cerr << "usage: orvanel-resgen --texts FILE --roster FILE --out DIR\n";
+    std::cerr << "usage: orvanel-resgen --texts FILE --roster FILE --out DIR\n"
+                 "       orvanel-resgen --icons DIR\n";
     return 2;
   }
+  if (!options.icons.isEmpty() && !WriteIcons(options.icons)) {
+    std::cerr << "orvanel-resgen: cannot write " << options.icons.toStdString() << "\n";
+    return 1;
+  }
+  if (options.out.isEmpty()) return 0;
   ModuleFiles files;
   const TextTable table = ReadTextTable(options.texts, options.roster);
   for (const std::string& warning : table.warnings)

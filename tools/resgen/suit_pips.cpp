@@ -87,18 +87,21 @@ bool IsRedSuit(Suit suit) {
   return suit == Suit::Hearts || suit == Suit::Diamonds;
 }
 
-QColor SuitColor(Suit suit) {
+QColor SuitColor(Suit suit, DeckColours colours) {
+  if (colours == DeckColours::Four && suit == Suit::Diamonds) return QColor(26, 79, 208);
+  if (colours == DeckColours::Four && suit == Suit::Clubs) return QColor(19, 138, 54);
   return IsRedSuit(suit) ? QColor(200, 16, 46) : QColor(22, 22, 26);
 }
 
-void PaintPip(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upsideDown) {
+void PaintPip(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upsideDown,
+              DeckColours colours) {
   static const QPainterPath paths[] = {SuitPath(Suit::Clubs), SuitPath(Suit::Spades),
                                        SuitPath(Suit::Hearts), SuitPath(Suit::Diamonds)};
   painter.save();
   painter.translate(centre);
   painter.scale(height, upsideDown ? -height : height);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(SuitColor(suit));
+  painter.setBrush(SuitColor(suit, colours));
   painter.drawPath(paths[int(suit)]);
   painter.restore();
 }

@@ -1,0 +1,57 @@
+#include "lobby/store_options.h"
+
+#include <algorithm>
+
+#include "lobby/text_lines.h"
+
+namespace orv {
+namespace {
+
+bool IsKeyCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || c == '-';
+}
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// "0" or "1"; nothing for any other value.
+std::optional<bool> OnOffValue(std::string_view value) {
+  if (value == "1") return true;
+  if (value == "0") return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState& s) {
+  std::vector<std::string> kept;
+  if (bytes.find('\0') != std::string_view::npos) return kept;
+  for (const std::string_view line : SplitLineViews(bytes, kMaxOptionLines)) {
+    if (line.size() > kMaxOptionLineBytes || std::any_of(line.begin(), line.end(), IsControl))
+      continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || equals == 0) continue;
+    const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
+    if (!std::all_of(key.begin(), key.end(), IsKeyCharacter)) continue;
+    if (key == kFourColourDeckKey) {
+      if (const auto on = OnOffValue(value)) s.FourColourDeck = *on;
+    } else {
+      kept.emplace_back(line);
+    }
+  }
+  return kept;
+}
+
+std::optional<std::string> OptionsStreamText(const SharedState& s,
+                                             const std::vector<std::string>& keptLines) {
+  if (!s.FourColourDeck && keptLines.empty()) return std::nullopt;
+  std::vector<std::string> lines{std::string(kFourColourDeckKey) +
+                                 (s.FourColourDeck ? "=1" : "=0")};
+  lines.insert(lines.end(), keptLines.begin(), keptLines.end());
+  return JoinLines(lines);
+}
+
+}  // namespace orv

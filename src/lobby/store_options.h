@@ -1,0 +1,41 @@
+// The results store's OPTIONS stream: the settings the four original streams have no
+// place for, one `key=value` line each, Windows-1251 with CR LF:
+//   FourColourDeck=1   the table shows the four-colour deck (0: the classic two colours)
+// A program that knows only the four original streams passes over it.
+//
+// Reading takes what it can and keeps the current value (the default) for the rest: a
+// stream with a NUL byte is no text and is passed over whole; a line with another
+// control character, without a key before its '=', longer than kMaxOptionLineBytes or
+// with a value its key does not take is passed over alone. Lines of keys this program
+// does not know are kept as read and written back after its own, in their order, so a
+// later program's settings survive a save by this one.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/shared_state.h"
+
+namespace orv {
+
+inline constexpr const char* kOptionsStreamName = "OPTIONS";
+inline constexpr std::size_t kMaxOptionLineBytes = 255;
+// Lines beyond this many are not read: a store in earnest holds a handful.
+inline constexpr std::size_t kMaxOptionLines = 1000;
+
+inline constexpr const char* kFourColourDeckKey = "FourColourDeck";
+
+// Applies the settings the stream holds over `s`; returns the lines of unknown keys,
+// as read (Windows-1251 bytes, no line end).
+std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState& s);
+
+// The stream for `s` and the kept lines: this program's keys first, then the kept lines.
+// None while every setting has its default and nothing is kept, so such a store stays
+// the four streams older programs write.
+std::optional<std::string> OptionsStreamText(const SharedState& s,
+                                             const std::vector<std::string>& keptLines);
+
+}  // namespace orv
