@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a header from a folder above its own, or names a
 # header without its folder. The folders from the bottom: rules, players, analysis (the
-# solver), storage, match, harness (for the tests and the tool), lobby, module, widgets,
+# solver), storage, match, advice (hints and reviews) and harness (for the tests and the tool), lobby, module, widgets,
 # table, options, app. A folder includes its own headers and those of folders below it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=(
-  [rules]=0 [players]=2 [analysis]=3 [storage]=4 [match]=6 [harness]=7
+  [rules]=0 [players]=2 [analysis]=3 [storage]=4 [match]=6 [advice]=7 [harness]=7
   [lobby]=8 [module]=10 [widgets]=12 [table]=14 [options]=16 [app]=18
 )
 

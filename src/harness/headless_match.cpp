@@ -15,12 +15,13 @@ SharedState DefaultSharedState() {
   return shared;
 }
 
-HeadlessMatch::HeadlessMatch(Random& random, SharedState& shared)
+HeadlessMatch::HeadlessMatch(Random& random, SharedState& shared, const Texts* givenTexts)
     : random(random),
       timer1(clock.MakeTimer()),
       clearTimer(clock.MakeTimer()),
       newGameTimer(clock.MakeTimer()) {
   const std::array<std::string, 4> names{"One", "Two", "Three", shared.HumanName};
+  const Texts& texts = givenTexts ? *givenTexts : this->texts;
   table =
       std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer}, ui,
                                   shared, MakePlayStrings(texts, shared.LanguageOffset, names));
@@ -58,7 +59,7 @@ bool HeadlessMatch::PlayToEnd(long long maxSteps, int escapeAtCards) {
   for (long long i = 0; i < maxSteps && !table->Closed(); ++i) {
     const TableState& t = table->State();
     if (escapeAtCards != 0 && t.InputLocked == 0 && t.CardsLeft == escapeAtCards) {
-      table->KeyDown(TableKey::Escape);
+      table->KeyDown(PlayKey::Escape);
       break;
     }
     if (!Step()) break;

@@ -18,7 +18,8 @@ SharedState DefaultSharedState();
 
 class HeadlessMatch {
  public:
-  HeadlessMatch(Random& random, SharedState& shared);
+  // `texts`: the table's text table; null: the "T<id>" one.
+  HeadlessMatch(Random& random, SharedState& shared, const Texts* texts = nullptr);
 
   PlayTable& Table() { return *table; }
   ManualClock& Clock() { return clock; }

@@ -6,6 +6,12 @@ void ScriptedTableUi::ShowMessageDialog(const std::string& line1, const std::str
   if (KeepLog) Messages.push_back({line1, line2});
 }
 
+void ScriptedTableUi::ShowDealResult(const DealResultMessage& message) {
+  if (KeepLog) DealResults.push_back(message);
+  if (OnDealResult) OnDealResult(message);
+  ShowMessageDialog(message.Line1, "");
+}
+
 WeakHandAnswer ScriptedTableUi::AskWeakHand(const WeakHandQuestion& question) {
   if (KeepLog) Questions.push_back(question);
   if (WeakHandAnswers.empty()) return WeakHandDefault;

@@ -34,7 +34,10 @@ class ScriptedTableUi : public TableUi {
   struct Message {
     std::string Line1, Line2;
   };
-  std::vector<Message> Messages;
+  std::vector<Message> Messages;  // the deal results' first lines among them
+  std::vector<DealResultMessage> DealResults;
+  // Called while a deal's result is shown (the table waits for it to close).
+  std::function<void(const DealResultMessage&)> OnDealResult;
   std::vector<WeakHandQuestion> Questions;
   std::vector<CardDialogRequest> CardDialogs;
   std::vector<std::string> HelpTopics;
@@ -44,6 +47,7 @@ class ScriptedTableUi : public TableUi {
   bool KeepLog = true;  // the tool turns the logs off for long runs
 
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override;
+  void ShowDealResult(const DealResultMessage& message) override;
   WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override;
   int ShowCardDialog(const CardDialogRequest& request) override;
   void ShowHelp(const std::string& topic) override { HelpTopics.push_back(topic); }

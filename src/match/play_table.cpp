@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "match/result_texts.h"
 #include "players/choosers.h"
 
 namespace orv {
@@ -190,6 +191,7 @@ void PlayTable::PlayToTrick(Card card) {
   const Seat seat = state.CurrentSeat;
   const int position = TrickPosition(state);
   const bool legal = IsLegalCard(state, card);
+  log.AddPlay(seat, card);
   if (seat == kHumanSeat) {
     PlaceHumanCard(HumanSlotOf(card));
   } else {
@@ -210,7 +212,12 @@ void PlayTable::PlayToTrick(Card card) {
 
 void PlayTable::CollectTrick() {
   timers.Timer1.Stop();
+  TableScreen::TrickView last;
+  for (int position = 1; position <= kSeats; ++position)
+    last.Cards[SeatAtPosition(state.Leader, position)] = state.TrickCards[position];
   const TrickResult result = CollectTrickState(state);
+  last.Taker = result.winner;
+  screen.LastTrick = last;
   screen.StatusPanels[3] = Prefixed(kWinnerPrefix, result.winner);
   if (state.PictureChange && result.winner != kHumanSeat)
     screen.ShowPlayerPicture(result.winner, shared.SeatPlayers[result.winner], random);
@@ -232,6 +239,11 @@ void PlayTable::Timer1Timer() {
   if (state.Paused) {
     timers.Timer1.Stop();
     ui.ScreenChanged();
+    return;
+  }
+  if (screen.LastTrickShown) {
+    timers.Timer1.Stop();
+    moveWaiting = true;
     return;
   }
   const Seat seat = state.CurrentSeat;
@@ -275,11 +287,14 @@ void PlayTable::NewGameTimerTimer() {
 void PlayTable::ImageClick(int slot) {
   if (closed || state.InputLocked || slot < 1 || slot > state.CardsLeft) return;
   if (!screen.Images[slot].Visible || screen.Images[slot].Marked) return;
+  if (screen.LastTrickShown) ToggleLastTrick();
+  screen.Notice.clear();
   state.InputLocked = 1;
   ui.HidePointer();
   const int position = TrickPosition(state);
   const Card card = state.Hands[kHumanSeat][slot];
   const bool legal = IsLegalCard(state, card);
+  log.AddPlay(kHumanSeat, card);
   PlaceHumanCard(slot);
   if (observer) observer->CardPlayed(state, kHumanSeat, position, card, legal);
   if (position == 4) {
@@ -292,10 +307,11 @@ void PlayTable::ImageClick(int slot) {
   ui.ScreenChanged();
 }
 
-void PlayTable::KeyDown(TableKey key) {
+void PlayTable::KeyDown(PlayKey key) {
   if (closed) return;
   switch (key) {
-    case TableKey::Escape:
+    case PlayKey::Escape:
+      if (screen.LastTrickShown) ToggleLastTrick();
       state.QuitRequested = 1;
       if (state.Paused) {
         state.Paused = 0;
@@ -303,7 +319,7 @@ void PlayTable::KeyDown(TableKey key) {
       }
       if (state.InputLocked == 0) SaveGameAndLeave();
       break;
-    case TableKey::F12:
+    case PlayKey::F12:
       if (state.Paused) {
         state.Paused = 0;
         screen.StatusPanels[3] = Text(kTextPlayGoesOn);
@@ -313,11 +329,66 @@ void PlayTable::KeyDown(TableKey key) {
         screen.StatusPanels[3] = Text(kTextPaused);
       }
       break;
-    case TableKey::F1:
+    case PlayKey::F1:
       ui.ShowHelp("Intro");
       break;
   }
   if (!closed) ui.ScreenChanged();
+}
+
+Seat PlayTable::TurnSeat() const {
+  if (closed || !activated) return 0;
+  if (timers.ClearTimer.IsActive() || timers.NewGameTimer.IsActive()) return 0;
+  if (state.InputLocked == 0) return kHumanSeat;
+  if (timers.Timer1.IsActive() || state.Paused || moveWaiting) return state.CurrentSeat;
+  return 0;
+}
+
+void PlayTable::ToggleLastTrick() {
+  if (closed) return;
+  if (screen.LastTrickShown) {
+    screen.LastTrickShown = false;
+    screen.Notice.clear();
+    if (moveWaiting) {
+      moveWaiting = false;
+      if (!state.Paused) ResumeMoves();
+    }
+  } else if (screen.LastTrick.Taker == 0) {
+    screen.Notice = Text(kTextNoTrickYet);
+  } else {
+    screen.LastTrickShown = true;
+    screen.Notice = FillText(Text(kTextLastTrickTaker), {Name(screen.LastTrick.Taker)});
+  }
+  ui.ScreenChanged();
+}
+
+std::string PlayTable::BlockReason(int slot) const {
+  if (closed || state.InputLocked || slot < 1 || slot > state.CardsLeft) return std::string();
+  const Card card = state.Hands[kHumanSeat][slot];
+  switch (WhyNotLegal(state, kHumanSeat, TrickPosition(state), card)) {
+    case CardBlock::MustFollow:
+      return Text(state.LedGroup == kTrumpGroup ? kTextMustPlayTrump
+                                                : kTextMustFollowFirst + state.LedGroup - 1);
+    case CardBlock::NoTrumpLead:
+      return Text(kTextNoTrumpLead);
+    case CardBlock::None:
+    case CardBlock::NotHeld:
+      break;
+  }
+  return std::string();
+}
+
+void PlayTable::ExplainBlocked(int slot) {
+  const std::string reason = BlockReason(slot);
+  if (reason.empty()) return;
+  screen.Notice = reason;
+  ui.ScreenChanged();
+}
+
+void PlayTable::ClearNotice() {
+  if (screen.LastTrickShown || screen.Notice.empty()) return;
+  screen.Notice.clear();
+  ui.ScreenChanged();
 }
 
 CloseAnswer PlayTable::CloseQuery() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "match/deal_log.h"
 #include "match/shared_state.h"
 #include "match/table_screen.h"
 #include "match/table_ui.h"
@@ -40,7 +41,7 @@ struct TableTimers {
   Timer& NewGameTimer;  // 110 ms: deals again after a throw-in
 };
 
-enum class TableKey { Escape, F12, F1 };
+enum class PlayKey { Escape, F12, F1 };
 enum class CloseAnswer { Allow, Refuse };
 
 // Why a hand was thrown in: the text id the card dialog shows.
@@ -89,7 +90,20 @@ class PlayTable {
   // A click on Image1..Image8 (slot 1..8); ignored unless the human is to play and the
   // card is not marked.
   void ImageClick(int slot);
-  void KeyDown(TableKey key);
+  void KeyDown(PlayKey key);
+
+  // The seat whose turn it is now (the turn mark), 0 between turns: while a trick is
+  // cleared, a deal is dealt again, a dialog or message is up, or the table is closed.
+  Seat TurnSeat() const;
+  // The last complete trick of the deal in the trick area, or back to the table; before
+  // the deal's first trick only a notice says there is none. A computer seat's move
+  // that falls due meanwhile waits until it is closed.
+  void ToggleLastTrick();
+  // Why the human's card at `slot` may not be played now ("" when it may).
+  std::string BlockReason(int slot) const;
+  // A click on a blocked card: its reason as the notice.
+  void ExplainBlocked(int slot);
+  void ClearNotice();
   // The window is asked to close (close box, system menu).
   CloseAnswer CloseQuery();
 
@@ -101,6 +115,8 @@ class PlayTable {
   const TableState& State() const { return state; }
   const TableScreen& Screen() const { return screen; }
   const PlayStrings& Strings() const { return strings; }
+  // The deal in play (or the one just scored), as the review and the hint read it.
+  const DealLog& Log() const { return log; }
   // True once the table has asked its window to close.
   bool Closed() const { return closed; }
 
@@ -121,7 +137,7 @@ class PlayTable {
   void ShowHand(int textId, Seat seat);
   void TryExchange(Seat giver, Seat receiver);
   void PassSingleTrump(Seat giver, Seat receiver);
-  int HumanChoosesCardToGive();
+  int HumanChoosesCardToGive(Card received);
   void ShowHumanHand();
   bool ScoreDeal();
   void EndOfDeal();
@@ -152,9 +168,12 @@ class PlayTable {
   PlayStrings strings;
   TableState state;
   TableScreen screen;
+  DealLog log;
+  DealResultMessage result;  // the last deal's, built as it is scored
   PlayObserver* observer = nullptr;
   bool activated = false;
   bool closed = false;
+  bool moveWaiting = false;  // Timer1 fell due while the last trick was shown
 };
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 #include <bitset>
 
 #include "match/play_table.h"
+#include "match/result_texts.h"
 #include "players/choosers.h"
 #include "rules/scoring.h"
 
@@ -29,6 +30,10 @@ void PlayTable::StartNewGame() {
 }
 
 void PlayTable::Deal() {
+  screen.LastTrick = {};
+  screen.LastTrickShown = false;
+  screen.Notice.clear();
+  moveWaiting = false;
   screen.Score1 = std::to_string(0);
   screen.Score2 = std::to_string(0);
   state.CurrentSeat = state.Leader;
@@ -48,6 +53,7 @@ void PlayTable::Deal() {
     screen.LayOutHand(state);
   for (int slot = 1; slot <= kHandSize; ++slot)
     screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
+  log.Begin(state);
   if (observer) observer->Dealt(state);
   for (Seat seat = 1; seat <= kSeats; ++seat) {
     if (!CheckRedeal(seat)) {
@@ -59,6 +65,7 @@ void PlayTable::Deal() {
   TryExchange(2, 4);
   TryExchange(3, 1);
   TryExchange(4, 2);
+  log.HandsReady(state);
   StartTurn();
 }
 
@@ -125,7 +132,7 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   ui.ShowMessageDialog(Name(giver), Text(kTextPassesSingleTrump));
   int slot = 0;
   if (receiver == kHumanSeat) {
-    slot = HumanChoosesCardToGive();
+    slot = HumanChoosesCardToGive(state.Hands[giver][1]);
   } else {
     const Card given = CardToGive(state, receiver, true, random);
     for (int s = 1; s <= kHandSize && slot == 0; ++s)
@@ -138,6 +145,7 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   const Card chosen = state.Hands[receiver][slot];
   state.Hands[receiver][slot] = trump;
   state.Hands[giver][1] = chosen;
+  log.AddExchange(giver, receiver, trump, chosen);
   SortHand(state, giver);
   SortHand(state, receiver);
   --state.GroupCount[kTrumpGroup][giver];
@@ -149,7 +157,7 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
 
 // The card dialog in choice mode, shown again until a card that is not a trump is
 // chosen; returns its slot.
-int PlayTable::HumanChoosesCardToGive() {
+int PlayTable::HumanChoosesCardToGive(Card received) {
   const int trumps = state.GroupCount[kTrumpGroup][kHumanSeat];
   CardDialogRequest request;
   request.ViewOnly = false;
@@ -158,6 +166,8 @@ int PlayTable::HumanChoosesCardToGive() {
   request.Verb = Text(kTextGetsPartnersTrump);
   request.VerbSteel = true;
   request.What = Text(kTextGiveBackPlainCard);
+  const ResultTexts words(texts, shared.LanguageOffset);
+  request.Note = FillText(words.Text(kTextYouReceive), {words.CardName(received)});
   for (int slot = 1; slot <= kHandSize; ++slot) {
     request.Cards[slot] = state.Hands[kHumanSeat][slot];
     request.SeeThrough[slot] = slot <= trumps;
@@ -166,6 +176,8 @@ int PlayTable::HumanChoosesCardToGive() {
     ui.ScreenChanged();
     const int slot = ui.ShowCardDialog(request);
     if (slot > trumps && slot <= kHandSize) return slot;
+    // A trump was clicked (or none): the dialog opens again saying why.
+    if (slot >= 1) request.Note = words.Text(kTextTrumpNotGiven);
   }
 }
 
@@ -180,12 +192,21 @@ bool PlayTable::ScoreDeal() {
   state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
   state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
+  const ResultTexts words(texts, shared.LanguageOffset);
+  result = DealResultMessage();
+  result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
+                                          penalties.Team13, state.Penalty24, state.Penalty13));
+  result.Review = log.FromStart;
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;
   shared.HumanTeamWon = humanTeamWon ? 1 : 0;
   shared.WinnerPenalty = humanTeamWon ? state.Penalty24 : state.Penalty13;
+  result.Line1 = texts.LoadText(kTextGameOver);
+  result.Details.push_back(
+      words.MatchLine(humanTeamWon, Name(2), Name(1), Name(3), state.Penalty24, state.Penalty13));
+  if (result.Review) result.Details.push_back(words.Text(kTextReviewKey));
   ui.ScreenChanged();
-  ui.ShowMessageDialog(texts.LoadText(kTextGameOver), "");
+  ui.ShowDealResult(result);
   return true;
 }
 
@@ -214,8 +235,11 @@ void PlayTable::EndOfDeal() {
   const int remark = shared.LanguageOffset == kRussianOffset
                          ? kTextFirstRussianRemark + random.Next(kRussianRemarks)
                          : kTextFirstEnglishRemark + random.Next(kEnglishRemarks);
+  result.Line1 = texts.LoadText(remark);
+  if (result.Review)
+    result.Details.push_back(ResultTexts(texts, shared.LanguageOffset).Text(kTextReviewKey));
   ui.ScreenChanged();
-  ui.ShowMessageDialog(texts.LoadText(remark), "");
+  ui.ShowDealResult(result);
   StartNextDeal(firstLeader);
 }
 

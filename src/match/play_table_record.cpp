@@ -95,6 +95,7 @@ bool PlayTable::RestoreSavedGame() {
       state.GroupCount[group][seat] = std::uint8_t(r.GroupCount[group][seat]);
   screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
   SetRestoredBestOutstanding();
+  log.BeginRestored(state);
 
   if (state.CurrentSeat != kHumanSeat) {
     Enable(timers.Timer1);

@@ -128,6 +128,8 @@ void TableScreen::UpdateHumanHand(TableState& t, int cardsBefore) {
 void TableScreen::ShowPenalties(int penalty13, int penalty24) {
   const int p13 = penalty13 < 0 ? 0 : (penalty13 > 7 ? 7 : penalty13);
   const int p24 = penalty24 < 0 ? 0 : (penalty24 > 7 ? 7 : penalty24);
+  Penalty13 = penalty13;
+  Penalty24 = penalty24;
   Score13Up = {p13 >= 3 ? kScore13Upper : kScoreBack, kScore13Left};
   Score24Up = {p24 >= 3 ? kScore24Upper : kScoreBack, kScore24Left};
   Score13Down = {kScore13Lower, kLower13Left[p13]};

@@ -107,6 +107,19 @@ class TableScreen {
   std::array<std::string, 5> Labels{};        // [1..4] Label1..Label4, the seats' names
   std::array<std::string, 4> StatusPanels{};  // panels 0..3
   std::array<PlayerPicture, 4> Players{};     // [seat 1..3]
+
+  // Around the original's screen: the match score in numbers (with the score cards),
+  // the last complete trick of the deal on demand, and a passing notice for the status
+  // bar (a blocked card's reason, the last trick's taker).
+  int Penalty13 = 0;
+  int Penalty24 = 0;
+  struct TrickView {
+    std::array<Card, 5> Cards{};  // [seat 1..4]
+    Seat Taker = 0;               // 0: no trick taken yet this deal
+  };
+  TrickView LastTrick;
+  bool LastTrickShown = false;  // the trick area shows LastTrick instead of TrickArea
+  std::string Notice;
 };
 
 }  // namespace orv

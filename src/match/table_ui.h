@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "rules/cards.h"
 
@@ -36,6 +37,15 @@ struct CardDialogRequest {
   std::string Ok;                    // OKLabel's caption (empty in choice mode)
   std::array<Card, 9> Cards{};       // [slot 1..8] shown in Image21..Image28
   std::array<bool, 9> SeeThrough{};  // [slot 1..8] drawn see-through (the human's trumps)
+  std::string Note;                  // a line under the cards: what changes hands, or why not
+};
+
+// The message after a played-out deal: the remark between deals, or "Game over" at the
+// match's end, over the deal's result (and the match's) in smaller lines.
+struct DealResultMessage {
+  std::string Line1;
+  std::vector<std::string> Details;
+  bool Review = false;  // the review of the deal can be asked for (key F2)
 };
 
 class TableUi {
@@ -44,6 +54,11 @@ class TableUi {
 
   // The message dialog; line2 may be empty (the one-line form).
   virtual void ShowMessageDialog(const std::string& line1, const std::string& line2) = 0;
+
+  // The deal's result; by default the one-line message of Line1 alone.
+  virtual void ShowDealResult(const DealResultMessage& message) {
+    ShowMessageDialog(message.Line1, "");
+  }
 
   virtual WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) = 0;
 

@@ -1,5 +1,6 @@
 #include "options/options_form.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,13 +9,16 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "lobby/lobby_model.h"
 #include "options/options_tabs.h"
 #include "options/qt_lobby_ui.h"
+#include "widgets/es_label.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
+#include "widgets/start_marks.h"
 #include "widgets/window_look.h"
 
 namespace orv {
@@ -45,9 +49,10 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
   PageControl1->setStyleSheet(QLatin1String(kTabButtons));
   PageControl1->setFont(SerifFont(16, true));
   CreateTabs();
-  PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+  PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
   SetInitialSettings(Shared);
   CreateLobby();
+  MarkStartStep("lobby, records grid shown");
   ShowSettings();
 }
 
@@ -55,9 +60,13 @@ OptionsForm::~OptionsForm() = default;
 
 // One widget a tab; the frame keeps their controls under the names the handlers use.
 void OptionsForm::CreateTabs() {
+  MarkStartStep("options form: frame");
   TabSheet1 = new PlayersTab(this);
+  MarkStartStep("players tab");
   TabSheet2 = new SettingsTab;
+  MarkStartStep("settings tab");
   TabSheet3 = new RecordsTab(this);
+  MarkStartStep("records tab with its grid");
   PageControl1->addTab(TabSheet1, QString());
   PageControl1->addTab(TabSheet2, QString());
   PageControl1->addTab(TabSheet3, QString());
@@ -68,10 +77,39 @@ void OptionsForm::CreateTabs() {
   LangLabel = TabSheet2->LangLabel, RusLabel = TabSheet2->RusLabel;
   EngLabel = TabSheet2->EngLabel, AutoGameLabel = TabSheet2->AutoGameLabel;
   SpeedLabel = TabSheet2->SpeedLabel, ChangePicLabel = TabSheet2->ChangePicLabel;
+  FourColourDeck = TabSheet2->FourColourDeck;
   Table1Label = TabSheet3->Table1Label, Table2Label = TabSheet3->Table2Label;
   SortGrid1 = TabSheet3->SortGrid1;
   ConnectPlayersTab();
   ConnectSettingsTab();
+  SetUpKeyboard();
+}
+
+// Everything by keyboard: Tab reaches the tab headers (Left and Right then change the
+// tab) and each tab's controls in reading order; the labels that act take Space and
+// show a dotted frame while they have the focus.
+void OptionsForm::SetUpKeyboard() {
+  for (EsLabel* label : {Partner, Opponents, StartLabel, RusLabel, EngLabel, AutoGameLabel,
+                         SpeedLabel, ChangePicLabel})
+    label->SetKeyboardActivated(true);
+  FourColourDeck->setFocusPolicy(Qt::StrongFocus);
+  // One chain through the three tabs; the hidden tabs' controls are passed over.
+  QWidget* const order[] = {PageControl1->tabBar(),
+                            Partner,
+                            Player1,
+                            Opponents,
+                            Player2,
+                            Player3,
+                            HumanName,
+                            StartLabel,
+                            RusLabel,
+                            EngLabel,
+                            AutoGameLabel,
+                            SpeedLabel,
+                            ChangePicLabel,
+                            FourColourDeck,
+                            SortGrid1};
+  for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 QString OptionsForm::LoadText(int id) const {

@@ -14,6 +14,7 @@
 #include "rules/ports.h"
 #include "widgets/message_form.h"
 
+class QCheckBox;
 class QComboBox;
 class QTabWidget;
 class QTableWidget;
@@ -55,6 +56,7 @@ class OptionsForm : public QWidget {
 
   void ChooseRandomPlayers();
   void Player1Change(QComboBox* box);
+  void SetUpKeyboard();
   void StartLabelClick();
 
   // The registered players, the records and the results store behind the screen; its
@@ -88,6 +90,7 @@ class OptionsForm : public QWidget {
   EsLabel* AutoGameLabel = nullptr;
   EsLabel* SpeedLabel = nullptr;
   EsLabel* ChangePicLabel = nullptr;
+  QCheckBox* FourColourDeck = nullptr;
   EsLabel* Table1Label = nullptr;
   EsLabel* Table2Label = nullptr;
   QTableWidget* SortGrid1 = nullptr;

@@ -15,8 +15,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 132}}};
-inline constexpr int kLastTextId = 132;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 171}}};
+inline constexpr int kLastTextId = 171;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -93,5 +93,62 @@ inline constexpr int kTextSavedGameDamaged2 = 129;
 inline constexpr int kTextFolderNotWritable = 130;
 inline constexpr int kTextDiskFull = 131;
 inline constexpr int kTextNotWritten = 132;
+
+// Card names in short: the eight rank words, space-separated (queen, jack, ace, ten,
+// king, nine, eight, seven).
+inline constexpr int kTextRankWords = 133;
+
+// The result lines after a deal and a match ("%1".. filled in).
+inline constexpr int kTextDealResult = 134;      // points, points, penalty, score, score
+inline constexpr int kTextPenaltyForYou = 135;   // the human's side's new penalty points
+inline constexpr int kTextPenaltyForThem = 136;  // the other side's
+inline constexpr int kTextPenaltyForNobody = 137;
+inline constexpr int kTextYouWin = 138;   // partner, loser's score, winners' score
+inline constexpr int kTextTheyWin = 139;  // opponent, opponent, loser's score, winners' score
+
+// The hint.
+inline constexpr int kTextHintKey = 140;
+inline constexpr int kTextHintThinking = 141;
+inline constexpr int kTextHint = 142;  // card, expected points
+
+// The review of a deal.
+inline constexpr int kTextReviewKey = 143;
+inline constexpr int kTextReviewTitle = 144;
+inline constexpr int kTextReviewBest = 145;
+inline constexpr int kTextReviewTaken = 146;
+inline constexpr int kTextReviewMistake = 147;  // trick, card, points, better card
+inline constexpr int kTextReviewNoMistake = 148;
+inline constexpr int kTextReviewUnavailable = 149;
+
+// Why a card is blocked: trump led (150), suit 1..3 led (151..153), the opening side's
+// trump lead (154).
+inline constexpr int kTextMustPlayTrump = 150;
+inline constexpr int kTextMustFollowFirst = 151;
+inline constexpr int kTextNoTrumpLead = 154;
+
+// The last trick.
+inline constexpr int kTextNoTrickYet = 155;
+inline constexpr int kTextLastTrickTaker = 156;  // the taker's name
+
+// The exchange, in the card dialog.
+inline constexpr int kTextYouReceive = 157;  // the trump received
+inline constexpr int kTextTrumpNotGiven = 158;
+
+// Card names in full and what a screen reader is told.
+inline constexpr int kTextRankNames = 159;  // eight words, as kTextRankWords
+inline constexpr int kTextSuitNames = 160;  // clubs, spades, hearts, diamonds
+inline constexpr int kTextCardName = 161;   // rank, suit
+inline constexpr int kTextTrump = 162;
+inline constexpr int kTextCanBePlayed = 163;
+inline constexpr int kTextCannotBePlayed = 164;   // the reason
+inline constexpr int kTextPenaltyPointsOf = 165;  // name, name, number
+inline constexpr int kTextToPlay = 166;           // name
+inline constexpr int kTextSelected = 167;         // card name
+inline constexpr int kTextCardPointsOf = 168;     // name, name, number
+inline constexpr int kTextYourCards = 169;
+inline constexpr int kTextLastTrick = 170;
+
+// The settings tab's four-colour deck (blue diamonds, green clubs).
+inline constexpr int kTextFourColourDeck = 171;
 
 }  // namespace orv

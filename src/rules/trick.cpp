@@ -12,21 +12,26 @@ Seat SeatAtPosition(Seat leader, int position) {
   return Seat((leader - 1 + position - 1) % 4 + 1);
 }
 
-bool IsLegalCard(const TableState& t, Seat seat, int position, Card card) {
-  if (!HandHolds(t, seat, card)) return false;
+CardBlock WhyNotLegal(const TableState& t, Seat seat, int position, Card card) {
+  if (!HandHolds(t, seat, card)) return CardBlock::NotHeld;
   if (position == 1) {
     const bool openingSide = (IsTeam13(seat) ? 1 : 0) == t.OpeningTeam13;
-    if (!openingSide || !IsTrump(card)) return true;
+    if (!openingSide || !IsTrump(card)) return CardBlock::None;
     for (int slot = 1; slot <= t.CardsLeft; ++slot)
-      if (!IsTrump(t.Hands[seat][slot])) return false;
-    return true;
+      if (!IsTrump(t.Hands[seat][slot])) return CardBlock::NoTrumpLead;
+    return CardBlock::None;
   }
-  if (CardGroup(card) == t.LedGroup) return true;
+  if (CardGroup(card) == t.LedGroup) return CardBlock::None;
   for (int slot = 1; slot <= t.CardsLeft; ++slot) {
     const Card held = t.Hands[seat][slot];
-    if (held >= 1 && held <= kDeckSize && CardGroup(held) == t.LedGroup) return false;
+    if (held >= 1 && held <= kDeckSize && CardGroup(held) == t.LedGroup)
+      return CardBlock::MustFollow;
   }
-  return true;
+  return CardBlock::None;
+}
+
+bool IsLegalCard(const TableState& t, Seat seat, int position, Card card) {
+  return WhyNotLegal(t, seat, position, card) == CardBlock::None;
 }
 
 bool IsLegalCard(const TableState& t, Card card) {

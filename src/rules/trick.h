@@ -13,9 +13,20 @@ int TrickPosition(const TableState& t);
 // The seat that plays at a position of a trick led by `leader`.
 Seat SeatAtPosition(Seat leader, int position);
 
+// Why a card may not be played, or None when it may.
+enum class CardBlock {
+  None,
+  NotHeld,      // the seat does not hold it
+  MustFollow,   // following: the seat holds a card of LedGroup and this is not one
+  NoTrumpLead,  // leading: the side that opened the deal leads a trump holding a plain card
+};
+
 // The one legal-card rule, for the seat to play at `position` of the current trick:
 // leading, the side that opened the deal may not lead a trump while it holds a plain
 // card; following, a card of LedGroup must be played when the seat holds one.
+CardBlock WhyNotLegal(const TableState& t, Seat seat, int position, Card card);
+
+// WhyNotLegal(...) == CardBlock::None.
 bool IsLegalCard(const TableState& t, Seat seat, int position, Card card);
 
 // The same for CurrentSeat at TrickPosition.

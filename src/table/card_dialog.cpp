@@ -5,6 +5,7 @@
 #include "table/card_image.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
+#include "widgets/message_form.h"
 #include "widgets/window_look.h"
 
 namespace orv {
@@ -15,6 +16,7 @@ constexpr int kOuterWidth = 380;
 constexpr int kOuterHeight = 480;
 constexpr int kCardColumns[4] = {16, 105, 194, 283};
 constexpr int kCardRows[2] = {174, 290};
+const QColor kSelectionFrame(30, 80, 220);
 
 }  // namespace
 
@@ -37,6 +39,11 @@ CardDialog::CardDialog(QWidget* parent, const CardDialogSetup& setup)
   VerbLabel->SetCaption(setup.verb);
   WhatLabel->SetCaption(setup.what);
   OKLabel->SetCaption(setup.ok);
+  const QFont noteFont = SerifFont(17, true);
+  NoteLabel = MakeEsLabel(this, ColorScheme::Plain, QRect(16, 396, 341, 60), "NoteLabel", noteFont);
+  NoteLabel->SetPlainColour(QColor(0, 0, 128));
+  NoteLabel->SetCaption(WrapToWidth(setup.note, noteFont, 335).join(QLatin1Char('\n')));
+  NoteLabel->setVisible(!setup.note.isEmpty() && setup.ok.isEmpty());
   for (int slot = 1; slot <= 8; ++slot) {
     auto* image = new CardImage(this, slot);
     image->setObjectName(QStringLiteral("Image%1").arg(20 + slot));
@@ -59,7 +66,46 @@ void CardDialog::ImageClick(int slot) {
   if (!Images[slot]->IsSeeThrough()) accept();
 }
 
+bool CardDialog::Choosable(int slot) const {
+  return slot >= 1 && slot <= 8 && !Images[slot]->IsEmpty() && !Images[slot]->IsSeeThrough();
+}
+
+void CardDialog::Select(int slot) {
+  selected = slot;
+  for (int s = 1; s <= 8; ++s) Images[s]->SetFrame(s == slot ? kSelectionFrame : QColor());
+  if (slot != 0) Images[slot]->setFocus();
+}
+
+// Choosing by keys: Left and Right move the frame among the cards that may be given,
+// 1..8 put it on a card by its place, Enter or Space gives the framed card (with none
+// framed they close the dialog, as they always did).
 void CardDialog::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!viewOnly) {
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      const int step = key == Qt::Key_Left ? -1 : 1;
+      for (int slot = selected + step, k = 0; k < 8; slot += step, ++k) {
+        if (slot < 1) slot = 8;
+        if (slot > 8) slot = 1;
+        if (Choosable(slot)) {
+          Select(slot);
+          break;
+        }
+      }
+      event->accept();
+      return;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+      Select(key - Qt::Key_0);
+      event->accept();
+      return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && selected != 0) {
+      ImageClick(selected);
+      event->accept();
+      return;
+    }
+  }
   HandleDialogKey(this, event, QStringLiteral("Rules"));
 }
 

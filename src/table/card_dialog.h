@@ -23,6 +23,7 @@ struct CardDialogSetup {
   bool verbSteel = false;            // the verb line in the steel scheme (while the human chooses)
   std::array<QPixmap, 9> pictures;   // slots 1..8; a null picture leaves its place empty
   std::array<bool, 9> seeThrough{};  // slots 1..8
+  QString note;  // while choosing: what the human receives, or why a card was refused
 };
 
 // The Windows version's TShuffleForm.
@@ -35,11 +36,14 @@ class CardDialog : public QDialog {
   // The slot the human chose last, 0 for none (kept in the tag of OKLabel).
   int ChosenSlot() const;
   bool ViewOnly() const { return viewOnly; }
+  // The card chosen by the keys so far (framed), 0 for none.
+  int SelectedSlot() const { return selected; }
 
   EsLabel* PlNameLabel;
   EsLabel* VerbLabel;
   EsLabel* WhatLabel;
   EsLabel* OKLabel;
+  EsLabel* NoteLabel;
   std::array<CardImage*, 9> Images{};  // Image21..Image28 as slots 1..8
 
  protected:
@@ -47,8 +51,11 @@ class CardDialog : public QDialog {
 
  private:
   void ImageClick(int slot);
+  void Select(int slot);
+  bool Choosable(int slot) const;
 
   bool viewOnly;
+  int selected = 0;
 };
 
 }  // namespace orv

@@ -50,11 +50,25 @@ void CardImage::paintEvent(QPaintEvent*) {
   if (stretched) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), shown);
+    if (frame.isValid()) {
+      painter.setPen(QPen(frame, 4));
+      painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
     return;
   }
   const QSizeF size = shown.deviceIndependentSize();
   const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
   painter.drawPixmap(corner, shown);
+  if (frame.isValid()) {
+    painter.setPen(QPen(frame, 3));
+    painter.drawRoundedRect(QRectF(corner, size).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  }
+}
+
+void CardImage::SetFrame(const QColor& colour) {
+  if (colour == frame) return;
+  frame = colour;
+  update();
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 // drawn see-through (its background colour left out) to mark it as not playable now.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ class CardImage : public QWidget {
   void SetSeeThrough(bool on);
   bool IsSeeThrough() const { return seeThrough; }
 
+  // A frame of this colour around the card (the hint's card); an invalid colour: none.
+  void SetFrame(const QColor& colour);
+  QColor Frame() const { return frame; }
+
   // Portraits fill the control; cards keep their size, centred.
   void SetStretched(bool on) { stretched = on; }
 
@@ -39,6 +44,7 @@ class CardImage : public QWidget {
   QPixmap picture;
   QPixmap seeThroughPicture;  // made when first needed
   bool seeThrough = false;
+  QColor frame;
   bool stretched = false;
   bool pressed = false;
   int tag;

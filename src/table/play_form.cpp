@@ -1,15 +1,22 @@
 #include "table/play_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 #include <QTimer>
+#include <cmath>
 
+#include "advice/advisor.h"
+#include "match/result_texts.h"
 #include "module/resource_module.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
+#include "table/hint_runner.h"
 #include "table/qt_timer.h"
 #include "table/status_bar.h"
+#include "table/table_marks.h"
 #include "widgets/es_label.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
@@ -21,6 +28,13 @@ namespace orv {
 namespace {
 
 constexpr int kNoLabelQuestionWidth = 175;
+const QColor kHintFrame(0, 150, 60);
+const QColor kHintColour(0, 110, 45);
+const QColor kNoticeColour(150, 40, 0);
+const QColor kTurnColour(230, 170, 0);
+const QColor kSelectionFrame(30, 80, 220);
+constexpr int kSelectionLift = 10;
+constexpr int kNoticeMs = 4000;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -58,6 +72,20 @@ class PlayForm::Ui : public TableUi {
     orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(line1), Q(line2));
   }
 
+  void ShowDealResult(const DealResultMessage& message) override {
+    form.ShowScreen();
+    if (modalSteps) return modalSteps->ShowDealResult(message);
+    PointerForDialog pointer;
+    MessageDetails details;
+    for (const auto& line : message.Details) details.lines << Q(line);
+    if (message.Review) {
+      details.key = Qt::Key_F2;
+      details.action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
+    }
+    orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(message.Line1),
+                           details);
+  }
+
   WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->AskWeakHand(question);
@@ -85,6 +113,7 @@ class PlayForm::Ui : public TableUi {
         setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
       setup.seeThrough[slot] = request.SeeThrough[slot];
     }
+    setup.note = Q(request.Note);
     PointerForDialog pointer;
     CardDialog dialog(&form, setup);
     dialog.exec();
@@ -110,7 +139,7 @@ class PlayForm::Ui : public TableUi {
 
 PlayForm::PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random,
                    SharedState& shared, const PlayStrings& strings, Ports ports)
-    : QDialog(nullptr), texts(texts), pictures(pictures), shared(shared) {
+    : QDialog(nullptr), texts(texts), pictures(pictures), random(random), shared(shared) {
   setObjectName(QStringLiteral("PlayForm"));
   // No owner window: the table must stay on screen while the options screen is minimised.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -126,12 +155,20 @@ PlayForm::PlayForm(const Texts& texts, const ResourceModule& pictures, Random& r
   };
   TableTimers timers{own(ports.Timer1, ownTimer1), own(ports.ClearTimer, ownClearTimer),
                      own(ports.NewGameTimer, ownNewGameTimer)};
+  hints = new HintRunner(this);
+  connect(hints, &HintRunner::Ready, this, [this](const Hint& hint) { HintReady(hint); });
   ui = std::make_unique<Ui>(*this, texts, random, ports.ModalSteps);
   table = std::make_unique<PlayTable>(texts, random, timers, *ui, shared, strings);
   ShowScreen();
 }
 
-PlayForm::~PlayForm() = default;
+PlayForm::~PlayForm() {
+  hints->Cancel();
+}
+
+QString PlayForm::Text(int id) const {
+  return Q(texts.LoadText(id + shared.LanguageOffset));
+}
 
 void PlayForm::CreateControls() {
   auto score = [this](int left, const char* name) {
@@ -170,6 +207,12 @@ void PlayForm::CreateControls() {
   bevel->setObjectName(QStringLiteral("Bevel3"));
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(229, 164, 286, 222);
+  bevel->installEventFilter(this);
+  TrickBox = bevel;
+  HandFrame = new MarkFrame(this, kTurnColour);
+  HandFrame->setObjectName(QStringLiteral("HandFrame"));
+  HandFrame->setGeometry(16, 390, 712, 105);
+  HandFrame->hide();
   Score24Down = picture(QRect(QPoint(628, 295), scoreSize), QStringLiteral("Score24Down"));
   for (int slot = 1; slot <= 8; ++slot) {
     Images[slot] = picture(QRect(24 + 89 * (slot - 1), TableScreen::kHandTop, 71, 96),
@@ -182,11 +225,18 @@ void PlayForm::CreateControls() {
         picture(QRect(TableScreen::kPlayerLeft[seat], TableScreen::kPlayerTop[seat], 200, 150),
                 QLatin1String(kPlayerNames[seat]));
     PlayerImages[seat]->SetStretched(true);
+    NamePlates[seat] = new NamePlate(this);
+    NamePlates[seat]->setObjectName(QStringLiteral("NamePlate%1").arg(seat));
+    NamePlates[seat]->setGeometry(TableScreen::kPlayerLeft[seat] + 4,
+                                  TableScreen::kPlayerTop[seat] + 150 - 28, 192, 24);
+    NamePlates[seat]->setFont(SerifFont(16, true));
   }
   for (int seat = 1; seat <= 4; ++seat) {
     TrickCards[seat] =
         picture(QRect(TableScreen::kTrickLeft[seat], TableScreen::kTrickTop[seat], 71, 96),
                 QStringLiteral("Card%1").arg(seat));
+    connect(TrickCards[seat], &CardImage::Clicked, this,
+            [this](int) { Guarded(this, [this] { table->ToggleLastTrick(); }); });
   }
   Score13Up = picture(QRect(QPoint(17, 295), scoreSize), QStringLiteral("Score13Up"));
   Score24Up = picture(QRect(QPoint(628, 295), scoreSize), QStringLiteral("Score24Up"));
@@ -195,12 +245,27 @@ void PlayForm::CreateControls() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar"));
   StatusBar1->setGeometry(0, 496, 742, 30);
   StatusBar1->setFont(SerifFont(16, true));
+  auto number = [this](int left, const char* name) {
+    auto* label =
+        MakeEsLabel(this, ColorScheme::Plain, QRect(left, 366, 200, 23), name, SansFont(19, true));
+    label->SetPlainColour(QColor(170, 0, 0));
+    return label;
+  };
+  Penalty13 = number(17, "Penalty13");
+  Penalty24 = number(525, "Penalty24");
+  noticeTimer = new QTimer(this);
+  noticeTimer->setSingleShot(true);
+  noticeTimer->setInterval(kNoticeMs);
+  connect(noticeTimer, &QTimer::timeout, this,
+          [this] { Guarded(this, [this] { table->ClearNotice(); }); });
 }
 
 QPixmap PlayForm::CardPicture(int number) {
   auto found = cardCache.constFind(number);
   if (found != cardCache.constEnd()) return *found;
-  QPixmap pixmap = pictures.CardPixmap(number, devicePixelRatioF());
+  // The setting can't change while the table is open, so the cache holds one deck.
+  const CardColours colours = shared.FourColourDeck ? CardColours::Four : CardColours::Two;
+  QPixmap pixmap = pictures.CardPixmap(number, devicePixelRatioF(), colours);
   cardCache.insert(number, pixmap);
   return pixmap;
 }
@@ -253,6 +318,114 @@ void PlayForm::ShowScreen() {
   Score2->SetCaption(Q(screen.Score2));
   for (int panel = 0; panel < 4; ++panel)
     StatusBar1->SetPanelText(panel, Q(screen.StatusPanels[panel]));
+  if (screen.LastTrickShown)
+    for (int seat = 1; seat <= 4; ++seat) {
+      const Card card = screen.LastTrick.Cards[seat];
+      if (card == kNoCard)
+        TrickCards[seat]->Clear();
+      else
+        TrickCards[seat]->SetPicture(CardPicture(card));
+    }
+  ShowMarks();
+  ShowHint();
+  ShowAccessibleTexts();
+}
+
+// The turn mark, the names on the portraits, the score in numbers, the keys' selection.
+void PlayForm::ShowMarks() {
+  const TableScreen& screen = table->Screen();
+  const Seat turn = table->TurnSeat();
+  for (int seat = 1; seat <= 3; ++seat) {
+    NamePlates[seat]->SetName(Q(table->Strings()[seat - 1]));
+    PlayerImages[seat]->SetFrame(turn == seat ? kTurnColour : QColor());
+  }
+  HandFrame->setVisible(turn == kHumanSeat);
+  Penalty13->SetCaption(QString::number(screen.Penalty13));
+  Penalty24->SetCaption(QString::number(screen.Penalty24));
+  const bool humanTurn = !table->Closed() && table->State().InputLocked == 0;
+  if (!humanTurn || selectedSlot > table->State().CardsLeft) selectedSlot = 0;
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (slot == selectedSlot)
+      Images[slot]->move(screen.Images[slot].Left, TableScreen::kHandTop - kSelectionLift);
+    Images[slot]->setToolTip(screen.Images[slot].Marked ? Q(table->BlockReason(slot)) : QString());
+  }
+  if (!screen.Notice.empty() && Q(screen.Notice) != shownNotice && !screen.LastTrickShown)
+    noticeTimer->start();
+  shownNotice = Q(screen.Notice);
+}
+
+// The hint belongs to one turn of the human: when the turn has passed (he played, a
+// dialog took over, the table closed) it is cancelled and forgotten.
+void PlayForm::ShowHint() {
+  const bool humanTurn = !table->Closed() && table->State().InputLocked == 0;
+  if (!humanTurn) {
+    hints->Cancel();
+    hintCard = kNoCard;
+    hintText.clear();
+  }
+  const std::string& notice = table->Screen().Notice;
+  if (!notice.empty())
+    StatusBar1->SetNote(Q(notice), kNoticeColour);
+  else
+    StatusBar1->SetNote(
+        humanTurn ? (hintText.isEmpty() ? Text(kTextHintKey) : hintText) : QString(), kHintColour);
+  for (int slot = 1; slot <= 8; ++slot) {
+    const bool hinted = hintCard != kNoCard && table->Screen().Images[slot].Picture == hintCard &&
+                        slot <= table->State().CardsLeft;
+    Images[slot]->SetFrame(slot == selectedSlot ? kSelectionFrame : hinted ? kHintFrame : QColor());
+  }
+}
+
+void PlayForm::AskHint() {
+  if (table->Closed() || table->State().InputLocked != 0) return;
+  if (hints->Running() || hintCard != kNoCard) return;
+  hintText = Text(kTextHintThinking);
+  hints->Start(HumanViewOf(table->Log()), QRandomGenerator::global()->generate(), hintBudget);
+  ShowHint();
+}
+
+void PlayForm::HintReady(const Hint& hint) {
+  if (table->Closed() || table->State().InputLocked != 0 || hint.Best == kNoCard) {
+    hintText.clear();
+  } else {
+    hintCard = hint.Best;
+    const ResultTexts words(texts, shared.LanguageOffset);
+    hintText = Q(FillText(words.Text(kTextHint),
+                          {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected))}));
+  }
+  ShowHint();
+}
+
+void PlayForm::ShowReview(QWidget* parent) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  MessageDetails details;
+  details.lines = ReviewLines();
+  QApplication::restoreOverrideCursor();
+  PointerForDialog pointer;
+  orv::ShowMessageDialog(parent ? parent : this, {&texts, shared.LanguageOffset}, random,
+                         Text(kTextReviewTitle), details);
+}
+
+QStringList PlayForm::ReviewLines() {
+  if (!reviewer) reviewer = std::make_unique<Advisor>();
+  const DealReview review = reviewer->Review(table->Log());
+  const ResultTexts words(texts, shared.LanguageOffset);
+  QStringList lines;
+  auto add = [&](int id, std::initializer_list<std::string> args) {
+    lines << Q(FillText(words.Text(id), args));
+  };
+  if (!review.Available) {
+    add(kTextReviewUnavailable, {});
+  } else {
+    add(kTextReviewBest, {std::to_string(review.BestFromStart)});
+    add(kTextReviewTaken, {std::to_string(review.Taken)});
+    if (review.Mistake)
+      add(kTextReviewMistake, {std::to_string(review.Trick), words.CardName(review.Played),
+                               std::to_string(review.Lost), words.CardName(review.Better)});
+    else
+      add(kTextReviewNoMistake, {});
+  }
+  return lines;
 }
 
 void PlayForm::Activate() {
@@ -271,7 +444,13 @@ void PlayForm::showEvent(QShowEvent* event) {
 }
 
 void PlayForm::ImageClick(int slot) {
-  if (table->Screen().Images[slot].Marked) return;
+  if (table->Screen().Images[slot].Marked) {
+    Guarded(this, [this, slot] {
+      table->ExplainBlocked(slot);
+      ShowScreen();
+    });
+    return;
+  }
   Guarded(this, [this, slot] {
     table->ImageClick(slot);
     ShowScreen();
@@ -279,19 +458,24 @@ void PlayForm::ImageClick(int slot) {
 }
 
 void PlayForm::keyPressEvent(QKeyEvent* event) {
-  TableKey key;
+  PlayKey key;
   switch (event->key()) {
     case Qt::Key_Escape:
-      key = TableKey::Escape;
+      key = PlayKey::Escape;
       break;
     case Qt::Key_F12:
-      key = TableKey::F12;
+      key = PlayKey::F12;
       break;
     case Qt::Key_F1:
-      key = TableKey::F1;
+      key = PlayKey::F1;
       break;
     default:
-      event->ignore();
+      if (HandleTableKey(event->key())) {
+        event->accept();
+        ShowScreen();
+      } else {
+        event->ignore();
+      }
       return;
   }
   event->accept();

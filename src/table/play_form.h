@@ -3,19 +3,27 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QHash>
 #include <QPixmap>
+#include <QStringList>
+#include <QTimer>
 #include <array>
 #include <memory>
 
+#include "advice/hint.h"
 #include "match/play_table.h"
 #include "match/shared_state.h"
 #include "match/table_ui.h"
 
 namespace orv {
 
+class Advisor;
 class CardImage;
 class EsLabel;
+class HintRunner;
+class MarkFrame;
+class NamePlate;
 class ResourceModule;
 class StatusBar;
 
@@ -55,6 +63,28 @@ class PlayForm : public QDialog {
   CardImage* Score13Down = nullptr;
   CardImage* Score24Down = nullptr;
   StatusBar* StatusBar1 = nullptr;
+  // Around the original's controls: the computer players' names on their portraits,
+  // the turn mark round the human's hand, the match score in numbers under each side's
+  // score cards.
+  std::array<NamePlate*, 4> NamePlates{};  // [seat 1..3]
+  MarkFrame* HandFrame = nullptr;
+  EsLabel* Penalty13 = nullptr;
+  EsLabel* Penalty24 = nullptr;
+  QFrame* TrickBox = nullptr;  // Bevel3: a click shows the last trick
+
+  // The human's card chosen by the keys (framed and lifted), 0 for none.
+  int SelectedSlot() const { return selectedSlot; }
+
+  // The hint for the human's turn (key H): computed off the GUI thread.
+  void AskHint();
+  HintRunner& Hints() { return *hints; }
+  // How much work a hint may take (tests make it small).
+  void SetHintBudget(const HintBudget& budget) { hintBudget = budget; }
+  // The review of the deal just scored, in a message over `parent` (key F2 on the
+  // deal's result).
+  void ShowReview(QWidget* parent);
+  // The review's lines for the deal in the table's record.
+  QStringList ReviewLines();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -68,15 +98,33 @@ class PlayForm : public QDialog {
   QPixmap CardPicture(int number);
   QPixmap PlayerPicture(int player, int variant);
   void ShowScoreCard(CardImage* image, const ScoreCard& card);
+  void ShowHint();
+  void ShowMarks();
+  void ShowAccessibleTexts();
+  void Select(int slot);
+  bool HandleTableKey(int key);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void HintReady(const Hint& hint);
+  QString Text(int id) const;
 
   const Texts& texts;
   const ResourceModule& pictures;
+  Random& random;
   SharedState& shared;
   std::unique_ptr<Timer> ownTimer1, ownClearTimer, ownNewGameTimer;
   std::unique_ptr<Ui> ui;
   std::unique_ptr<PlayTable> table;
   QHash<int, QPixmap> cardCache;
   QHash<int, QPixmap> playerCache;
+  HintRunner* hints = nullptr;
+  std::unique_ptr<Advisor> reviewer;
+  Card hintCard = kNoCard;
+  HintBudget hintBudget;
+  int selectedSlot = 0;
+  Seat shownTurn = 0;
+  QString shownNotice;
+  QTimer* noticeTimer = nullptr;
+  QString hintText;
   bool activationQueued = false;
   bool closeAllowed = false;
 };

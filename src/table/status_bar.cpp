@@ -23,9 +23,36 @@ QRect StatusBar::PanelBox(int panel) const {
   return QRect(left, 2, width - 2, height() - 3);
 }
 
+namespace {
+
+QFont NoteFont(QFont font) {
+  font.setPixelSize(12);
+  return font;
+}
+
+}  // namespace
+
+void StatusBar::SetNote(const QString& text, const QColor& colour) {
+  if (note == text && noteColour == colour) return;
+  note = text;
+  noteColour = colour;
+  update();
+}
+
+// The note's box at the right end of the last panel; empty without a note. A note too
+// long for half the panel takes all of it, in two lines if need be.
+QRect StatusBar::NoteBox() const {
+  if (note.isEmpty()) return QRect();
+  const QRect panel = PanelBox(3);
+  const int wanted = QFontMetrics(NoteFont(font())).horizontalAdvance(note) + 8;
+  const int width = wanted <= panel.width() / 2 ? wanted : panel.width();
+  return QRect(panel.right() - width, panel.top(), width, panel.height());
+}
+
 // A long name is shortened with an ellipsis rather than cut mid-letter.
 QString StatusBar::ShownPanelText(int panel) const {
-  const int room = PanelBox(panel).width() - 4;
+  int room = PanelBox(panel).width() - 4;
+  if (panel == 3) room -= NoteBox().width();
   return QFontMetrics(font()).elidedText(texts[panel], Qt::ElideRight, room);
 }
 
@@ -41,8 +68,19 @@ void StatusBar::paintEvent(QPaintEvent*) {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
     painter.setPen(Qt::black);
-    painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+    const int noteWidth = panel == 3 ? NoteBox().width() : 0;
+    painter.drawText(box.adjusted(2, 0, -2 - noteWidth, 0), Qt::AlignCenter | Qt::TextSingleLine,
                      ShownPanelText(panel));
+  }
+  if (!note.isEmpty()) {
+    const QRect box = NoteBox();
+    painter.setFont(NoteFont(font()));
+    painter.setPen(noteColour);
+    const QRect room = box.adjusted(2, 0, -4, 0);
+    if (QFontMetrics(painter.font()).horizontalAdvance(note) <= room.width())
+      painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
+    else
+      painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, note);
   }
 }
 

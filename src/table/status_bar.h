@@ -17,6 +17,11 @@ class StatusBar : public QWidget {
   // The text as painted: shortened with an ellipsis when the panel is too narrow.
   QString ShownPanelText(int panel) const;
 
+  // A small note at the right end of the last panel (the hint); the panel's text is
+  // centred in the room left of it. Empty: none.
+  void SetNote(const QString& text, const QColor& colour);
+  QString Note() const { return note; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -24,7 +29,11 @@ class StatusBar : public QWidget {
   QRect PanelBox(int panel) const;
 
   std::array<int, 4> widths;
+  QRect NoteBox() const;
+
   std::array<QString, 4> texts;
+  QString note;
+  QColor noteColour;
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "widgets/es_label.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,6 +90,33 @@ void EsLabel::paintEvent(QPaintEvent*) {
   }
   painter.setPen(colours.text);
   painter.drawText(area, flags, caption);
+  if (hasFocus()) {
+    painter.setPen(QPen(colours.text, 1, Qt::DotLine));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+  }
+}
+
+void EsLabel::SetKeyboardActivated(bool on) {
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void EsLabel::keyPressEvent(QKeyEvent* event) {
+  if (focusPolicy() != Qt::NoFocus && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    event->accept();
+    emit Clicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void EsLabel::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void EsLabel::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void EsLabel::mousePressEvent(QMouseEvent* event) {

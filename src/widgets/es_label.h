@@ -41,6 +41,10 @@ class EsLabel : public QWidget {
   void SetAlignment(Qt::Alignment newAlignment);
   Qt::Alignment Alignment() const { return alignment; }
 
+  // A label that acts (Clicked) can also be reached with Tab and pressed with Space; it
+  // then draws a dotted frame while it has the focus.
+  void SetKeyboardActivated(bool on);
+
   int Tag() const { return tag; }
   void SetTag(int value) { tag = value; }
 
@@ -51,6 +55,9 @@ class EsLabel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QString caption;

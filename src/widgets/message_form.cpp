@@ -20,6 +20,29 @@ constexpr int kOuterHeightTwoLines = 180;
 constexpr int kOuterHeightOneLine = 135;
 constexpr int kSmallestPixels = 13;
 constexpr int kLabelMargin = 8;
+constexpr int kDetailPixels = 17;
+constexpr int kDetailGap = 6;
+
+}  // namespace
+
+QStringList WrapToWidth(const QString& text, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+namespace {
 
 MessageTexts& DefaultTexts() {
   static MessageTexts texts;
@@ -81,6 +104,15 @@ void MessageForm::FitLongLines() {
   fit(MessageLabel2, line2);
 }
 
+void MessageForm::SetDetails(const QStringList& lines) {
+  details = lines;
+}
+
+void MessageForm::SetKeyAction(int key, std::function<void()> action) {
+  actionKey = key;
+  keyAction = std::move(action);
+}
+
 bool MessageForm::Refused() const {
   return NoLabel->Tag() == kRefusedTag;
 }
@@ -94,10 +126,24 @@ void MessageForm::FormActivate() {
   activated = true;
   revealLength = int(line1.size());
   if (OneLine()) {
-    YesLabel->move(YesLabel->x(), 57);
-    NoLabel->move(NoLabel->x(), 57);
+    int extra = 0;
+    if (!details.isEmpty()) {
+      const QFont font = SerifFont(kDetailPixels, true);
+      const int width = MessageLabel->width() - kLabelMargin;
+      QStringList lines;
+      for (const QString& detail : details) lines << WrapToWidth(detail, font, width);
+      const int height = QFontMetrics(font).lineSpacing() * int(lines.size()) + kDetailGap;
+      DetailLabel =
+          MakeEsLabel(this, ColorScheme::Plain, QRect(8, 57, 380, height), "DetailLabel", font);
+      DetailLabel->SetPlainColour(QColor(0, 0, 128));
+      DetailLabel->SetCaption(lines.join(QLatin1Char('\n')));
+      DetailLabel->show();
+      extra = height + kDetailGap;
+    }
+    YesLabel->move(YesLabel->x(), 57 + extra);
+    NoLabel->move(NoLabel->x(), 57 + extra);
     MessageLabel2->hide();
-    SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightOneLine));
+    SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeightOneLine + extra));
   } else {
     revealLength = std::max(revealLength, int(line2.size()));
   }
@@ -115,6 +161,11 @@ void MessageForm::Timer1Timer() {
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {
+  if (keyAction && event->key() == actionKey) {
+    event->accept();
+    Guarded(this, keyAction);
+    return;
+  }
   HandleDialogKey(this, event, QStringLiteral("Messages"));
 }
 
@@ -136,6 +187,16 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
   const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
   MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, line2);
   if (fitLongLines) form.FitLongLines();
+  form.exec();
+}
+
+void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
+                       const QString& line1, const MessageDetails& details) {
+  random.Reseed();
+  const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
+  MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, QString());
+  form.SetDetails(details.lines);
+  if (details.action) form.SetKeyAction(details.key, details.action);
   form.exec();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "rules/ports.h"
 
@@ -25,6 +27,11 @@ class MessageForm : public QDialog {
 
   // The question form: the refusing label appears beside the accepting one.
   void ShowNoLabel(const QString& caption, int yesWidth);
+  // Smaller lines under the first one, shown whole at once (results, a review); the
+  // one-line form only. Call before the dialog is shown.
+  void SetDetails(const QStringList& lines);
+  // A key that does something while the message is open (F2: the review).
+  void SetKeyAction(int key, std::function<void()> action);
   bool Refused() const;
   bool OneLine() const { return line2.isEmpty(); }
   // A file name or a reason from the system can be longer than the dialog is wide: such a
@@ -35,6 +42,7 @@ class MessageForm : public QDialog {
   EsLabel* MessageLabel2;
   EsLabel* YesLabel;
   EsLabel* NoLabel;
+  EsLabel* DetailLabel = nullptr;
   QTimer* Timer1;
 
  public slots:
@@ -50,10 +58,16 @@ class MessageForm : public QDialog {
 
   QString line1;
   QString line2;
+  QStringList details;
+  int actionKey = 0;
+  std::function<void()> keyAction;
   int revealLength = 0;  // n: characters to reveal
   int shownCount = 0;
   bool activated = false;
 };
+
+// The text broken into lines no wider than `width` at the font, at blanks.
+QStringList WrapToWidth(const QString& text, const QFont& font, int width);
 
 // What a message needs from the lobby: the texts of the module and the language.
 struct MessageTexts {
@@ -68,5 +82,14 @@ MessageTexts DefaultMessageTexts();
 // Title text 61, accepting label 71, 72 or 73 drawn at random; returns when closed.
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const QString& line2, bool fitLongLines = false);
+
+// The same with detail lines under line 1 and a key action.
+struct MessageDetails {
+  QStringList lines;
+  int key = 0;
+  std::function<void()> action;
+};
+void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
+                       const QString& line1, const MessageDetails& details);
 
 }  // namespace orv

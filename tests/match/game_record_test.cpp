@@ -228,7 +228,7 @@ TEST(SaveAndContinueTest, AGameSavedAtAnyMomentContinuesAsItStoodAndPlaysToTheEn
     ASSERT_TRUE(found);
     // The save changes nothing the record carries; it only closes the table.
     const PlayTable& before = original.Table();
-    original.Table().KeyDown(TableKey::Escape);
+    original.Table().KeyDown(PlayKey::Escape);
     if (!c.human) original.Clock().FireNext();
     ASSERT_TRUE(original.Table().Closed());
     ASSERT_EQ(shared.SavedGames[1].size(), kGameRecordLength);

@@ -178,13 +178,13 @@ TEST_F(MatchFlowTest, EscapeSavesAtTheNextMoveOrAtOnceWhenTheHumanIsToPlay) {
     shared.GameCount = 3;
     OpenNew(c.leader);
     if (c.pauseFirst) {
-      Table().KeyDown(TableKey::F12);
+      Table().KeyDown(PlayKey::F12);
       EXPECT_EQ(Screen().StatusPanels[3], "T42");
       ASSERT_TRUE(match->Clock().FireNext());
       EXPECT_FALSE(match->Timer1().IsActive());
       EXPECT_TRUE(plays.empty());
     }
-    Table().KeyDown(TableKey::Escape);
+    Table().KeyDown(PlayKey::Escape);
     EXPECT_EQ(Table().Closed(), c.ticksBeforeSave == 0);
     for (int i = 0; i < c.ticksBeforeSave; ++i) ASSERT_TRUE(match->Clock().FireNext());
     EXPECT_TRUE(Table().Closed());
@@ -220,7 +220,7 @@ TEST_F(MatchFlowTest, TheSaveGoesToTheLineOfTheExactNameOnly) {
     shared.HumanPlayers = c.players;
     shared.SavedGames = c.savedBefore;
     OpenNew(4);
-    Table().KeyDown(TableKey::Escape);
+    Table().KeyDown(PlayKey::Escape);
     ASSERT_TRUE(Table().Closed());
     for (std::size_t line = 1; line < shared.SavedGames.size(); ++line)
       EXPECT_EQ(shared.SavedGames[line].size() == kGameRecordLength, int(line) == c.savedLine)
@@ -233,18 +233,18 @@ TEST_F(MatchFlowTest, TheSaveGoesToTheLineOfTheExactNameOnly) {
 
 TEST_F(MatchFlowTest, PauseHoldsTheComputersButNeverTheHuman) {
   OpenNew(1);
-  Table().KeyDown(TableKey::F12);
+  Table().KeyDown(PlayKey::F12);
   EXPECT_EQ(State().Paused, 1);
   ASSERT_TRUE(match->Clock().FireNext());
   EXPECT_TRUE(plays.empty());
   EXPECT_EQ(match->Clock().NextDue(), -1);
-  Table().KeyDown(TableKey::F12);
+  Table().KeyDown(PlayKey::F12);
   EXPECT_EQ(State().Paused, 0);
   EXPECT_EQ(Screen().StatusPanels[3], "T43");
   match->Clock().Advance(330);
   EXPECT_EQ(plays.size(), 3u);
   ASSERT_TRUE(Waiting());
-  Table().KeyDown(TableKey::F12);
+  Table().KeyDown(PlayKey::F12);
   EXPECT_EQ(State().Paused, 0);
   EXPECT_TRUE(Waiting());
 }
@@ -261,11 +261,11 @@ TEST_F(MatchFlowTest, PauseDuringTheClearingEndsWhileTheGameWaitsForTheHuman) {
   ASSERT_TRUE(Waiting());
   Table().ImageClick(1);
   ASSERT_EQ(State().Leader, kHumanSeat);
-  Table().KeyDown(TableKey::F12);
+  Table().KeyDown(PlayKey::F12);
   EXPECT_EQ(State().Paused, 1);
   match->Clock().Advance(2000);
   EXPECT_TRUE(Waiting());
-  Table().KeyDown(TableKey::F12);
+  Table().KeyDown(PlayKey::F12);
   EXPECT_EQ(State().Paused, 0);
   EXPECT_EQ(Screen().StatusPanels[3], "T43");
   EXPECT_TRUE(Waiting());
@@ -275,13 +275,13 @@ TEST_F(MatchFlowTest, PauseDuringTheClearingEndsWhileTheGameWaitsForTheHuman) {
 TEST_F(MatchFlowTest, KeysDuringTheClearingNeverMoveBeforeTheTrickIsCleared) {
   struct Case {
     const char* name;
-    std::vector<TableKey> keys;
+    std::vector<PlayKey> keys;
     bool closedAfterClearing;
   };
   const Case kCases[] = {
-      {"pause and resume", {TableKey::F12, TableKey::F12}, false},
-      {"pause and leave", {TableKey::F12, TableKey::Escape}, true},
-      {"leave", {TableKey::Escape}, true},
+      {"pause and resume", {PlayKey::F12, PlayKey::F12}, false},
+      {"pause and leave", {PlayKey::F12, PlayKey::Escape}, true},
+      {"leave", {PlayKey::Escape}, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -289,7 +289,7 @@ TEST_F(MatchFlowTest, KeysDuringTheClearingNeverMoveBeforeTheTrickIsCleared) {
     OpenSaved(HumanWinsTheTrick());
     Table().ImageClick(1);
     ASSERT_TRUE(match->ClearTimer().IsActive());
-    for (TableKey key : c.keys) Table().KeyDown(key);
+    for (PlayKey key : c.keys) Table().KeyDown(key);
     EXPECT_FALSE(match->Timer1().IsActive());
     match->Clock().Advance(1999);
     EXPECT_EQ(plays.size(), 1u);
@@ -308,12 +308,12 @@ TEST_F(MatchFlowTest, KeysDuringTheClearingNeverMoveBeforeTheTrickIsCleared) {
 TEST_F(MatchFlowTest, KeysWhileAThrownInDealWaitsNeverPlayFromIt) {
   struct Case {
     const char* name;
-    std::vector<TableKey> keys;
+    std::vector<PlayKey> keys;
     bool savedAtTheFirstMove;
   };
   const Case kCases[] = {
-      {"pause and resume", {TableKey::F12, TableKey::F12}, false},
-      {"pause and leave", {TableKey::F12, TableKey::Escape}, true},
+      {"pause and resume", {PlayKey::F12, PlayKey::F12}, false},
+      {"pause and leave", {PlayKey::F12, PlayKey::Escape}, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -326,7 +326,7 @@ TEST_F(MatchFlowTest, KeysWhileAThrownInDealWaitsNeverPlayFromIt) {
     Build();
     Table().FormActivate();
     ASSERT_TRUE(match->NewGameTimer().IsActive());
-    for (TableKey key : c.keys) Table().KeyDown(key);
+    for (PlayKey key : c.keys) Table().KeyDown(key);
     EXPECT_FALSE(match->Timer1().IsActive());
     match->Clock().Advance(110);
     EXPECT_EQ(deals, 2);
@@ -342,7 +342,7 @@ TEST_F(MatchFlowTest, TheWindowClosesOnlyWhenTheTableIsDone) {
   EXPECT_EQ(Table().CloseQuery(), CloseAnswer::Refuse);
   EXPECT_EQ(Screen().StatusPanels[3], "T41");
   EXPECT_FALSE(Table().Closed());
-  Table().KeyDown(TableKey::F1);
+  Table().KeyDown(PlayKey::F1);
   EXPECT_EQ(Ui().HelpTopics, std::vector<std::string>{"Intro"});
 }
 

@@ -1,6 +1,7 @@
 // The options screen over the lobby's data: the name box, its keys, the records grid and
 // a whole evening through the real screen, the store written to a fresh folder. The
 // table runs headless on the manual clock; the dialogs are answered from a script.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,9 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   auto form = StartProgram();
   QTest::mouseClick(form->SpeedLabel, Qt::LeftButton);
   QTest::mouseClick(form->LangLabel, Qt::LeftButton);
+  QTest::mouseClick(form->FourColourDeck, Qt::LeftButton, {},
+                    QPoint(8, form->FourColourDeck->height() / 2));
+  EXPECT_TRUE(form->Shared.FourColourDeck);
   const auto chosenDelay = form->Shared.MoveDelay;
   const auto chosenLanguage = form->Shared.LanguageOffset;
   TypeName(*form, QStringLiteral("Vera"));
@@ -123,6 +127,7 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   form = StartProgram();
   EXPECT_EQ(form->Shared.LanguageOffset, chosenLanguage);
   EXPECT_EQ(form->Shared.MoveDelay, chosenDelay);
+  EXPECT_TRUE(form->FourColourDeck->isChecked()) << "kept in the store's OPTIONS stream";
   EXPECT_EQ(form->HumanName->count(), 1);
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), firstRow);
   ui.Messages.clear();

@@ -1,10 +1,13 @@
 #include "options/options_form.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -130,6 +133,55 @@ TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
     }
     EXPECT_EQ(form.HumanName->currentText(), QString::fromUtf8(c.kept)) << c.typed;
   }
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// Tab from the name box goes round every control of the players tab, the tab headers
+// among them; from the headers Right opens the settings tab, whose labels take Space.
+TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
+  form.show();
+  test::ActivateAsPlayer(&form);
+  test::FocusAsPlayer(form.HumanName);
+  QList<QWidget*> seen;
+  for (int k = 0; k < 12; ++k) {
+    test::PressKey(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    // The name box's line edit stands for the box.
+    if (focus && focus->parentWidget() == form.HumanName) focus = form.HumanName;
+    if (focus && !seen.contains(focus)) seen << focus;
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.PageControl1->tabBar(), form.Partner, form.Player1, form.Opponents, form.Player2,
+           form.Player3, form.HumanName, form.StartLabel})
+    EXPECT_TRUE(seen.contains(control)) << control->objectName().toStdString();
+  // In reading order: the headers, then the partner's caption before his box.
+  EXPECT_LT(seen.indexOf(form.Partner), seen.indexOf(form.Player1));
+  EXPECT_LT(seen.indexOf(form.Player3), seen.indexOf(form.HumanName));
+
+  test::FocusAsPlayer(form.PageControl1->tabBar());
+  test::PressKey(Qt::Key_Right);
+  EXPECT_EQ(form.PageControl1->currentIndex(), 1);
+  QList<QWidget*> settings;
+  for (int k = 0; k < 8; ++k) {
+    test::PressKey(Qt::Key_Tab);
+    if (!settings.contains(QApplication::focusWidget())) settings << QApplication::focusWidget();
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form.RusLabel, form.EngLabel, form.AutoGameLabel,
+                                       form.SpeedLabel, form.ChangePicLabel, form.FourColourDeck})
+    EXPECT_TRUE(settings.contains(control)) << control->objectName().toStdString();
+  test::FocusAsPlayer(form.SpeedLabel);
+  const float before = form.Shared.MoveDelay;
+  test::PressKey(Qt::Key_Space);
+  EXPECT_NE(form.Shared.MoveDelay, before);
+  test::FocusAsPlayer(form.EngLabel);
+  test::PressKey(Qt::Key_Space);
+  EXPECT_EQ(form.Shared.LanguageOffset, kEnglishOffset);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "table/play_form.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
@@ -9,9 +11,11 @@
 #include "support/qt_app_environment.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
+#include "table/hint_runner.h"
 #include "table/status_bar.h"
 #include "widgets/es_label.h"
 #include "widgets/help_hook.h"
+#include "widgets/message_form.h"
 
 namespace orv {
 namespace {
@@ -41,6 +45,25 @@ class PlayFormTest : public ::testing::Test {
   void UntilHumanTurn() {
     for (int step = 0; step < 1000 && Table().State().InputLocked; ++step) clock->FireNext();
     ASSERT_EQ(Table().State().InputLocked, 0);
+  }
+
+  // Plays on (the human's first playable card each time) until he is to play with
+  // `cards` cards.
+  void UntilHumanTurnWith(int cards) {
+    for (int step = 0; step < 10000; ++step) {
+      if (Table().State().InputLocked == 0) {
+        if (Table().State().CardsLeft <= cards) return;
+        QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+      } else {
+        clock->FireNext();
+      }
+    }
+    FAIL() << "the human's turn with " << cards << " cards never came";
+  }
+  int FirstPlayable() {
+    int slot = 1;
+    while (slot < 8 && Table().Screen().Images[slot].Marked) ++slot;
+    return slot;
   }
 
   PlayTable& Table() { return form->Table(); }
@@ -210,12 +233,199 @@ TEST(CardDialogTest, ClicksOnTheCards) {
   }
 }
 
+// Choosing by keys, given to the focus widget: the arrows skip the trumps, a digit takes
+// a card by its place, Enter gives it (a trump is refused as a click is).
+TEST(CardDialogTest, ArrowsAndDigitsChooseAndEnterOrSpaceGives) {
+  CardDialogSetup setup;
+  setup.viewOnly = false;
+  setup.seeThrough[1] = setup.seeThrough[2] = true;
+  setup.note = QStringLiteral("why");
+  QPixmap card(71, 96);
+  card.fill(Qt::white);
+  for (int slot = 1; slot <= 8; ++slot) setup.pictures[slot] = card;
+  CardDialog form(nullptr, setup);
+  form.show();
+  test::ActivateAsPlayer(&form);
+  EXPECT_TRUE(form.NoteLabel->isVisible());
+  EXPECT_EQ(form.NoteLabel->Caption(), QStringLiteral("why"));
+  test::PressKey(Qt::Key_Right);
+  EXPECT_EQ(form.SelectedSlot(), 3);
+  EXPECT_TRUE(form.Images[3]->Frame().isValid());
+  test::PressKey(Qt::Key_Left);
+  EXPECT_EQ(form.SelectedSlot(), 8);
+  test::PressKey(Qt::Key_2);
+  test::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.ChosenSlot(), 2);
+  test::PressKey(Qt::Key_5);
+  test::PressKey(Qt::Key_Space);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.ChosenSlot(), 5);
+}
+
 TEST(CardDialogTest, TheClosingLabelKeepsTheLastChoice) {
   ShownCards shown(false);
   QTest::mouseClick(shown.form->Images[2], Qt::LeftButton);
   QTest::mouseClick(shown.form->OKLabel, Qt::LeftButton);
   EXPECT_FALSE(shown.form->isVisible());
   EXPECT_EQ(shown.form->ChosenSlot(), 2);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The hint: H at the human's turn shows "thinking", then the hint's text, and frames the
+// card it names; the human's card ends it.
+TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
+  Open(7);
+  form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+  UntilHumanTurnWith(4);
+  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T140"));
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_H);
+  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+    QTest::qWait(20);
+  ASSERT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+  int framed = 0, framedSlot = 0;
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (!form->Images[slot]->Frame().isValid()) continue;
+    ++framed;
+    framedSlot = slot;
+  }
+  ASSERT_EQ(framed, 1);
+  EXPECT_FALSE(Table().Screen().Images[framedSlot].Marked);
+  QTest::mouseClick(form->Images[framedSlot], Qt::LeftButton);
+  EXPECT_EQ(form->StatusBar1->Note(), QString());
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->Images[slot]->Frame().isValid());
+}
+
+TEST_F(PlayFormTest, AHintStillBeingComputedIsDroppedWhenTheHumanPlays) {
+  Open(9);
+  UntilHumanTurn();
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_H);
+  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T141"));
+  int slot = 1;
+  while (Table().Screen().Images[slot].Marked) ++slot;
+  QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+  EXPECT_FALSE(form->Hints().Running());
+  QTest::qWait(50);
+  for (int s = 1; s <= 8; ++s) EXPECT_FALSE(form->Images[s]->Frame().isValid());
+}
+
+// The review after a deal: F2 on the deal's result opens a message with the review's
+// lines over it.
+TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
+  Open(5);
+  // While the first deal's result is up, the real message with F2 given to the focus
+  // widget, as the table's window shows it.
+  QStringList reviewLines;
+  bool shown = false;
+  modal.OnDealResult = [&](const DealResultMessage& message) {
+    if (shown) return;
+    shown = true;
+    EXPECT_TRUE(message.Review);
+    MessageDetails details;
+    details.lines << QStringLiteral("result");
+    details.key = Qt::Key_F2;
+    details.action = [&] {
+      QTimer::singleShot(0, [&] {
+        auto* review = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(review, nullptr);
+        reviewLines = review->DetailLabel->Caption().split(QLatin1Char('\n'));
+        review->accept();
+      });
+      form->ShowReview(QApplication::activeModalWidget());
+    };
+    QTimer::singleShot(0, [] {
+      auto* result = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(result, nullptr);
+      test::ActivateAsPlayer(result);
+      test::PressKey(Qt::Key_F2);
+      result->accept();
+    });
+    ShowMessageDialog(form.get(), {&texts, 0}, *random, QStringLiteral("T77"), details);
+  };
+  for (int step = 0; step < 100000 && !shown; ++step) {
+    if (Table().State().InputLocked == 0) {
+      int slot = 1;
+      while (Table().Screen().Images[slot].Marked) ++slot;
+      QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+    } else {
+      clock->FireNext();
+    }
+  }
+  ASSERT_TRUE(shown);
+  // The best from the start, what was taken, and the first costly card or none.
+  ASSERT_EQ(reviewLines.size(), 3);
+  EXPECT_EQ(reviewLines[0], QStringLiteral("T145"));
+  EXPECT_EQ(reviewLines[1], QStringLiteral("T146"));
+  EXPECT_TRUE(reviewLines[2] == QStringLiteral("T147") || reviewLines[2] == QStringLiteral("T148"));
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The keys of the table go to the focus widget, as a player's do.
+TEST_F(PlayFormTest, KeysSelectAndPlayTheHumansCardAndNeverABlockedOne) {
+  bool sawBlocked = false;
+  for (unsigned long long seed = 1; seed <= 30 && !sawBlocked; ++seed) {
+    Open(seed);
+    UntilHumanTurn();
+    test::ActivateAsPlayer(form.get());
+    int marked = 0;
+    for (int slot = 1; slot <= Table().State().CardsLeft; ++slot)
+      if (Table().Screen().Images[slot].Marked) marked = slot;
+    if (marked == 0) continue;
+    sawBlocked = true;
+    // A blocked card by its place: selected, its reason told, and Enter plays nothing.
+    test::PressKey(Qt::Key(Qt::Key_0 + marked));
+    EXPECT_EQ(form->SelectedSlot(), marked);
+    EXPECT_EQ(Table().Screen().Notice, Table().BlockReason(marked));
+    EXPECT_FALSE(Table().BlockReason(marked).empty());
+    EXPECT_EQ(form->Images[marked]->toolTip(), QString::fromStdString(Table().BlockReason(marked)));
+    EXPECT_TRUE(form->Images[marked]->accessibleDescription().endsWith(QStringLiteral("T164")));
+    test::PressKey(Qt::Key_Return);
+    EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], kNoCard);
+    // Right goes to a playable card, lifted and framed; Enter plays it.
+    test::PressKey(Qt::Key_Right);
+    const int slot = form->SelectedSlot();
+    ASSERT_NE(slot, 0);
+    EXPECT_FALSE(Table().Screen().Images[slot].Marked);
+    EXPECT_EQ(form->Images[slot]->y(), TableScreen::kHandTop - 10);
+    EXPECT_TRUE(form->Images[slot]->Frame().isValid());
+    EXPECT_TRUE(form->Images[slot]->accessibleDescription().endsWith(QStringLiteral("T163")));
+    const Card card = Table().State().Hands[kHumanSeat][slot];
+    test::PressKey(Qt::Key_Return);
+    EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], card);
+    EXPECT_EQ(form->SelectedSlot(), 0);
+  }
+  EXPECT_TRUE(sawBlocked);
+}
+
+TEST_F(PlayFormTest, LAndAClickOnTheTrickAreaShowAndCloseTheLastTrick) {
+  Open(3);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_L);  // before the first trick: only the notice
+  EXPECT_FALSE(Table().Screen().LastTrickShown);
+  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T155"));
+  UntilHumanTurnWith(7);
+  const auto last = Table().Screen().LastTrick;
+  ASSERT_NE(last.Taker, 0);
+  test::PressKey(Qt::Key_L);
+  EXPECT_TRUE(Table().Screen().LastTrickShown);
+  for (int seat = 1; seat <= 4; ++seat)
+    EXPECT_EQ(form->TrickCards[seat]->IsEmpty(), last.Cards[seat] == kNoCard);
+  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T156"));
+  // A click on the trick area closes it.
+  QTest::mouseClick(form->TrickBox, Qt::LeftButton);
+  EXPECT_FALSE(Table().Screen().LastTrickShown);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(TextTableTest, GathersBothSourcesAtTheirIds) {
                               "\n"
                               "127\tСохранить не удалось\tSaving failed\n"
                               "101\tЧужой\tIntruder\n"  // the roster's ids are the roster's
-                              "133\tЛишний\tSpare\n"    // beyond the table
+                              "999\tЛишний\tSpare\n"    // beyond the table
                               "1\tДважды\tTwice\n"      // given twice
                               "7\tТолько по-русски\n"   // one language missing
                               "x\tне число\tnot a number\n");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "app/help_window.h"
@@ -11,6 +12,7 @@
 #include "match/play_table.h"
 #include "options/options_form.h"
 #include "table/card_dialog.h"
+#include "table/hint_runner.h"
 #include "table/play_form.h"
 #include "widgets/message_form.h"
 
@@ -54,7 +56,9 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
   Save(choose, dir, QStringLiteral("cards-choose-") + lang);
 }
 
-void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang) {
+// The table in the deck the settings choose; `deck` goes into the file names.
+void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang,
+               const QString& deck = QString()) {
   orv::ManualClock clock;
   orv::ScriptedTableUi modal;
   orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
@@ -73,7 +77,7 @@ void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang) 
   table.Activate();
   for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
   table.ShowScreen();
-  Save(table, dir, QStringLiteral("table-") + lang);
+  Save(table, dir, QStringLiteral("table-") + deck + lang);
   // A few tricks on, with score and marks.
   for (int trick = 0; trick < 3; ++trick) {
     for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
@@ -81,7 +85,90 @@ void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang) 
     for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
   }
   table.ShowScreen();
-  Save(table, dir, QStringLiteral("table-later-") + lang);
+  Save(table, dir, QStringLiteral("table-later-") + deck + lang);
+}
+
+// The table's additions: the hint, a blocked card's reason, the last trick, and the
+// messages after a deal (its result, its review) and at the match's end.
+void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QString& lang) {
+  orv::ManualClock clock;
+  orv::ScriptedTableUi modal;
+  orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
+  auto random = orv::MakeSeededRandom(11);
+  form.Shared.MoveDelay = 1.0f;
+  form.Shared.SeatPlayers = {0, 13, 24, 6};
+  const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
+                                         form.AllPlayers[23].toStdString(),
+                                         form.AllPlayers[5].toStdString(), "Tavik"};
+  orv::PlayForm table(form.Module, form.Module, *random, form.Shared,
+                      orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
+  table.setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
+  for (orv::Seat seat = 1; seat <= 3; ++seat)
+    table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
+  table.show();
+  table.Activate();
+  auto untilHuman = [&] {
+    for (int step = 0; step < 400 && table.Table().State().InputLocked; ++step) clock.FireNext();
+    table.ShowScreen();
+  };
+  auto playFirst = [&] {
+    for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
+      if (!table.Table().Screen().Images[slot].Marked) table.Table().ImageClick(slot);
+  };
+  untilHuman();
+  table.AskHint();
+  for (int wait = 0; wait < 600 && table.Hints().Running(); ++wait) QTest::qWait(50);
+  QTest::qWait(50);
+  table.ShowScreen();
+  Save(table, dir, QStringLiteral("table-hint-") + lang);
+  // A trick on, with a blocked card's reason if the hand has one.
+  for (int trick = 0; trick < 3; ++trick) {
+    playFirst();
+    untilHuman();
+    for (int slot = 1; slot <= 8; ++slot)
+      if (table.Table().Screen().Images[slot].Marked) {
+        table.Table().ExplainBlocked(slot);
+        table.ShowScreen();
+        Save(table, dir, QStringLiteral("table-blocked-") + lang);
+        trick = 3;
+        break;
+      }
+  }
+  table.Table().ToggleLastTrick();
+  table.ShowScreen();
+  Save(table, dir, QStringLiteral("table-last-trick-") + lang);
+  table.Table().ToggleLastTrick();
+  // The deal's result as the window shows it, and its review.
+  bool saved = false;
+  modal.OnDealResult = [&](const orv::DealResultMessage& message) {
+    if (saved && message.Details.size() < 3) return;
+    const bool matchEnd = message.Details.size() >= 3;
+    QStringList lines;
+    for (const auto& line : message.Details) lines << QString::fromStdString(line);
+    orv::MessageForm result(nullptr, form.LoadText(orv::kTextMessageTitle),
+                            form.LoadText(orv::kTextFirstYes),
+                            QString::fromStdString(message.Line1), QString());
+    result.SetDetails(lines);
+    result.show();
+    for (int tick = 0; tick <= 60; ++tick) result.Timer1Timer();
+    Save(result, dir,
+         (matchEnd ? QStringLiteral("match-end-") : QStringLiteral("deal-end-")) + lang);
+    if (saved) return;
+    saved = true;
+    orv::MessageForm review(nullptr, form.LoadText(orv::kTextMessageTitle),
+                            form.LoadText(orv::kTextFirstYes), form.LoadText(orv::kTextReviewTitle),
+                            QString());
+    review.SetDetails(table.ReviewLines());
+    review.show();
+    for (int tick = 0; tick <= 60; ++tick) review.Timer1Timer();
+    Save(review, dir, QStringLiteral("review-") + lang);
+  };
+  for (int step = 0; step < 200000 && !table.Table().Closed(); ++step) {
+    if (!table.Table().State().InputLocked)
+      playFirst();
+    else if (!clock.FireNext())
+      break;
+  }
 }
 
 }  // namespace
@@ -108,6 +195,10 @@ int main(int argc, char* argv[]) {
                 form.LoadText(orv::kTextKeepCards));
     SaveCardDialogs(form, dir, lang);
     SaveTable(form, dir, lang);
+    SaveTableAdditions(form, dir, lang);
+    form.Shared.FourColourDeck = true;
+    SaveTable(form, dir, lang, QStringLiteral("four-colour-"));
+    form.Shared.FourColourDeck = false;
     orv::HelpWindow help;
     help.ShowTopic(offset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"),
                    QStringLiteral("Rules"));

@@ -1,0 +1,27 @@
+// The hint and the review with a solver of their own (about 17 MiB, made with the
+// Advisor and kept): the screens hold an Advisor and never see the solver itself.
+#pragma once
+
+#include <memory>
+
+#include "advice/hint.h"
+#include "advice/review.h"
+
+namespace orv {
+
+class Advisor {
+ public:
+  Advisor();
+  ~Advisor();
+  Advisor(const Advisor&) = delete;
+  Advisor& operator=(const Advisor&) = delete;
+
+  Hint ComputeHint(const HumanView& view, std::uint32_t seed, HintBudget budget,
+                   const std::atomic<bool>* cancel = nullptr);
+  DealReview Review(const DealLog& log);
+
+ private:
+  std::unique_ptr<Solver> solver;
+};
+
+}  // namespace orv

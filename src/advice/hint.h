@@ -1,0 +1,36 @@
+// The hint for the human: deals of the unseen cards drawn consistent with what he knows,
+// each solved with all hands open; the card with the best average wins. The hidden hands
+// are not an input: only the human's view is.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+#include "advice/human_view.h"
+
+namespace orv {
+
+class Solver;
+
+struct Hint {
+  Card Best = kNoCard;               // kNoCard: no deal could be solved (or cancelled)
+  double Expected = 0.0;             // the human's side's average points with Best
+  std::array<double, 33> Average{};  // [card] average points, for the human's legal cards
+  int Deals = 0;                     // deals solved
+  bool Cancelled = false;
+};
+
+struct HintBudget {
+  std::chrono::milliseconds Time{300};  // draw and solve deals until this has passed...
+  int MinDeals = 32;                    // ...and at least this many were solved,
+  int MaxDeals = 400;                   // but never more
+};
+
+// The human must be the seat to play in the view. Distinct deals only: when fewer than
+// MinDeals exist, all of them.
+Hint ComputeHint(const HumanView& view, Solver& solver, std::uint32_t seed, HintBudget budget,
+                 const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace orv

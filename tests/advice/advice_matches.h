@@ -1,0 +1,43 @@
+// Whole matches on the manual clock with a hook at each of the human's turns and after
+// each deal is scored: the advice tests read the table's record there.
+#pragma once
+
+#include <functional>
+#include <random>
+
+#include "harness/headless_match.h"
+
+namespace orv::test {
+
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(unsigned seed) : generator(seed) {}
+  void Reseed() override {}
+  int Next(int n) override { return int(generator() % unsigned(n)); }
+
+ private:
+  std::mt19937 generator;
+};
+
+struct MatchHooks {
+  std::function<void(const PlayTable&)> humanTurn;   // the table waits for his card
+  std::function<void(const PlayTable&)> dealScored;  // the deal's result is shown
+};
+
+inline void PlayMatch(unsigned seed, const MatchHooks& hooks, const Texts* texts = nullptr) {
+  SeededRandom random(seed);
+  SharedState shared = DefaultSharedState();
+  shared.ResumeSlot = 0;
+  HeadlessMatch match(random, shared, texts);
+  match.Ui().KeepLog = false;
+  match.Ui().OnDealResult = [&](const DealResultMessage&) {
+    if (hooks.dealScored) hooks.dealScored(match.Table());
+  };
+  match.Table().FormActivate();
+  for (long long step = 0; step < 1'000'000 && !match.Table().Closed(); ++step) {
+    if (match.Table().State().InputLocked == 0 && hooks.humanTurn) hooks.humanTurn(match.Table());
+    if (!match.Step()) break;
+  }
+}
+
+}  // namespace orv::test

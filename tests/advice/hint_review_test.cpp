@@ -1,0 +1,250 @@
+// The hint's averages over the drawn deals and the review of whole played deals, checked
+// against the solver on the real hands; the result lines the table shows after a deal.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "advice/advisor.h"
+#include "advice_matches.h"
+#include "analysis/solver.h"
+#include "rules/scoring.h"
+#include "rules/text_ids.h"
+#include "rules/trick.h"
+
+namespace orv::test {
+namespace {
+
+TEST(Hint, LateInADealEveryDistinctDealIsSolvedAndTheBestAverageWins) {
+  Advisor advisor;
+  Solver check;
+  int hints = 0;
+  PlayMatch(
+      3,
+      {[&](const PlayTable& table) {
+         if (table.State().CardsLeft != 3 || hints >= 6) return;
+         const HumanView view = HumanViewOf(table.Log());
+         // Every way of giving the unseen cards to seats 1..3, kept when it
+         // agrees with the view.
+         std::vector<Card> unseen;
+         for (Card c = 1; c <= kDeckSize; ++c)
+           if (view.Unseen & CardBit(c)) unseen.push_back(c);
+         ASSERT_LE(unseen.size(), 9u);
+         int ways = 1;
+         for (std::size_t k = 0; k < unseen.size(); ++k) ways *= 3;
+         int distinct = 0;
+         std::map<Card, double> sums;
+         for (int way = 0; way < ways; ++way) {
+           SolverPosition deal;
+           deal.hands = view.Known;
+           deal.hands[kHumanSeat] = view.Hand;
+           int w = way;
+           for (Card c : unseen) {
+             deal.hands[1 + w % 3] |= CardBit(c);
+             w /= 3;
+           }
+           bool agrees = true;
+           for (Seat s = 1; s <= 3; ++s) {
+             agrees = agrees && CountCards(deal.hands[s]) == view.HandSizes[s];
+             for (int g = 0; g < kGroups; ++g)
+               if (view.Voids[s] & (1u << g)) agrees = agrees && !(deal.hands[s] & GroupSet(g));
+           }
+           if (!agrees) continue;
+           ++distinct;
+           deal.leader = view.Leader;
+           deal.trick = view.Trick;
+           deal.trickCount = view.TrickCount;
+           deal.opening13 = view.Opening13;
+           deal.points13 = view.Points13;
+           deal.points24 = view.Points24;
+           const auto values = check.SolveAllCards(deal);
+           for (Card c = 1; c <= kDeckSize; ++c)
+             if (values[c] != kNotPlayable) sums[c] += values[c];
+         }
+         const Hint hint = advisor.ComputeHint(view, 9, HintBudget{std::chrono::hours(1), 32, 400});
+         ++hints;
+         ASSERT_LE(distinct, 400);
+         ASSERT_EQ(hint.Deals, distinct);
+         ASSERT_NE(hint.Best, kNoCard);
+         EXPECT_TRUE(view.Hand & CardBit(hint.Best));
+         for (const auto& [card, sum] : sums) {
+           EXPECT_NEAR(hint.Average[card], sum / hint.Deals, 1e-9);
+           EXPECT_LE(hint.Average[card], hint.Expected + 1e-9);
+         }
+       },
+       nullptr});
+  EXPECT_EQ(hints, 6);
+}
+
+TEST(Hint, EarlyInADealAtLeastTheMinimumIsSolvedAndACancelledHintNamesNoCard) {
+  Advisor advisor;
+  bool checked = false;
+  PlayMatch(8, {[&](const PlayTable& table) {
+                  if (checked || table.State().CardsLeft != 5) return;
+                  checked = true;
+                  const HumanView view = HumanViewOf(table.Log());
+                  const Hint hint = advisor.ComputeHint(
+                      view, 4, HintBudget{std::chrono::milliseconds(0), 32, 400});
+                  EXPECT_EQ(hint.Deals, 32);
+                  EXPECT_NE(hint.Best, kNoCard);
+                  EXPECT_GE(hint.Expected, view.Points24);
+                  EXPECT_LE(hint.Expected, kDeckPoints - view.Points13);
+                  const std::atomic<bool> cancel{true};
+                  const Hint cancelled = advisor.ComputeHint(view, 4, HintBudget{}, &cancel);
+                  EXPECT_TRUE(cancelled.Cancelled);
+                  EXPECT_EQ(cancelled.Best, kNoCard);
+                },
+                nullptr});
+  EXPECT_TRUE(checked);
+}
+
+// Replays the log to the human's play `index` and solves there with all hands open.
+std::array<int, 33> ValuesBefore(const DealLog& log, std::size_t index, Solver& solver) {
+  SolverPosition p;
+  p.hands = log.StartHands;
+  p.leader = log.FirstLeader;
+  p.opening13 = log.OpeningTeam13;
+  int led = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const auto& play = log.Plays[i];
+    p.hands[play.PlayedBy] &= ~CardBit(play.Played);
+    p.trick[++p.trickCount] = play.Played;
+    if (p.trickCount == 1) led = CardGroup(play.Played);
+    if (p.trickCount == 4) {
+      const Seat winner = SeatAtPosition(p.leader, TrickWinnerPosition(p.trick, led));
+      (IsTeam13(winner) ? p.points13 : p.points24) += TrickPoints(p.trick);
+      p.leader = winner;
+      p.trick = {};
+      p.trickCount = 0;
+    }
+  }
+  return solver.SolveAllCards(p);
+}
+
+TEST(Review, NamesTheHumansFirstCostlyCardAndWhatHisSideTook) {
+  Advisor advisor;
+  Solver check;
+  int reviews = 0, mistakes = 0;
+  for (unsigned seed : {2u, 4u}) {
+    PlayMatch(seed, {nullptr, [&](const PlayTable& table) {
+                       const DealLog& log = table.Log();
+                       const DealReview review = advisor.Review(log);
+                       ASSERT_EQ(review.Available, log.FromStart);
+                       if (!review.Available) return;
+                       ++reviews;
+                       EXPECT_EQ(review.Taken, table.State().DealPoints24);
+                       EXPECT_GE(review.BestFromStart, 0);
+                       EXPECT_LE(review.BestFromStart, kDeckPoints);
+                       // Every card of the human's before the one named kept his side's
+                       // best value; the named one lost `Lost` against `Better`.
+                       for (std::size_t i = 0; i < log.Plays.size(); ++i) {
+                         if (log.Plays[i].PlayedBy != kHumanSeat) continue;
+                         const auto values = ValuesBefore(log, i, check);
+                         const int best = *std::max_element(values.begin() + 1, values.end());
+                         const int trick = int(i / 4) + 1;
+                         if (review.Mistake && trick == review.Trick) {
+                           EXPECT_EQ(log.Plays[i].Played, review.Played);
+                           EXPECT_EQ(best - values[review.Played], review.Lost);
+                           EXPECT_EQ(values[review.Better], best);
+                           ++mistakes;
+                           break;
+                         }
+                         EXPECT_EQ(values[log.Plays[i].Played], best) << "trick " << trick;
+                       }
+                     }});
+  }
+  EXPECT_GT(reviews, 5);
+  EXPECT_GT(mistakes, 0);
+}
+
+TEST(Review, ADealContinuedFromASavedGameHasNone) {
+  TableState t;
+  t.CardsLeft = 2;
+  t.Leader = t.CurrentSeat = 1;
+  t.Hands = {};
+  const Card hands[5][2] = {{}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  for (Seat s = 1; s <= kSeats; ++s)
+    for (int k = 0; k < 2; ++k) t.Hands[s][k + 1] = hands[s][k];
+  DealLog log;
+  log.BeginRestored(t);
+  EXPECT_FALSE(log.FromStart);
+  Advisor advisor;
+  EXPECT_FALSE(advisor.Review(log).Available);
+  // The hint still works from what was restored: the cards gone are not unseen.
+  const HumanView view = HumanViewOf(log);
+  EXPECT_EQ(view.Unseen,
+            CardBit(1) | CardBit(2) | CardBit(3) | CardBit(4) | CardBit(5) | CardBit(6));
+}
+
+// Result texts with their fields marked, so the numbers can be read back.
+class MarkedTexts : public Texts {
+ public:
+  std::string LoadText(int id) const override {
+    switch (id) {
+      case kTextDealResult:
+        return "%1/%2 %3 %4:%5";
+      case kTextPenaltyForYou:
+        return "you+%1";
+      case kTextPenaltyForThem:
+        return "they+%1";
+      case kTextPenaltyForNobody:
+        return "none";
+      case kTextYouWin:
+        return "won with %1 %2:%3";
+      case kTextTheyWin:
+        return "lost to %1+%2 %3:%4";
+      case kTextReviewKey:
+        return "F2";
+      default:
+        return "T" + std::to_string(id);
+    }
+  }
+};
+
+TEST(DealResult, EveryDealSaysWhatEachSideTookAndTheMatchWhoWon) {
+  MarkedTexts texts;
+  for (unsigned seed : {1u, 6u, 9u}) {
+    SCOPED_TRACE(seed);
+    SeededRandom random(seed);
+    SharedState shared = DefaultSharedState();
+    HeadlessMatch match(random, shared, &texts);
+    std::vector<std::string> expected;
+    int penalty13 = 0, penalty24 = 0;
+    match.Ui().OnDealResult = [&](const DealResultMessage&) {
+      const TableState& s = match.Table().State();
+      const DealPenalties p = PenaltiesForDeal(s.DealPoints13);
+      penalty13 += p.Team13;
+      penalty24 += p.Team24;
+      const std::string penalty = p.Team24   ? "you+" + std::to_string(p.Team24)
+                                  : p.Team13 ? "they+" + std::to_string(p.Team13)
+                                             : "none";
+      expected.push_back(std::to_string(s.DealPoints24) + "/" + std::to_string(s.DealPoints13) +
+                         " " + penalty + " " + std::to_string(penalty24) + ":" +
+                         std::to_string(penalty13));
+    };
+    match.Table().FormActivate();
+    ASSERT_TRUE(match.PlayToEnd());
+    const auto& results = match.Ui().DealResults;
+    ASSERT_EQ(results.size(), expected.size());
+    for (std::size_t k = 0; k < results.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(results[k].Details.front(), expected[k]);
+      EXPECT_TRUE(results[k].Review);
+      EXPECT_EQ(results[k].Details.back(), "F2");
+    }
+    // The last message ends the match: "Game over", then who won with the losers' score
+    // first.
+    const auto& last = results.back();
+    EXPECT_EQ(last.Line1, "T" + std::to_string(kTextGameOver));
+    ASSERT_EQ(last.Details.size(), 3u);
+    const std::string won =
+        "won with Two " + std::to_string(penalty13) + ":" + std::to_string(penalty24);
+    const std::string lost =
+        "lost to One+Three " + std::to_string(penalty24) + ":" + std::to_string(penalty13);
+    EXPECT_EQ(last.Details[1], shared.HumanTeamWon ? won : lost);
+    EXPECT_GT(std::max(penalty13, penalty24), 5);
+  }
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,89 @@
+// How long a hint takes at the first trick: 200 seeded deals, the human to play his
+// first card (leading, or after one to three cards of the trick), 32 drawn deals solved
+// each. The counters give the median and the slowest hint in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "advice/advisor.h"
+#include "players/choosers.h"
+#include "rules/trick.h"
+
+namespace orv {
+namespace {
+
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(unsigned seed) : generator(seed) {}
+  void Reseed() override {}
+  int Next(int n) override { return int(generator() % unsigned(n)); }
+
+ private:
+  std::mt19937 generator;
+};
+
+// The human's view at his first card of a seeded deal: the seats before him in the
+// first trick have played as the computer players would.
+std::vector<HumanView> FirstTrickViews(int count) {
+  std::mt19937 shuffle(20261216);
+  SeededRandom random(7);
+  std::vector<HumanView> views;
+  for (int i = 0; static_cast<int>(views.size()) < count; ++i) {
+    std::array<Card, kDeckSize> deck;
+    std::iota(deck.begin(), deck.end(), Card(1));
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    TableState t;
+    t.CardsLeft = kHandSize;
+    for (int k = 0; k < kDeckSize; ++k) t.Hands[k % 4 + 1][k / 4 + 1] = deck[k];
+    bool eightTrumps = false;
+    for (Seat s = 1; s <= kSeats; ++s) {
+      CountGroups(t, s);
+      SortHand(t, s);
+      eightTrumps = eightTrumps || t.GroupCount[kTrumpGroup][s] == kHandSize;
+    }
+    if (eightTrumps) continue;
+    t.Leader = t.CurrentSeat = Seat(i % kSeats + 1);
+    t.OpeningTeam13 = IsTeam13(t.Leader) ? 1 : 0;
+    t.BestOutstanding = 1;
+    DealLog log;
+    log.Begin(t);
+    while (t.CurrentSeat != kHumanSeat) {
+      const Card card = ChooseCard(t, random);
+      log.AddPlay(t.CurrentSeat, card);
+      PutCardInTrick(t, card);
+      RemovePlayedCard(t, card);
+      t.CurrentSeat = NextSeat(t.CurrentSeat);
+    }
+    views.push_back(HumanViewOf(log));
+  }
+  return views;
+}
+
+void HintAtTheFirstTrick(benchmark::State& state) {
+  const auto views = FirstTrickViews(200);
+  Advisor advisor;
+  std::vector<double> times;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const Hint hint = advisor.ComputeHint(views[i], std::uint32_t(i),
+                                            HintBudget{std::chrono::milliseconds(0), 32, 32});
+      benchmark::DoNotOptimize(hint.Best);
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["slowest_ms"] = times.back();
+}
+BENCHMARK(HintAtTheFirstTrick)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orv
