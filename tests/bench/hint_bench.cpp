@@ -1,10 +1,12 @@
 // How long a hint takes at the first trick: 200 seeded deals, the human to play his
 // first card (leading, or after one to three cards of the trick), 32 drawn deals solved
-// each. The counters give the median and the slowest hint in milliseconds.
+// each. The counters give the median and the slowest hint in milliseconds, on the wall
+// clock and in processor time (the machine may be shared).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -66,19 +68,24 @@ std::vector<HumanView> FirstTrickViews(int count) {
 void HintAtTheFirstTrick(benchmark::State& state) {
   const auto views = FirstTrickViews(200);
   Advisor advisor;
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   for (auto _ : state) {
     for (std::size_t i = 0; i < views.size(); ++i) {
       const auto start = std::chrono::steady_clock::now();
+      const std::clock_t cpuStart = std::clock();
       const Hint hint = advisor.ComputeHint(views[i], std::uint32_t(i),
                                             HintBudget{std::chrono::milliseconds(0), 32, 32});
       benchmark::DoNotOptimize(hint.Best);
+      cpu.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
     }
   }
   std::sort(times.begin(), times.end());
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["median_cpu_ms"] = cpu[cpu.size() / 2];
+  state.counters["slowest_cpu_ms"] = cpu.back();
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
   state.counters["slowest_ms"] = times.back();
