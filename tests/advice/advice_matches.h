@@ -3,21 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <random>
 
 #include "harness/headless_match.h"
 
 namespace orv::test {
-
-class SeededRandom : public Random {
- public:
-  explicit SeededRandom(unsigned seed) : generator(seed) {}
-  void Reseed() override {}
-  int Next(int n) override { return int(generator() % unsigned(n)); }
-
- private:
-  std::mt19937 generator;
-};
 
 struct MatchHooks {
   std::function<void(const PlayTable&)> humanTurn;   // the table waits for his card
@@ -25,10 +14,10 @@ struct MatchHooks {
 };
 
 inline void PlayMatch(unsigned seed, const MatchHooks& hooks, const Texts* texts = nullptr) {
-  SeededRandom random(seed);
+  const auto random = MakeSeededRandom(seed);
   SharedState shared = DefaultSharedState();
   shared.ResumeSlot = 0;
-  HeadlessMatch match(random, shared, texts);
+  HeadlessMatch match(*random, shared, texts);
   match.Ui().KeepLog = false;
   match.Ui().OnDealResult = [&](const DealResultMessage&) {
     if (hooks.dealScored) hooks.dealScored(match.Table());

@@ -22,7 +22,7 @@ TEST(Hint, LateInADealEveryDistinctDealIsSolvedAndTheBestAverageWins) {
   PlayMatch(
       3,
       {[&](const PlayTable& table) {
-         if (table.State().CardsLeft != 3 || hints >= 6) return;
+         if (table.State().CardsLeft > 3 || hints >= 6) return;
          const HumanView view = HumanViewOf(table.Log());
          // Every way of giving the unseen cards to seats 1..3, kept when it
          // agrees with the view.
@@ -32,8 +32,7 @@ TEST(Hint, LateInADealEveryDistinctDealIsSolvedAndTheBestAverageWins) {
          ASSERT_LE(unseen.size(), 9u);
          int ways = 1;
          for (std::size_t k = 0; k < unseen.size(); ++k) ways *= 3;
-         int distinct = 0;
-         std::map<Card, double> sums;
+         std::vector<SolverPosition> agreeing;
          for (int way = 0; way < ways; ++way) {
            SolverPosition deal;
            deal.hands = view.Known;
@@ -50,21 +49,25 @@ TEST(Hint, LateInADealEveryDistinctDealIsSolvedAndTheBestAverageWins) {
                if (view.Voids[s] & (1u << g)) agrees = agrees && !(deal.hands[s] & GroupSet(g));
            }
            if (!agrees) continue;
-           ++distinct;
            deal.leader = view.Leader;
            deal.trick = view.Trick;
            deal.trickCount = view.TrickCount;
            deal.opening13 = view.Opening13;
            deal.points13 = view.Points13;
            deal.points24 = view.Points24;
+           agreeing.push_back(deal);
+         }
+         // Beyond the hint's maximum it draws instead: not this test's case.
+         if (agreeing.size() > 400) return;
+         std::map<Card, double> sums;
+         for (const auto& deal : agreeing) {
            const auto values = check.SolveAllCards(deal);
            for (Card c = 1; c <= kDeckSize; ++c)
              if (values[c] != kNotPlayable) sums[c] += values[c];
          }
          const Hint hint = advisor.ComputeHint(view, 9, HintBudget{std::chrono::hours(1), 32, 400});
          ++hints;
-         ASSERT_LE(distinct, 400);
-         ASSERT_EQ(hint.Deals, distinct);
+         ASSERT_EQ(hint.Deals, int(agreeing.size()));
          ASSERT_NE(hint.Best, kNoCard);
          EXPECT_TRUE(view.Hand & CardBit(hint.Best));
          for (const auto& [card, sum] : sums) {
@@ -205,9 +208,9 @@ TEST(DealResult, EveryDealSaysWhatEachSideTookAndTheMatchWhoWon) {
   MarkedTexts texts;
   for (unsigned seed : {1u, 6u, 9u}) {
     SCOPED_TRACE(seed);
-    SeededRandom random(seed);
+    const auto random = MakeSeededRandom(seed);
     SharedState shared = DefaultSharedState();
-    HeadlessMatch match(random, shared, &texts);
+    HeadlessMatch match(*random, shared, &texts);
     std::vector<std::string> expected;
     int penalty13 = 0, penalty24 = 0;
     match.Ui().OnDealResult = [&](const DealResultMessage&) {

@@ -18,21 +18,11 @@
 namespace orv {
 namespace {
 
-class SeededRandom : public Random {
- public:
-  explicit SeededRandom(unsigned seed) : generator(seed) {}
-  void Reseed() override {}
-  int Next(int n) override { return int(generator() % unsigned(n)); }
-
- private:
-  std::mt19937 generator;
-};
-
 // The human's view at his first card of a seeded deal: the seats before him in the
 // first trick have played as the computer players would.
 std::vector<HumanView> FirstTrickViews(int count) {
   std::mt19937 shuffle(20261216);
-  SeededRandom random(7);
+  const auto random = MakeSeededRandom(7);
   std::vector<HumanView> views;
   for (int i = 0; static_cast<int>(views.size()) < count; ++i) {
     std::array<Card, kDeckSize> deck;
@@ -54,7 +44,7 @@ std::vector<HumanView> FirstTrickViews(int count) {
     DealLog log;
     log.Begin(t);
     while (t.CurrentSeat != kHumanSeat) {
-      const Card card = ChooseCard(t, random);
+      const Card card = ChooseCard(t, *random);
       log.AddPlay(t.CurrentSeat, card);
       PutCardInTrick(t, card);
       RemovePlayedCard(t, card);

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "app/help_window.h"
 #include "harness/manual_clock.h"
@@ -56,33 +57,46 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
   Save(choose, dir, QStringLiteral("cards-choose-") + lang);
 }
 
+// A table window on a manual clock with scripted dialogs, the portraits shown, its
+// first deal dealt.
+struct ShotTable {
+  ShotTable(orv::OptionsForm& form, unsigned long long seed) : random(orv::MakeSeededRandom(seed)) {
+    form.Shared.MoveDelay = 1.0f;
+    form.Shared.SeatPlayers = {0, 13, 24, 6};
+    const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
+                                           form.AllPlayers[23].toStdString(),
+                                           form.AllPlayers[5].toStdString(), "Tavik"};
+    orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
+    table = std::make_unique<orv::PlayForm>(
+        form.Module, form.Module, *random, form.Shared,
+        orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
+    table->setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
+    for (orv::Seat seat = 1; seat <= 3; ++seat)
+      table->Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
+    table->show();
+    table->Activate();
+  }
+
+  orv::ManualClock clock;
+  orv::ScriptedTableUi modal;
+  std::unique_ptr<orv::Random> random;
+  std::unique_ptr<orv::PlayForm> table;  // after the clock: the table goes before its timers
+};
+
 // The table in the deck the settings choose; `deck` goes into the file names.
 void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang,
                const QString& deck = QString()) {
-  orv::ManualClock clock;
-  orv::ScriptedTableUi modal;
-  orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
-  auto random = orv::MakeSeededRandom(7);
-  form.Shared.MoveDelay = 1.0f;
-  form.Shared.SeatPlayers = {0, 13, 24, 6};
-  const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
-                                         form.AllPlayers[23].toStdString(),
-                                         form.AllPlayers[5].toStdString(), "Tavik"};
-  orv::PlayForm table(form.Module, form.Module, *random, form.Shared,
-                      orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
-  table.setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
-  for (orv::Seat seat = 1; seat <= 3; ++seat)
-    table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
-  table.show();
-  table.Activate();
-  for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
+  ShotTable shot(form, 7);
+  orv::PlayForm& table = *shot.table;
+  for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) shot.clock.FireNext();
   table.ShowScreen();
   Save(table, dir, QStringLiteral("table-") + deck + lang);
   // A few tricks on, with score and marks.
   for (int trick = 0; trick < 3; ++trick) {
     for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
       table.Table().ImageClick(slot);
-    for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step) clock.FireNext();
+    for (int step = 0; step < 200 && table.Table().State().InputLocked; ++step)
+      shot.clock.FireNext();
   }
   table.ShowScreen();
   Save(table, dir, QStringLiteral("table-later-") + deck + lang);
@@ -91,22 +105,10 @@ void SaveTable(orv::OptionsForm& form, const QString& dir, const QString& lang,
 // The table's additions: the hint, a blocked card's reason, the last trick, and the
 // messages after a deal (its result, its review) and at the match's end.
 void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QString& lang) {
-  orv::ManualClock clock;
-  orv::ScriptedTableUi modal;
-  orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
-  auto random = orv::MakeSeededRandom(11);
-  form.Shared.MoveDelay = 1.0f;
-  form.Shared.SeatPlayers = {0, 13, 24, 6};
-  const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
-                                         form.AllPlayers[23].toStdString(),
-                                         form.AllPlayers[5].toStdString(), "Tavik"};
-  orv::PlayForm table(form.Module, form.Module, *random, form.Shared,
-                      orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
-  table.setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
-  for (orv::Seat seat = 1; seat <= 3; ++seat)
-    table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
-  table.show();
-  table.Activate();
+  ShotTable shot(form, 11);
+  orv::PlayForm& table = *shot.table;
+  orv::ManualClock& clock = shot.clock;
+  orv::ScriptedTableUi& modal = shot.modal;
   auto untilHuman = [&] {
     for (int step = 0; step < 400 && table.Table().State().InputLocked; ++step) clock.FireNext();
     table.ShowScreen();
