@@ -11,7 +11,7 @@ ORVANEL_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 # The Windows build of the parts without Qt, tested under Wine (scripts/cross-test.sh):
