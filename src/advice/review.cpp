@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analysis/solver.h"
-#include "rules/trick.h"
 
 namespace orv {
 namespace {
@@ -25,7 +24,6 @@ DealReview ReviewDeal(const DealLog& log, Solver& solver) {
   solver.Clear();
   review.Available = true;
   review.BestFromStart = ForHumanSide(solver.SolveBest(position), position.leader);
-  int ledGroup = kTrumpGroup;
   for (std::size_t i = 0; i < log.Plays.size(); ++i) {
     const auto& play = log.Plays[i];
     if (play.PlayedBy == kHumanSeat && !review.Mistake) {
@@ -40,18 +38,7 @@ DealReview ReviewDeal(const DealLog& log, Solver& solver) {
           if (values[card] == best) review.Better = card;
       }
     }
-    position.hands[play.PlayedBy] &= ~CardBit(play.Played);
-    const int slot = ++position.trickCount;
-    position.trick[slot] = play.Played;
-    if (slot == 1) ledGroup = CardGroup(play.Played);
-    if (slot == kSeats) {
-      const Seat winner =
-          SeatAtPosition(position.leader, TrickWinnerPosition(position.trick, ledGroup));
-      (IsTeam13(winner) ? position.points13 : position.points24) += TrickPoints(position.trick);
-      position.leader = winner;
-      position.trick = {};
-      position.trickCount = 0;
-    }
+    PlayCard(position, play.Played);
   }
   review.Taken = position.points24;
   return review;

@@ -8,6 +8,17 @@ Seat SeatToPlay(const SolverPosition& p) {
   return SeatAtPosition(p.leader, p.trickCount + 1);
 }
 
+void PlayCard(SolverPosition& p, Card card) {
+  p.hands[SeatToPlay(p)] &= ~CardBit(card);
+  p.trick[++p.trickCount] = card;
+  if (p.trickCount < kSeats) return;
+  const Seat winner = SeatAtPosition(p.leader, TrickWinnerPosition(p.trick, CardGroup(p.trick[1])));
+  (IsTeam13(winner) ? p.points13 : p.points24) += TrickPoints(p.trick);
+  p.leader = winner;
+  p.trick = {};
+  p.trickCount = 0;
+}
+
 int PointsInPlay(const SolverPosition& p) {
   int points = 0;
   for (Card c = 1; c <= kDeckSize; ++c) {

@@ -46,6 +46,10 @@ struct SolverPosition {
 // The seat after the last card of the trick.
 Seat SeatToPlay(const SolverPosition& p);
 
+// The seat to play plays `card` (held, legal): it goes into the trick, and a fourth card
+// completes the trick: its points go to the winner's side, who leads the next.
+void PlayCard(SolverPosition& p, Card card);
+
 // Card points of the cards still in play: the hands and the current trick.
 int PointsInPlay(const SolverPosition& p);
 

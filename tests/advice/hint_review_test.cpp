@@ -10,7 +10,6 @@
 #include "analysis/solver.h"
 #include "rules/scoring.h"
 #include "rules/text_ids.h"
-#include "rules/trick.h"
 
 namespace orv::test {
 namespace {
@@ -107,19 +106,9 @@ std::array<int, 33> ValuesBefore(const DealLog& log, std::size_t index, Solver& 
   p.hands = log.StartHands;
   p.leader = log.FirstLeader;
   p.opening13 = log.OpeningTeam13;
-  int led = 0;
   for (std::size_t i = 0; i < index; ++i) {
-    const auto& play = log.Plays[i];
-    p.hands[play.PlayedBy] &= ~CardBit(play.Played);
-    p.trick[++p.trickCount] = play.Played;
-    if (p.trickCount == 1) led = CardGroup(play.Played);
-    if (p.trickCount == 4) {
-      const Seat winner = SeatAtPosition(p.leader, TrickWinnerPosition(p.trick, led));
-      (IsTeam13(winner) ? p.points13 : p.points24) += TrickPoints(p.trick);
-      p.leader = winner;
-      p.trick = {};
-      p.trickCount = 0;
-    }
+    EXPECT_EQ(SeatToPlay(p), log.Plays[i].PlayedBy);
+    PlayCard(p, log.Plays[i].Played);
   }
   return solver.SolveAllCards(p);
 }
