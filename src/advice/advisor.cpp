@@ -1,5 +1,7 @@
 #include "advice/advisor.h"
 
+#include <thread>
+
 #include "analysis/solver.h"
 
 namespace orv {
@@ -9,7 +11,9 @@ Advisor::~Advisor() = default;
 
 Hint Advisor::ComputeHint(const HumanView& view, std::uint32_t seed, HintBudget budget,
                           const std::atomic<bool>* cancel) {
-  return orv::ComputeHint(view, *solver, seed, budget, cancel);
+  if (!second && std::thread::hardware_concurrency() >= 2) second = std::make_unique<Solver>();
+  Solver* const both[] = {solver.get(), second.get()};
+  return orv::ComputeHint(view, std::span(both, second ? 2 : 1), seed, budget, cancel);
 }
 
 DealReview Advisor::Review(const DealLog& log) {

@@ -1,5 +1,8 @@
 // The hint and the review with a solver of their own (about 17 MiB, made with the
-// Advisor and kept): the screens hold an Advisor and never see the solver itself.
+// Advisor and kept): the screens hold an Advisor and never see the solver itself. On a
+// machine with two or more processors a hint also uses a second solver (made with the
+// first hint, another 17 MiB), on a thread of its own, so the hint takes about half the
+// time.
 #pragma once
 
 #include <memory>
@@ -22,6 +25,7 @@ class Advisor {
 
  private:
   std::unique_ptr<Solver> solver;
+  std::unique_ptr<Solver> second;  // for hints, where a second processor can run it
 };
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <span>
 
 #include "advice/human_view.h"
 
@@ -29,7 +30,11 @@ struct HintBudget {
 };
 
 // The human must be the seat to play in the view. Distinct deals only: when fewer than
-// MinDeals exist, all of them.
+// MinDeals exist, all of them. The deals are shared out among the solvers, one thread
+// each (the first on the calling thread); which deals are solved depends only on the
+// seed and, past MinDeals, on the time.
+Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::uint32_t seed,
+                 HintBudget budget, const std::atomic<bool>* cancel = nullptr);
 Hint ComputeHint(const HumanView& view, Solver& solver, std::uint32_t seed, HintBudget budget,
                  const std::atomic<bool>* cancel = nullptr);
 

@@ -524,12 +524,13 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick();
-  auto [lower, upper] = TrickStartBounds(hands, pointsInPlay);
-  if (lower >= beta) return lower;
-  if (upper <= alpha) return upper;
   const TableKey key = Key();
   TranspositionTable& memory = cardsLeft <= 3 ? nearTable : table;
   const std::size_t bucket = memory.BucketIndex(key);
+  memory.Prefetch(bucket);
+  auto [lower, upper] = TrickStartBounds(hands, pointsInPlay);
+  if (lower >= beta) return lower;
+  if (upper <= alpha) return upper;
   Card bestLead = kNoCard;
   if (const TableEntry* e = memory.Find(key, bucket)) {
     lower = std::max<int>(lower, e->lower);
@@ -572,17 +573,15 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
     return aborted ? 0 : value;
   }
   const std::size_t slot = ReplySlot(seatIndex, position);
-  Moves moves;
-  const int count = OrderMoves(seatIndex, position, cards, first, (*replies)[slot], moves);
   int best = maximising ? -1 : kDeckPoints + 1;
   Card bestMove = kNoCard;
-  for (int i = 0; i < count; ++i) {
-    const Card card = moves[i].card;
+  // Tries one card; true when it refutes the window.
+  auto tryCard = [&](Card card, bool firstTried) {
     Place(position, card);
     int value;
     // The first card gets the whole window; the others are tested against the best so
     // far with a null window and searched again only when they beat it.
-    if (i == 0) {
+    if (firstTried) {
       value = SearchAfter(position, alpha, beta);
     } else if (maximising) {
       value = SearchAfter(position, alpha, alpha + 1);
@@ -592,7 +591,7 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
       if (value < beta && value > alpha && !aborted) value = Lower(position, alpha, value);
     }
     Unplace(position, card);
-    if (aborted) return 0;
+    if (aborted) return true;
     if (maximising ? value > best : value < best) {
       best = value;
       bestMove = card;
@@ -603,9 +602,25 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
       beta = std::min(beta, best);
     if (alpha >= beta) {
       (*replies)[slot] = bestMove;
-      break;
+      return true;
     }
+    return false;
+  };
+  // The table's best lead, else the last refutation, is tried before the others are
+  // even ordered: it usually settles the node alone.
+  const Card reply = (*replies)[slot];
+  const Card early = first != kNoCard && (cards & CardBit(first))   ? first
+                     : reply != kNoCard && (cards & CardBit(reply)) ? reply
+                                                                    : kNoCard;
+  bool done = early != kNoCard && tryCard(early, true);
+  if (!done) {
+    Moves moves;
+    const CardSet rest = early != kNoCard ? cards & ~CardBit(early) : cards;
+    const int count = OrderMoves(seatIndex, position, rest, first, reply, moves);
+    for (int i = 0; i < count && !done; ++i)
+      done = tryCard(moves[i].card, i == 0 && early == kNoCard);
   }
+  if (aborted) return 0;
   if (bestCard) *bestCard = bestMove;
   return best;
 }

@@ -45,10 +45,12 @@
 // outside the hand beats, a lead to the partner's winning card, the cheapest lead;
 // following, the card that last refuted a window for this hand against the same winning
 // card, then points on a trick the partner holds, a card that takes the trick for good,
-// one that takes it for now, the cheapest card to lose.
+// one that takes it for now, the cheapest card to lose. The table's best lead or the last
+// refutation is tried before the others are ordered at all: most nodes end with it.
 //
 // The last two tricks are searched plainly, without ordering, below the tables' look-up;
-// the last trick is counted directly.
+// the last trick is counted directly. A trick's look-up starts loading its table entry
+// before the sure-trick bounds are worked out, so the two overlap.
 //
 // Memory: about 17 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
 // Solver is made, so make it once and reuse it; nothing is allocated while searching. A search can

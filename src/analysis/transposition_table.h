@@ -58,6 +58,13 @@ class TranspositionTable {
   // The bucket a key lives in, found once for a look-up and the store that follows.
   std::size_t BucketIndex(const TableKey& key) const;
 
+  // Starts loading a bucket into the cache, so that other work can run while it comes.
+  void Prefetch(std::size_t bucket) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&buckets[bucket]);
+#endif
+  }
+
   // The entry of the key, in its bucket, or null.
   const TableEntry* Find(const TableKey& key, std::size_t bucket) const;
 
@@ -66,9 +73,13 @@ class TranspositionTable {
   void Store(const TableKey& key, std::size_t bucket, int lower, int upper, Card bestLead);
 
   // Entries written since the last Clear() (for the benchmark's report).
-  std::size_t Used() const { return used; }
+  std::size_t Used() const {
+    return used;
+  }
 
-  std::size_t Bytes() const { return (std::size_t{1} << bucketBits) * sizeof(Bucket); }
+  std::size_t Bytes() const {
+    return (std::size_t{1} << bucketBits) * sizeof(Bucket);
+  }
 
  private:
   struct alignas(64) Bucket {

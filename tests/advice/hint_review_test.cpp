@@ -91,6 +91,16 @@ TEST(Hint, EarlyInADealAtLeastTheMinimumIsSolvedAndACancelledHintNamesNoCard) {
                   EXPECT_NE(hint.Best, kNoCard);
                   EXPECT_GE(hint.Expected, view.Points24);
                   EXPECT_LE(hint.Expected, kDeckPoints - view.Points13);
+                  // Shared out between two solvers on two threads, the same deals are
+                  // solved as by one solver alone.
+                  Solver first, second;
+                  Solver* const both[] = {&first, &second};
+                  const HintBudget fixed{std::chrono::milliseconds(0), 32, 32};
+                  const Hint shared = ComputeHint(view, both, 4, fixed);
+                  const Hint alone = ComputeHint(view, first, 4, fixed);
+                  EXPECT_EQ(shared.Deals, 32);
+                  EXPECT_EQ(shared.Best, alone.Best);
+                  EXPECT_EQ(shared.Average, alone.Average);
                   const std::atomic<bool> cancel{true};
                   const Hint cancelled = advisor.ComputeHint(view, 4, HintBudget{}, &cancel);
                   EXPECT_TRUE(cancelled.Cancelled);

@@ -1,7 +1,8 @@
 // How long a hint takes at the first trick: 200 seeded deals, the human to play his
 // first card (leading, or after one to three cards of the trick), 32 drawn deals solved
-// each. The counters give the median and the slowest hint in milliseconds, on the wall
-// clock and in processor time (the machine may be shared).
+// each, by the Advisor as the table uses it (two solvers on two threads where the machine
+// has two processors or more). The counters give the median and the slowest hint in
+// milliseconds, on the wall clock and in processor time (the machine may be shared).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
