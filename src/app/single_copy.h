@@ -1,5 +1,8 @@
 // One copy of the program per user and desktop. The first copy listens on a local
-// socket; a later copy that reaches it asks it to show its window and ends.
+// socket; a later copy that reaches it asks it to show its window and ends. On Linux
+// the socket is a plain one (single_copy_linux.cpp): Qt Network and the libraries it
+// loads would add a good part to the start; elsewhere it is Qt's local server
+// (single_copy_local_server.cpp).
 #pragma once
 
 #include <QObject>
@@ -8,6 +11,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 class QWidget;
 
 namespace orv {
@@ -34,6 +38,7 @@ class SingleCopy : public QObject {
   static constexpr int kRequestMs = 1000;
 
   explicit SingleCopy(QString name, QObject* parent = nullptr);
+  ~SingleCopy() override;
 
   RunningCopy AskRunningCopy();
 
@@ -42,12 +47,19 @@ class SingleCopy : public QObject {
   bool Listen(std::function<void()> show);
 
  private:
-  void Accept(QLocalSocket* socket);
-
   QString name;
-  QLocalServer* server = nullptr;
   std::function<void()> show;
   int connections = 0;
+#ifdef __linux__
+  void Accept(int descriptor);
+
+  int listener = -1;  // the listening socket, closed with this object
+  QSocketNotifier* listening = nullptr;
+#else
+  void Accept(QLocalSocket* socket);
+
+  QLocalServer* server = nullptr;
+#endif
 };
 
 // True when the process at the other end of a connected local socket runs as this

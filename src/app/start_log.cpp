@@ -142,7 +142,8 @@ void StartStep(const char* step) {
 
 void StartStepFonts() {
   if (!Log().on) return;
-  for (const QFont& font : {SerifFont(16, true), SansFont(16)}) (void)QFontMetrics(font).height();
+  // The screen's own font family only: another would be loaded for the log alone.
+  (void)QFontMetrics(SerifFont(16, true)).height();
   Step("fonts");
 }
 

@@ -5,11 +5,16 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QResource>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace orv {
 
@@ -105,9 +110,14 @@ std::string CutToCharacters(const std::string& text, int limit) {
   return text;
 }
 
+// The pictures are PNG: Qt's own reader, without first loading every image format plugin
+// to ask whether it reads PNG too (none does).
 QImage ReadImage(const QString& resource) {
   QImage image;
-  if (QFile::exists(resource)) image.load(resource, "PNG");
+  if (!QFile::exists(resource)) return image;
+  QImageReader reader(resource, "PNG");
+  reader.setAutoDetectImageFormat(false);
+  if (!reader.read(&image)) return {};
   return image;
 }
 
@@ -178,12 +188,20 @@ QString ResourceModule::DefaultPath() {
 
 bool ResourceModule::Load(const QString& path) {
   Free();
-  QFile file(path);
+  file.setFileName(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  data = file.readAll();
+  // Mapped rather than read: of its 1.6 MB only the pages read become resident (the
+  // text table at the start, the pictures once a table shows them). A file that cannot
+  // be mapped is read whole.
+  uchar* const mapped = file.map(0, file.size());
+  if (mapped)
+    data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+  else
+    data = file.readAll();
   if (!RccValidator(data).Valid() ||
       !QResource::registerResource(reinterpret_cast<const uchar*>(data.constData()))) {
     data.clear();
+    file.close();
     return false;
   }
   loaded = true;
@@ -191,6 +209,11 @@ bool ResourceModule::Load(const QString& path) {
     Free();
     return false;
   }
+#ifdef __linux__
+  // The check touched every picture's length, and the kernel maps whole runs of pages
+  // around each: let them go, the screens map back the pictures they show.
+  if (mapped) madvise(mapped, std::size_t(data.size()), MADV_DONTNEED);
+#endif
   return true;
 }
 
@@ -198,6 +221,7 @@ void ResourceModule::Free() {
   if (loaded) QResource::unregisterResource(reinterpret_cast<const uchar*>(data.constData()));
   loaded = false;
   data.clear();
+  file.close();  // and unmapped
   texts.clear();
 }
 

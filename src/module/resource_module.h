@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QCursor>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -109,6 +110,7 @@ class ResourceModule : public Texts {
   QImage ReadCard(int number, bool twice, CardColours colours) const;
 
   bool loaded = false;
+  QFile file;       // the module file, mapped while it is loaded
   QByteArray data;  // the registered module; Qt reads from it until it is unregistered
   std::unordered_map<int, std::string> texts;
 };

@@ -7,6 +7,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -28,12 +31,76 @@ namespace {
 constexpr int kOuterSize = 460;
 const char* const kApplicationTitle = "Tavik's Orvanel";
 
-// The tabs are drawn as buttons: raised, and pressed in while their page is in front.
-const char* const kTabButtons =
-    "QTabWidget::pane { border: 0; }"
-    "QTabBar::tab { width: 141px; height: 26px; margin-right: 2px;"
-    "  background: rgb(192,192,196); border: 2px outset rgb(220,220,224); }"
-    "QTabBar::tab:selected { background: rgb(176,176,182); border: 2px inset rgb(220,220,224); }";
+// The tabs are drawn as buttons, 141 x 26 inside a 2-pixel bevel, 2 pixels apart: raised,
+// and pressed in while their page is in front. The pages sit on the window without a
+// frame, right under the tabs. Drawn here rather than by a style sheet, whose machinery
+// would cost the start several milliseconds and some memory for three buttons.
+class OptionsTabStyle : public QProxyStyle {
+ public:
+  static constexpr int kBevel = 2;
+  static constexpr int kGap = 2;
+  static constexpr QSize kTab{141 + 2 * kBevel + kGap, 26 + 2 * kBevel};
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameTabWidget) QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_TabBarTabShape) {
+      const QRect button = option->rect.adjusted(0, 0, -kGap, 0);
+      const bool pressed = option->state & State_Selected;
+      const QColor light(255, 255, 255), edge(220, 220, 224);
+      const QColor& topLeft = pressed ? edge : light;
+      const QColor& bottomRight = pressed ? light : edge;
+      painter->fillRect(button, pressed ? QColor(176, 176, 182) : QColor(192, 192, 196));
+      painter->fillRect(button.left(), button.top(), button.width(), kBevel, topLeft);
+      painter->fillRect(button.left(), button.top(), kBevel, button.height(), topLeft);
+      // The lower and right edges, each cut on the diagonal where it meets the other one.
+      for (int i = 0; i < kBevel; ++i) {
+        painter->fillRect(button.left() + kBevel - i, button.bottom() - i,
+                          button.width() - kBevel + i, 1, bottomRight);
+        painter->fillRect(button.right() - i, button.top() + kBevel - i, 1,
+                          button.height() - kBevel + i, bottomRight);
+      }
+      return;
+    }
+    if (element == CE_TabBarTabLabel) {
+      QStyleOptionTab label;
+      if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) label = *tab;
+      label.rect = option->rect.adjusted(kBevel, kBevel, -kGap - kBevel, -kBevel);
+      label.palette.setColor(QPalette::WindowText, Qt::black);
+      QProxyStyle::drawControl(element, &label, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_TabBarTab) return kTab;
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    if (element == SE_TabWidgetTabContents) element = SE_TabWidgetTabPane;
+    return QProxyStyle::subElementRect(element, option, widget);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_TabBarBaseOverlap:
+      case PM_TabBarTabShiftVertical:
+      case PM_TabBarTabShiftHorizontal:
+        return 0;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
 
 }  // namespace
 
@@ -46,7 +113,10 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(2, 8, 450, 417);
-  PageControl1->setStyleSheet(QLatin1String(kTabButtons));
+  auto* tabStyle = new OptionsTabStyle;
+  tabStyle->setParent(PageControl1);
+  PageControl1->setStyle(tabStyle);
+  PageControl1->tabBar()->setStyle(tabStyle);
   PageControl1->setFont(SerifFont(16, true));
   CreateTabs();
   PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);

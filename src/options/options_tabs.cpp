@@ -1,5 +1,7 @@
 #include "options/options_tabs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -38,6 +40,24 @@ void MakeBevel(QWidget* tab, int left, int top, int width) {
   line->setGeometry(left, top, width, 2);
 }
 
+// The boxes and the check box keep the colours they had when a style sheet over the
+// whole screen drew them: a widget under a sheet takes the application's palette, not
+// its parent's (the window's grey-blue). So they get that palette here, with their own
+// text colour, and a box's drop-down list the application's own, with black text.
+QPalette ApplicationPalette(const QWidget* control) {
+  QPalette palette = QApplication::palette(control);
+  palette.setResolveMask(~QPalette::ResolveMask(0));  // nothing inherited from the window
+  return palette;
+}
+
+void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = ApplicationPalette(control);
+  palette.setColor(role, colour);
+  control->setPalette(palette);
+  if (auto* box = qobject_cast<QComboBox*>(control))
+    box->view()->setPalette(ApplicationPalette(box->view()));
+}
+
 // The store keeps names in Windows-1251: a letter it cannot hold is not taken.
 class NameValidator : public QValidator {
  public:
@@ -54,9 +74,6 @@ void StyleRecordsGrid(QTableWidget* grid) {
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->setFont(SerifFont(19, true, true));
-  grid->setStyleSheet(
-      QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
-                     "QHeaderView::section { background: silver; color: black; }"));
   QHeaderView* header = grid->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setSectionsClickable(true);
@@ -82,10 +99,11 @@ PlayersTab::PlayersTab(QObject* keyWatcher) {
   MakeBevel(this, 4, 180, 429);
   HumanName = new QComboBox(this);
   HumanName->setObjectName(QStringLiteral("HumanName"));
+  // The font before the edit field exists: the field would load the default font first.
+  HumanName->setFont(SerifFont(19, true, true));
   HumanName->setEditable(true);
   HumanName->setInsertPolicy(QComboBox::NoInsert);
   HumanName->setGeometry(119, 200, 210, 30);
-  HumanName->setFont(SerifFont(19, true, true));
   HumanName->lineEdit()->setMaxLength(kNameLength);
   HumanName->setValidator(new NameValidator(HumanName));
   // A name is used exactly as typed: completing "V" to a registered "Vera" would offer
@@ -94,9 +112,7 @@ PlayersTab::PlayersTab(QObject* keyWatcher) {
   // A player's key reaches the box or its line edit, whichever holds the focus.
   HumanName->installEventFilter(keyWatcher);
   HumanName->lineEdit()->installEventFilter(keyWatcher);
-  QPalette palette = HumanName->palette();
-  palette.setColor(QPalette::Text, navy);
-  HumanName->setPalette(palette);
+  SetTextColour(HumanName, QPalette::Text, navy);
   YourNameLabel = MakeEsLabel(this, ColorScheme::Steel, QRect(8, 236, 429, 35), "YourNameLabel",
                               SerifFont(24, true));
   MakeBevel(this, 4, 280, 429);
@@ -110,13 +126,11 @@ QComboBox* PlayersTab::MakePlayerBox(int tag, QRect place, const QColor& colour,
   auto* box = new QComboBox(this);
   box->setObjectName(QStringLiteral("Player%1").arg(tag));
   box->setProperty("Tag", tag);
+  box->setFont(SerifFont(16, true, true));  // before the edit field, as above
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setGeometry(place);
-  box->setFont(SerifFont(16, true, true));
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, colour);
-  box->setPalette(palette);
+  SetTextColour(box, QPalette::Text, colour);
   box->setMaxVisibleItems(kRosterSize);
   box->lineEdit()->installEventFilter(keyWatcher);
   return box;
@@ -166,9 +180,7 @@ SettingsTab::SettingsTab() {
   FourColourDeck = new QCheckBox(this);
   FourColourDeck->setObjectName(QStringLiteral("FourColourDeck"));
   FourColourDeck->setFont(SerifFont(16, true));
-  QPalette palette = FourColourDeck->palette();
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  FourColourDeck->setPalette(palette);
+  SetTextColour(FourColourDeck, QPalette::WindowText, QColor(0, 0, 128));
 }
 
 void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
@@ -201,16 +213,32 @@ RecordsTab::RecordsTab(QObject* titleWatcher) {
                             SerifFont(27, true));
   Table2Label = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 30, 429, 35), "Table2Label",
                             SerifFont(28, true));
-  SortGrid1 = new QTableWidget(4, 4, this);
+  // The fonts before the rows and columns: the header would measure its titles in the
+  // default font, loading that font for nothing.
+  SortGrid1 = new QTableWidget(this);
   SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
   SortGrid1->setGeometry(0, 70, 441, 305);
   SortGrid1->setFont(SerifFont(16));
+  SortGrid1->horizontalHeader()->setFont(SerifFont(16, true));
+  SortGrid1->setRowCount(4);
+  SortGrid1->setColumnCount(4);
   SortGrid1->verticalHeader()->hide();
   SortGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SortGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  SortGrid1->horizontalHeader()->setFont(SerifFont(16, true));
   StyleRecordsGrid(SortGrid1);
   SortGrid1->horizontalHeader()->viewport()->installEventFilter(titleWatcher);
+}
+
+// The grid takes its colours when the tab is first shown: the program starts on another
+// tab, and the style sheet would cost that start a millisecond and some 300 KB.
+void RecordsTab::showEvent(QShowEvent* event) {
+  if (!gridColoured) {
+    gridColoured = true;
+    SortGrid1->setStyleSheet(
+        QStringLiteral("QTableWidget { background: white; color: rgb(128, 0, 0); }"
+                       "QHeaderView::section { background: silver; color: black; }"));
+  }
+  QWidget::showEvent(event);
 }
 
 void RecordsTab::ShowCaptions(const LanguageCaptions& c) {

@@ -85,6 +85,12 @@ class RecordsTab : public QWidget {
   EsLabel* Table1Label = nullptr;
   EsLabel* Table2Label = nullptr;
   QTableWidget* SortGrid1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool gridColoured = false;
 };
 
 }  // namespace orv

@@ -8,6 +8,9 @@
 //   single_copy_probe --hold NAME N   connects N times and keeps what stays open,
 //                                 printing "held" when done; ends when killed.
 //   single_copy_probe --mute NAME     listens on the name and never answers.
+//   single_copy_probe --say NAME TEXT sends TEXT and prints what came back once the copy
+//                                 closed the connection ("answered <line>" or
+//                                 "closed"), or "open" when it was still open after 5 s.
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -65,12 +68,36 @@ int Mute(const QString& name) {
   return qApp->exec();
 }
 
+int Say(const QString& name, const QByteArray& text) {
+  QLocalSocket socket;
+#ifdef Q_OS_LINUX
+  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+#endif
+  socket.connectToServer(name);
+  if (!socket.waitForConnected(1000)) return 5;
+  socket.write(text);
+  socket.flush();
+  QByteArray answer;
+  while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(5000))
+    answer += socket.readAll();
+  answer += socket.readAll();
+  if (socket.state() == QLocalSocket::ConnectedState)
+    Say("open");
+  else if (answer.isEmpty())
+    Say("closed");
+  else
+    Say(("answered " + answer.trimmed()).constData());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc == 4 && std::strcmp(argv[1], "--hold") == 0)
     return Hold(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--say") == 0)
+    return Say(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]));
   if (argc == 3 && std::strcmp(argv[1], "--mute") == 0)
     return Mute(QString::fromLocal8Bit(argv[2]));
   if (argc < 2) return 2;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -88,6 +90,51 @@ TEST(SingleCopyTest, ACopyThatDoesNotAnswerIsReportedNotJoined) {
   EXPECT_EQ(second.exitCode(), 4);
   mute.kill();
   mute.waitForFinished(kWaitMs);
+}
+
+// Only "show" and its line end bring the first copy forward: anything else, too long a
+// line or one that never ends is closed unanswered, and the copy still answers later.
+TEST(SingleCopyTest, OtherRequestsAreClosedUnanswered) {
+  const QString name = FreshName();
+  QProcess first;
+  StartProbe(first, {name});
+  ASSERT_EQ(FirstLine(first), "first");
+  for (const char* request : {"hello\n", "shown\n", "show", "showing-a-long-line-without-end"}) {
+    QProcess asker;
+    StartProbe(asker, {QStringLiteral("--say"), name, QString::fromLatin1(request)});
+    EXPECT_EQ(FirstLine(asker), "closed") << request;
+    asker.waitForFinished(kWaitMs);
+  }
+  EXPECT_EQ(first.state(), QProcess::Running);
+  ExpectSecondCopyRaisesFirst(first, name);
+}
+
+// The user's own connections that never finish their line are cut after their time, so
+// they cannot keep a later copy out for good.
+TEST(SingleCopyTest, UnfinishedConnectionsFreeTheirPlaces) {
+  const QString name = FreshName();
+  QProcess first;
+  StartProbe(first, {name});
+  ASSERT_EQ(FirstLine(first), "first");
+  QProcess holder;
+  StartProbe(holder, {QStringLiteral("--hold"), name, QStringLiteral("20")});
+  ASSERT_EQ(FirstLine(holder), "held 20");
+  // The held connections fill every place at first; asked again, a later copy gets in.
+  QElapsedTimer waited;
+  waited.start();
+  QProcess second;
+  do {
+    StartProbe(second, {name});
+    ASSERT_TRUE(second.waitForFinished(kWaitMs));
+    if (second.exitCode() == 3) break;
+    EXPECT_EQ(second.readAllStandardOutput().trimmed(), "unreachable");
+    QThread::msleep(100);
+  } while (waited.elapsed() < kWaitMs);
+  EXPECT_EQ(second.exitCode(), 3);
+  ASSERT_TRUE(first.waitForFinished(kWaitMs));
+  EXPECT_EQ(first.readAllStandardOutput().trimmed(), "raised 1");
+  holder.kill();
+  holder.waitForFinished(kWaitMs);
 }
 
 // Another user who listens on the name first neither stops nor silences the program.
