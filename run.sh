@@ -26,7 +26,18 @@ display=":$number"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.2; done
+# A busy machine can take a while to bring the display up: wait for it (up to a minute),
+# and say so plainly when it never comes.
+ready=""
+for _ in $(seq 300); do
+  if xdpyinfo -display "$display" >/dev/null 2>&1; then ready=1; break; fi
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.2
+done
+if [ -z "$ready" ]; then
+  echo "The virtual display $display (Xvfb) did not start, so orvanel was not started; no picture was saved." >&2
+  exit 1
+fi
 DISPLAY="$display" "$program" &
 orvanel=$!
 
