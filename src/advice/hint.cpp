@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -103,8 +104,14 @@ Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::u
   Sums sums;
   // The first solver works on the calling thread, each other one on a thread of its own.
   std::vector<std::thread> helpers;
-  for (std::size_t i = 1; i < solvers.size(); ++i)
-    helpers.emplace_back([&, solver = solvers[i]] { SolveDeals(*solver, source, sums, cancel); });
+  helpers.reserve(solvers.size());  // no growing once a thread runs
+  for (std::size_t i = 1; i < solvers.size(); ++i) {
+    try {
+      helpers.emplace_back([&, solver = solvers[i]] { SolveDeals(*solver, source, sums, cancel); });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the solvers that have one do all the deals
+    }
+  }
   SolveDeals(*solvers[0], source, sums, cancel);
   for (auto& helper : helpers) helper.join();
 
