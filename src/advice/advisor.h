@@ -1,7 +1,7 @@
-// The hint and the review with a solver of their own (about 17 MiB, made with the
+// The hint and the review with a solver of their own (about 3 MiB, made with the
 // Advisor and kept): the screens hold an Advisor and never see the solver itself. On a
 // machine with two or more processors a hint also uses a second solver (made with the
-// first hint, another 17 MiB), on a thread of its own, so the hint takes about half the
+// first hint, another 3 MiB), on a thread of its own, so the hint takes about half the
 // time.
 #pragma once
 

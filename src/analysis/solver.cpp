@@ -138,6 +138,15 @@ constexpr CardSet RunTails() {
   return tails;
 }
 constexpr CardSet kRunTails = RunTails();
+// The run each card belongs to (0 for cards of no run; only run cards are asked).
+constexpr std::array<std::uint8_t, 32> RunOfCard() {
+  std::array<std::uint8_t, 32> runs{};
+  for (int i = 0; i < kRunCount; ++i)
+    for (int b = 0; b < 4; ++b)
+      if (kCards.runMask[i] & (CardSet{1} << b)) runs[kCards.runShift[i] + b] = std::uint8_t(i);
+  return runs;
+}
+constexpr std::array<std::uint8_t, 32> kRunOfCard = RunOfCard();
 static_assert(kRunCount == 6);
 static_assert(kCards.runMask[0] == 0xF && kCards.runShift[0] == 0);  // the queens
 
@@ -230,18 +239,20 @@ std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int po
 TableKey CanonicalKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
   TableKey key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3], hands[2] | hands[3],
                tag};
-  for (int i = 0; i < kRunCount; ++i) {
+  // A run needs packing where one of its cards is in play and the next stronger is not.
+  CardSet gaps = key.cards & kRunTails & ~(key.cards << 1);
+  while (gaps) {
+    const int i = kRunOfCard[std::countr_zero(gaps)];
     const int shift = kCards.runShift[i];
     const CardSet mask = kCards.runMask[i];
     const CardSet live = (key.cards >> shift) & mask;
-    const CardSet packed = kCards.packed[live];
-    if (live == packed) continue;
     const auto& compress = kCards.compress[live];
-    key.cards = (key.cards & ~(mask << shift)) | packed << shift;
+    key.cards = (key.cards & ~(mask << shift)) | CardSet{kCards.packed[live]} << shift;
     key.plane1 = (key.plane1 & ~(mask << shift)) | CardSet{compress[(key.plane1 >> shift) & mask]}
                                                        << shift;
     key.plane2 = (key.plane2 & ~(mask << shift)) | CardSet{compress[(key.plane2 >> shift) & mask]}
                                                        << shift;
+    gaps &= ~(mask << shift);
   }
   return key;
 }
@@ -524,13 +535,22 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick();
-  const TableKey key = Key();
-  TranspositionTable& memory = cardsLeft <= 3 ? nearTable : table;
-  const std::size_t bucket = memory.BucketIndex(key);
-  memory.Prefetch(bucket);
+  const bool near = cardsLeft <= 3;
+  TranspositionTable& memory = near ? nearTable : table;
+  TableKey key{};
+  std::size_t bucket = 0;
+  if (!near) {
+    key = Key();
+    bucket = memory.BucketIndex(key);
+    memory.Prefetch(bucket);
+  }
   auto [lower, upper] = TrickStartBounds(hands, pointsInPlay);
   if (lower >= beta) return lower;
   if (upper <= alpha) return upper;
+  if (near) {
+    key = Key();
+    bucket = memory.BucketIndex(key);
+  }
   Card bestLead = kNoCard;
   if (const TableEntry* e = memory.Find(key, bucket)) {
     lower = std::max<int>(lower, e->lower);

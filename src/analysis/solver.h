@@ -30,8 +30,9 @@
 //    position, keyed by the four hands, the leader and the opening side. The cards of a
 //    run (next to each other in one group and equal in points) are keyed by their order,
 //    not by their names, so positions that differ only in which card of a run has gone
-//    share an entry. Two tables of fixed size: 16 MiB for positions with four or more
-//    tricks left, and 1 MiB, small enough to stay in the processor's cache, for the last
+//    share an entry. Two tables of fixed size: 2 MiB for positions with four or more
+//    tricks left (room for about twice the positions the hardest deal stores, and one
+//    large page), and 1 MiB, small enough to stay in the processor's cache, for the last
 //    three.
 // A bound that decides the window ends the search of the position there; otherwise it
 // narrows the window.
@@ -49,10 +50,12 @@
 // refutation is tried before the others are ordered at all: most nodes end with it.
 //
 // The last two tricks are searched plainly, without ordering, below the tables' look-up;
-// the last trick is counted directly. A trick's look-up starts loading its table entry
-// before the sure-trick bounds are worked out, so the two overlap.
+// the last trick is counted directly. With four or more tricks left a trick's look-up
+// starts loading its table entry before the sure-trick bounds are worked out, so the two
+// overlap; later, where the entry is usually in the cache and the bounds often settle the
+// position alone, the key is only made when they have not.
 //
-// Memory: about 17 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
+// Memory: about 3 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
 // Solver is made, so make it once and reuse it; nothing is allocated while searching. A search can
 // be cancelled through an atomic flag read every 4096 nodes.
 #pragma once
@@ -145,7 +148,7 @@ class Solver {
   int Convert(int value13, int seatIndex) const;
 
   const RuleTables* rules;           // shared by every solver, made once
-  TranspositionTable table{18};      // positions with four or more tricks left
+  TranspositionTable table{15};      // positions with four or more tricks left: 2 MiB
   TranspositionTable nearTable{14};  // with three or fewer: 1 MiB, stays in the cache
   const std::atomic<bool>* cancel = nullptr;
   bool aborted = false;

@@ -12,7 +12,7 @@
 // With the bounds, the lead and a tag byte that makes 16 bytes an entry.
 //
 // The size is fixed when the table is made: 2^bucketBits buckets of four entries, one
-// cache line each (2^18 buckets: 16 MiB), allocated once, on a 2 MiB boundary so that
+// cache line each (2^15 buckets: 2 MiB), allocated once, on a 2 MiB boundary so that
 // Linux can keep it in large pages (fewer misses of the processor's page cache on a
 // look-up). A new position takes the slot
 // of its own key, else a stale slot, else the slot whose position has the fewest cards
