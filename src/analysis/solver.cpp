@@ -15,6 +15,9 @@ struct Solver::RuleTables {
   std::array<CardSet, 16> groupsSet{};  // the cards of a set of groups
   // [led group][winning card][card]: the card takes the trick from the winning card.
   std::array<std::array<std::array<bool, 33>, 33>, 4> beats{};
+  // [led group]: the cards that can take a trick led in that group. Of those in a trick
+  // the lowest numbered takes it (checked when the tables are built).
+  std::array<CardSet, 4> contenders{};
 };
 
 namespace {
@@ -49,6 +52,15 @@ Solver::RuleTables BuildRuleTables() {
       }
     }
   }
+  for (int led = 0; led < kGroups; ++led) {
+    for (Card card = 1; card <= kDeckSize; ++card)
+      if (CardGroup(card) == led || r.beats[led][GroupFirstCard(led)][card])
+        r.contenders[led] |= CardBit(card);
+    for (Card stronger = 1; stronger <= kDeckSize; ++stronger)
+      for (Card weaker = Card(stronger + 1); weaker <= kDeckSize; ++weaker)
+        assert(!(r.contenders[led] & CardBit(stronger)) || !(r.contenders[led] & CardBit(weaker)) ||
+               r.beats[led][weaker][stronger]);
+  }
   return r;
 }
 
@@ -78,12 +90,8 @@ struct CardTables {
   std::array<std::array<std::uint8_t, 256>, 4> bytePoints{};  // points of a set, byte by byte
   std::array<int, kRunCount> runShift{};                      // bit of the run's strongest card
   std::array<CardSet, kRunCount> runMask{};  // the run's width in low bits (at most four)
-  // For four-bit slices of a run: packed[live] has as many low bits as `live`;
-  // compress[live][x] packs the bits of x that lie in `live` into the low bits, in
-  // order; repeats[inPlay][hand] marks the cards of `hand` whose next stronger card in
-  // play is also in `hand`.
-  std::array<std::uint8_t, 16> packed{};
-  std::array<std::array<std::uint8_t, 16>, 16> compress{};
+  // repeats[inPlay][hand], for four-bit slices of a run: the cards of `hand` whose next
+  // stronger card in play is also in `hand`.
   std::array<std::array<std::uint8_t, 16>, 16> repeats{};
 };
 
@@ -110,20 +118,14 @@ constexpr CardTables BuildCardTables() {
     card = Card(end + 1);
   }
   for (int live = 0; live < 16; ++live) {
-    int count = 0;
     for (int x = 0; x < 16; ++x) {
-      int packedBits = 0, at = 0, previousOwn = 0;
+      int previousOwn = 0;
       for (int b = 0; b < 4; ++b) {
         if (!(live & (1 << b))) continue;
-        if (x & (1 << b)) packedBits |= 1 << at;
-        ++at;
         if ((x & (1 << b)) && previousOwn) t.repeats[live][x] |= std::uint8_t(1 << b);
         previousOwn = x & (1 << b);
       }
-      t.compress[live][x] = std::uint8_t(packedBits);
-      count = at;
     }
-    t.packed[live] = std::uint8_t((1 << count) - 1);
   }
   return t;
 }
@@ -138,15 +140,6 @@ constexpr CardSet RunTails() {
   return tails;
 }
 constexpr CardSet kRunTails = RunTails();
-// The run each card belongs to (0 for cards of no run; only run cards are asked).
-constexpr std::array<std::uint8_t, 32> RunOfCard() {
-  std::array<std::uint8_t, 32> runs{};
-  for (int i = 0; i < kRunCount; ++i)
-    for (int b = 0; b < 4; ++b)
-      if (kCards.runMask[i] & (CardSet{1} << b)) runs[kCards.runShift[i] + b] = std::uint8_t(i);
-  return runs;
-}
-constexpr std::array<std::uint8_t, 32> kRunOfCard = RunOfCard();
 static_assert(kRunCount == 6);
 static_assert(kCards.runMask[0] == 0xF && kCards.runShift[0] == 0);  // the queens
 
@@ -233,53 +226,78 @@ std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int po
   return {0, MostPoints(hands, 0, pointsInPlay)};
 }
 
-// The key of the hands. Within every run the cards still in play are moved to its strong
-// end, in their order: positions that differ only in which cards of a run have gone play
-// alike, and so share one key.
-TableKey CanonicalKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
-  TableKey key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3], hands[2] | hands[3],
-               tag};
-  // A run needs packing where one of its cards is in play and the next stronger is not.
-  CardSet gaps = key.cards & kRunTails & ~(key.cards << 1);
-  while (gaps) {
-    const int i = kRunOfCard[std::countr_zero(gaps)];
-    const int shift = kCards.runShift[i];
-    const CardSet mask = kCards.runMask[i];
-    const CardSet live = (key.cards >> shift) & mask;
-    const auto& compress = kCards.compress[live];
-    key.cards = (key.cards & ~(mask << shift)) | CardSet{kCards.packed[live]} << shift;
-    key.plane1 = (key.plane1 & ~(mask << shift)) | CardSet{compress[(key.plane1 >> shift) & mask]}
-                                                       << shift;
-    key.plane2 = (key.plane2 & ~(mask << shift)) | CardSet{compress[(key.plane2 >> shift) & mask]}
-                                                       << shift;
-    gaps &= ~(mask << shift);
+// compress[live][x]: the bits of x that lie in `live`, packed into the low bits in their
+// order (seven-bit slices).
+struct ShapeTables {
+  std::array<std::array<std::uint8_t, 128>, 128> compress{};
+};
+
+ShapeTables BuildShapeTables() {
+  ShapeTables t;
+  for (int live = 0; live < 128; ++live) {
+    for (int x = 0; x < 128; ++x) {
+      int packed = 0, at = 0;
+      for (int b = 0; b < 7; ++b) {
+        if (!(live & (1 << b))) continue;
+        if (x & (1 << b)) packed |= 1 << at;
+        ++at;
+      }
+      t.compress[live][x] = std::uint8_t(packed);
+    }
+  }
+  return t;
+}
+
+const ShapeTables& Shapes() {
+  static const ShapeTables tables = BuildShapeTables();
+  return tables;
+}
+
+constexpr std::array<int, kGroups> kGroupShift = {0, 14, 20, 26};  // each group's first bit
+static_assert(GroupSet(1) == CardSet{0x3F} << kGroupShift[1] &&
+              GroupSet(2) == CardSet{0x3F} << kGroupShift[2] &&
+              GroupSet(3) == CardSet{0x3F} << kGroupShift[3] && GroupSet(0) == 0x3FFF);
+
+// The key of the hands: their cards, and in every group the seats holding its cards in
+// play, strongest first, packed to the group's first bits.
+TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
+  const auto& compress = Shapes().compress;
+  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
+  const CardSet seats24 = hands[1] | hands[3];
+  const CardSet seats34 = hands[2] | hands[3];
+  TableKey key{0, cards, 0, 0, tag};
+  // Trumps, fourteen bits, in two slices of seven.
+  const CardSet low = cards & 0x7F;
+  const CardSet high = (cards >> 7) & 0x7F;
+  const int lowCount = CountCards(low);
+  key.counts = (CardSet{1} << (lowCount + CountCards(high))) - 1;
+  key.plane1 = compress[low][seats24 & 0x7F] | CardSet{compress[high][(seats24 >> 7) & 0x7F]}
+                                                   << lowCount;
+  key.plane2 = compress[low][seats34 & 0x7F] | CardSet{compress[high][(seats34 >> 7) & 0x7F]}
+                                                   << lowCount;
+  for (int g = 1; g < kGroups; ++g) {
+    const int shift = kGroupShift[g];
+    const CardSet live = (cards >> shift) & 0x3F;
+    key.counts |= ((CardSet{1} << CountCards(live)) - 1) << shift;
+    key.plane1 |= CardSet{compress[live][(seats24 >> shift) & 0x3F]} << shift;
+    key.plane2 |= CardSet{compress[live][(seats34 >> shift) & 0x3F]} << shift;
   }
   return key;
 }
 
-// The place of a card of `hands` in their canonical key.
-Card CanonicalCard(const std::array<CardSet, 4>& hands, Card card) {
-  const CardSet bit = CardBit(card);
-  for (int i = 0; i < kRunCount; ++i) {
-    const CardSet run = kCards.runMask[i] << kCards.runShift[i];
-    if ((run & bit) == 0) continue;
-    const CardSet stronger = (hands[0] | hands[1] | hands[2] | hands[3]) & run & (bit - 1);
-    return LowestCard(LowestBit(run) << CountCards(stronger));
-  }
-  return card;
+// The place of a card of `hands` in their shape, as the card number of the place.
+Card PlaceOf(const std::array<CardSet, 4>& hands, Card card) {
+  const int g = CardGroup(card);
+  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
+  return Card(kGroupShift[g] + 1 + CountCards(cards & GroupSet(g) & (CardBit(card) - 1)));
 }
 
-// The card of `hands` that stands at a card's place in their canonical key.
-Card ActualCard(const std::array<CardSet, 4>& hands, Card canonical) {
-  const CardSet bit = CardBit(canonical);
-  for (int i = 0; i < kRunCount; ++i) {
-    const CardSet run = kCards.runMask[i] << kCards.runShift[i];
-    if ((run & bit) == 0) continue;
-    CardSet live = (hands[0] | hands[1] | hands[2] | hands[3]) & run;
-    for (CardSet slot = LowestBit(run); slot != bit; slot <<= 1) live &= live - 1;
-    return live ? LowestCard(live) : kNoCard;
-  }
-  return canonical;
+// The card of `hands` at a place of their shape.
+Card CardAt(const std::array<CardSet, 4>& hands, Card place) {
+  const int g = CardGroup(place);
+  CardSet live = (hands[0] | hands[1] | hands[2] | hands[3]) & GroupSet(g);
+  for (int i = place - 1 - kGroupShift[g]; i > 0 && live; --i) live &= live - 1;
+  return live ? LowestCard(live) : kNoCard;
 }
 
 }  // namespace
@@ -449,16 +467,16 @@ void Solver::Unplace(int position, Card card) {
 }
 
 int Solver::LastTrick() const {
+  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
+  const int led = CardGroup(LowestCard(hands[leader]));
+  const CardSet top = LowestBit(cards & rules->contenders[led]);
+#ifndef NDEBUG
   std::array<Card, 5> last{};
-  CardSet cards = 0;
-  int winning = 1;
-  for (int position = 1; position <= kSeats; ++position) {
+  for (int position = 1; position <= kSeats; ++position)
     last[position] = LowestCard(hands[(leader + position - 1) & 3]);
-    cards |= CardBit(last[position]);
-    if (rules->beats[CardGroup(last[1])][last[winning]][last[position]]) winning = position;
-  }
-  assert(winning == TrickWinnerPosition(last, CardGroup(last[1])));
-  return ((leader + winning - 1) & 1) == 0 ? PointsOf(cards) : 0;
+  assert(CardBit(last[TrickWinnerPosition(last, led)]) == top);
+#endif
+  return top & (hands[0] | hands[2]) ? PointsOf(cards) : 0;
 }
 
 // The last two tricks, card by card, with neither the table nor any ordering: the first
@@ -530,11 +548,13 @@ int Solver::SearchAfter(int position, int alpha, int beta) {
 }
 
 TableKey Solver::Key() const {
-  return CanonicalKey(hands, std::uint8_t(leader | (openingTeam == 0 ? 4 : 0)));
+  return ShapeKey(hands, std::uint8_t(leader | (openingTeam == 0 ? 4 : 0)));
 }
 
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick();
+  // Two tricks from the end a plain search costs less than the bounds and a look-up.
+  if (cardsLeft == 2) return LastTwoTricks(1, alpha, beta);
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
   TableKey key{};
@@ -551,20 +571,17 @@ int Solver::SearchTrickStart(int alpha, int beta) {
     key = Key();
     bucket = memory.BucketIndex(key);
   }
-  Card bestLead = kNoCard;
-  if (const TableEntry* e = memory.Find(key, bucket)) {
-    lower = std::max<int>(lower, e->lower);
-    upper = std::min<int>(upper, e->upper);
-    if (e->bestLead != kNoCard) bestLead = ActualCard(hands, e->bestLead);
-  }
+  const TableBounds known = memory.Find(key, bucket, pointsInPlay, alpha, beta);
+  lower = std::max(lower, known.lower);
+  upper = std::min(upper, known.upper);
+  const Card bestLead = known.bestLead != kNoCard ? CardAt(hands, known.bestLead) : kNoCard;
   // The bounds may decide the window already; otherwise they narrow it.
   if (lower >= beta || lower == upper) return lower;
   if (upper <= alpha) return upper;
   const int a = std::max(alpha, lower);
   const int b = std::min(beta, upper);
   Card best = kNoCard;
-  // Two tricks from the end a plain search without ordering costs less than an ordered one.
-  const int value = cardsLeft == 2 ? LastTwoTricks(1, a, b) : SearchNode(1, a, b, bestLead, &best);
+  const int value = SearchNode(1, a, b, bestLead, &best);
   if (aborted) return 0;
   if (value <= a)
     upper = value;
@@ -575,7 +592,7 @@ int Solver::SearchTrickStart(int alpha, int beta) {
   // A lead is worth keeping when it did better than the window's bound for its side.
   const bool maximising = (leader & 1) == 0;
   if (maximising ? value <= a : value >= b) best = kNoCard;
-  memory.Store(key, bucket, lower, upper, best ? CanonicalCard(hands, best) : kNoCard);
+  memory.Store(key, bucket, lower, upper, best ? PlaceOf(hands, best) : kNoCard);
   return value;
 }
 

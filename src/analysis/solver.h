@@ -17,9 +17,11 @@
 // library: IsLegalCard decides by the card's group, the groups the hand holds, whether
 // the seat leads and whether it sits on the side that opened the deal; the trick's winner
 // by which card beats which under the led group (TrickWinnerPosition); the points card by
-// card (CardPoints). The search reads their answers from small tables filled by calling
-// them for every case, so each rule is still written once; a debug build checks every
-// trick against TrickWinnerPosition and TrickPoints.
+// card (CardPoints). So legality and the winners depend only on the order of the cards in
+// play within their groups, which is what lets positions of one shape share bounds. The
+// search reads the rules' answers from small tables filled by calling them for every
+// case, so each rule is still written once; a debug build checks every trick against
+// TrickWinnerPosition and TrickPoints.
 //
 // Bounds, at the start of every trick before anything else:
 //  - sure tricks: trumps of one side above every trump of the other side win whatever
@@ -27,13 +29,13 @@
 //    wins m tricks at least. The other side then takes at most, from each seat, the
 //    points of all its cards but the m cheapest (those trumps always among them);
 //  - the transposition tables (transposition_table.h): a lower and an upper bound per
-//    position, keyed by the four hands, the leader and the opening side. The cards of a
-//    run (next to each other in one group and equal in points) are keyed by their order,
-//    not by their names, so positions that differ only in which card of a run has gone
-//    share an entry. Two tables of fixed size: 2 MiB for positions with four or more
-//    tricks left (room for about twice the positions the hardest deal stores, and one
-//    large page), and 1 MiB, small enough to stay in the processor's cache, for the last
-//    three.
+//    position, filed by the shape of the hands (in every group, which seat holds the
+//    strongest card in play, which the next, ...), the leader and the opening side.
+//    Positions of one shape play alike and differ only in the points of the cards at each
+//    place, so an entry also bounds the other positions of its shape, widened by those
+//    points. Two tables of fixed size: 2 MiB for positions with four or more tricks left
+//    (room for about four times the positions the hardest deal stores, and one large
+//    page), and 1 MiB, small enough to stay in the processor's cache, for three.
 // A bound that decides the window ends the search of the position there; otherwise it
 // narrows the window.
 //
@@ -49,15 +51,16 @@
 // one that takes it for now, the cheapest card to lose. The table's best lead or the last
 // refutation is tried before the others are ordered at all: most nodes end with it.
 //
-// The last two tricks are searched plainly, without ordering, below the tables' look-up;
+// The last two tricks are searched plainly, with neither bounds, tables nor ordering;
 // the last trick is counted directly. With four or more tricks left a trick's look-up
 // starts loading its table entry before the sure-trick bounds are worked out, so the two
-// overlap; later, where the entry is usually in the cache and the bounds often settle the
-// position alone, the key is only made when they have not.
+// overlap; with three, where the entry is usually in the cache and the bounds often settle
+// the position alone, the key is only made when they have not.
 //
 // Memory: about 3 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
-// Solver is made, so make it once and reuse it; nothing is allocated while searching. A search can
-// be cancelled through an atomic flag read every 4096 nodes.
+// Solver is made, so make it once and reuse it; nothing is allocated while searching (the
+// rule and shape tables, 20 KiB, are made once for all solvers). A search can be cancelled
+// through an atomic flag read every 4096 nodes.
 #pragma once
 
 #include <array>

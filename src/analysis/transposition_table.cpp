@@ -1,6 +1,7 @@
 #include "analysis/transposition_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -14,8 +15,48 @@ namespace {
 constexpr int kGenerationShift = 3;
 constexpr std::uint8_t kLastGeneration = 31;
 
-bool SameKey(const TableEntry& e, const TableKey& key, std::uint8_t tag) {
-  return e.cards == key.cards && e.plane1 == key.plane1 && e.plane2 == key.plane2 && e.tag == tag;
+constexpr std::array<CardSet, kGroups> kGroupSets = {GroupSet(0), GroupSet(1), GroupSet(2),
+                                                     GroupSet(3)};
+
+// As many low bits of each group as the set has cards there.
+CardSet Counts(CardSet cards) {
+  CardSet counts = 0;
+  for (const CardSet group : kGroupSets) {
+    const CardSet low = group & (~group + 1);
+    counts |= low * ((CardSet{1} << CountCards(cards & group)) - 1);
+  }
+  return counts;
+}
+
+bool SameShape(const TableEntry& e, const TableKey& key, std::uint8_t tag) {
+  return e.plane1 == key.plane1 && e.plane2 == key.plane2 && e.tag == tag &&
+         Counts(e.cards) == key.counts;
+}
+
+constexpr std::array<int, kDeckSize> BitPoints() {
+  std::array<int, kDeckSize> points{};
+  for (Card card = 1; card <= kDeckSize; ++card) points[card - 1] = CardPoints(card);
+  return points;
+}
+constexpr std::array<int, kDeckSize> kBitPoints = BitPoints();
+
+// Two sets of one shape, place by place: the points the cards of `current` have more
+// than those of `stored` (gain) and less (loss). False when some place differs.
+bool SamePoints(CardSet stored, CardSet current, int& gain, int& loss) {
+  gain = loss = 0;
+  for (const CardSet group : kGroupSets) {
+    CardSet a = stored & group;
+    CardSet b = current & group;
+    if (a == b) continue;
+    for (; a; a &= a - 1, b &= b - 1) {
+      const int d = kBitPoints[std::countr_zero(b)] - kBitPoints[std::countr_zero(a)];
+      if (d > 0)
+        gain += d;
+      else
+        loss -= d;
+    }
+  }
+  return gain == 0 && loss == 0;
 }
 
 }  // namespace
@@ -50,26 +91,45 @@ void TranspositionTable::Clear() {
 }
 
 std::size_t TranspositionTable::BucketIndex(const TableKey& key) const {
-  std::uint64_t h = (std::uint64_t{key.cards} << 32 | key.plane1) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = (std::uint64_t{key.counts} << 32 | key.plane1) * 0x9E3779B97F4A7C15ull;
   h ^= (std::uint64_t{key.plane2} << 8 | key.tag) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   return std::size_t(h >> (64 - bucketBits));
 }
 
-const TableEntry* TranspositionTable::Find(const TableKey& key, std::size_t bucket) const {
+TableBounds TranspositionTable::Find(const TableKey& key, std::size_t bucket, int pointsInPlay,
+                                     int alpha, int beta) const {
   const std::uint8_t tag = std::uint8_t(key.tag | generation << kGenerationShift);
-  for (const TableEntry& e : buckets[bucket].entries)
-    if (SameKey(e, key, tag)) return &e;
-  return nullptr;
+  TableBounds found{0, pointsInPlay, kNoCard};
+  Card otherLead = kNoCard;
+  for (const TableEntry& e : buckets[bucket].entries) {
+    if (!SameShape(e, key, tag)) continue;
+    if (e.cards == key.cards) {
+      found.lower = std::max<int>(found.lower, e.lower);
+      found.upper = std::min<int>(found.upper, e.upper);
+      if (e.bestLead != kNoCard) found.bestLead = e.bestLead;
+      continue;
+    }
+    if (e.bestLead != kNoCard) otherLead = e.bestLead;
+    // Widening only loosens the bounds: unless they settle the window already, skip it.
+    if (e.lower < beta && e.upper > alpha) continue;
+    int gain, loss;
+    SamePoints(e.cards, key.cards, gain, loss);
+    found.lower = std::max(found.lower, e.lower - loss);
+    found.upper = std::min(found.upper, e.upper + gain);
+  }
+  if (found.bestLead == kNoCard) found.bestLead = otherLead;
+  return found;
 }
 
 void TranspositionTable::Store(const TableKey& key, std::size_t index, int lower, int upper,
                                Card bestLead) {
   const std::uint8_t tag = std::uint8_t(key.tag | generation << kGenerationShift);
   Bucket& bucket = buckets[index];
+  int gain, loss;
   for (TableEntry& e : bucket.entries) {
-    if (SameKey(e, key, tag)) {
+    if (SameShape(e, key, tag) && SamePoints(e.cards, key.cards, gain, loss)) {
       e.lower = std::uint8_t(std::max<int>(e.lower, lower));
       e.upper = std::uint8_t(std::min<int>(e.upper, upper));
       if (bestLead != kNoCard) e.bestLead = bestLead;

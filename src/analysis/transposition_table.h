@@ -6,18 +6,29 @@
 // keeps a lower and an upper bound on those points (equal once the value is exact) and
 // the lead that did best, for move ordering.
 //
-// The hands are kept as three card sets (the solver builds them, with the cards of each
-// run keyed by order): the cards still in play, and two planes that give each card's
-// seat index 0..3 in two bits (seat 2 or 4 in the first, seat 3 or 4 in the second).
-// With the bounds, the lead and a tag byte that makes 16 bytes an entry.
+// Positions are filed by their shape: in every group, which seat holds the strongest card
+// still in play, which the next one, and so on. Two positions of one shape play alike,
+// trick by trick the same places win, and only the points of the cards at each place may
+// differ. So an entry also answers for the other positions of its shape: there seats 1 and
+// 3 take at most the points the cards gain, place by place, more than in the stored
+// position, and at most the points they lose less. (Cards next to each other in a group
+// and equal in points, such as the queens, count as the same: such positions share an
+// entry exactly.) Those widened bounds are only worked out when they could settle the
+// search's window.
+//
+// An entry holds the stored position's own cards (for the points at each place), its shape
+// as two planes that give each place's seat index 0..3 in two bits (seat 2 or 4 in the
+// first, seat 3 or 4 in the second), the bounds, the best lead by its place and a tag byte:
+// 16 bytes. A key adds the count of cards of each group, so a look-up compares planes and
+// counts.
 //
 // The size is fixed when the table is made: 2^bucketBits buckets of four entries, one
 // cache line each (2^15 buckets: 2 MiB), allocated once, on a 2 MiB boundary so that
 // Linux can keep it in large pages (fewer misses of the processor's page cache on a
-// look-up). A new position takes the slot
-// of its own key, else a stale slot, else the slot whose position has the fewest cards
-// left. Clear() only moves to a new generation (five bits of the tag), so reusing the
-// table for the next deal costs nothing but one wipe of the memory every 31 clears.
+// look-up). The positions of one shape share a bucket. A new position takes a stale
+// slot, else the slot whose position has the fewest cards left. Clear() only moves to a
+// new generation (five bits of the tag), so reusing the table for the next deal costs
+// nothing but one wipe of the memory every 31 clears.
 #pragma once
 
 #include <array>
@@ -29,9 +40,11 @@
 namespace orv {
 
 struct TableKey {
+  CardSet counts;    // in each group's bits, as many low bits set as it has cards in play
   CardSet cards;     // every card still in a hand
-  CardSet plane1;    // of those, the cards of seats 2 and 4
-  CardSet plane2;    // the cards of seats 3 and 4
+  CardSet plane1;    // by place (the strongest card of a group in its lowest bit, and so
+                     // on): the places held by seats 2 and 4
+  CardSet plane2;    // the places held by seats 3 and 4
   std::uint8_t tag;  // leader index 0..3, plus 4 when seat 1 or 3 opened the deal
 };
 
@@ -42,7 +55,14 @@ struct TableEntry {
   std::uint8_t tag;    // the key's tag, plus the generation in the upper five bits
   std::uint8_t lower;  // seats 1 and 3 take at least this many of the points in play
   std::uint8_t upper;  // and at most this many
-  Card bestLead;       // 0 when none is known
+  Card bestLead;       // by place (the card number of its place); 0 when none is known
+};
+
+// What the table knows of a position.
+struct TableBounds {
+  int lower;
+  int upper;
+  Card bestLead;  // by place; 0 when none is known
 };
 
 class TranspositionTable {
@@ -65,11 +85,14 @@ class TranspositionTable {
 #endif
   }
 
-  // The entry of the key, in its bucket, or null.
-  const TableEntry* Find(const TableKey& key, std::size_t bucket) const;
+  // Bounds on what seats 1 and 3 take in the key's position (0 and pointsInPlay when
+  // nothing is known): from its own entry, and from the other positions of its shape
+  // where their widened bounds could settle the window (alpha, beta).
+  TableBounds Find(const TableKey& key, std::size_t bucket, int pointsInPlay, int alpha,
+                   int beta) const;
 
   // Narrows the key's bounds to [lower, upper] (keeping what is already known) and
-  // records the best lead when one is given.
+  // records the best lead (by place) when one is given.
   void Store(const TableKey& key, std::size_t bucket, int lower, int upper, Card bestLead);
 
   // Entries written since the last Clear() (for the benchmark's report).
