@@ -269,8 +269,8 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
   // Trumps, fourteen bits, in two slices of seven.
   const CardSet low = cards & 0x7F;
   const CardSet high = (cards >> 7) & 0x7F;
+  key.counts = GroupCounts(cards);
   const int lowCount = CountCards(low);
-  key.counts = (CardSet{1} << (lowCount + CountCards(high))) - 1;
   key.plane1 = compress[low][seats24 & 0x7F] | CardSet{compress[high][(seats24 >> 7) & 0x7F]}
                                                    << lowCount;
   key.plane2 = compress[low][seats34 & 0x7F] | CardSet{compress[high][(seats34 >> 7) & 0x7F]}
@@ -278,7 +278,6 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
   for (int g = 1; g < kGroups; ++g) {
     const int shift = kGroupShift[g];
     const CardSet live = (cards >> shift) & 0x3F;
-    key.counts |= ((CardSet{1} << CountCards(live)) - 1) << shift;
     key.plane1 |= CardSet{compress[live][(seats24 >> shift) & 0x3F]} << shift;
     key.plane2 |= CardSet{compress[live][(seats34 >> shift) & 0x3F]} << shift;
   }
@@ -384,6 +383,7 @@ std::size_t Solver::ReplySlot(int seatIndex, int position) const {
 
 int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second,
                        Moves& moves) const {
+  const CardSet hand = hands[seatIndex];
   const CardSet partner = hands[(seatIndex + 2) & 3];
   const CardSet opponent1 = hands[(seatIndex + 1) & 3];
   const CardSet opponent2 = hands[(seatIndex + 3) & 3];
@@ -399,10 +399,18 @@ int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, C
           g != kTrumpGroup && (((opponent1 & group) == 0 && (opponent1 & trumps)) ||
                                ((opponent2 & group) == 0 && (opponent2 & trumps)));
       const CardSet top = LowestBit((partner | opponent1 | opponent2) & group);
+      // Among the other leads: from a short plain group while holding trumps (to ruff it
+      // later), and one the partner can ruff.
+      int shortLead = 0;
+      if (g != kTrumpGroup) {
+        const int length = CountCards(hand & group);
+        if (hand & trumps) shortLead = length == 1 ? 20 : length == 2 ? 10 : 0;
+        if ((partner & group) == 0 && (partner & trumps)) shortLead += 10;
+      }
       for (CardSet rest = cards & group; rest; rest &= rest - 1) {
         const CardSet bit = LowestBit(rest);
         const int points = kCards.points[LowestCard(bit)];
-        int score = 100 - points;
+        int score = 100 - points + shortLead;
         if (!ruffable && (top & (bit - 1)) == 0)
           score = 350 + points;
         else if (!ruffable && (top & partner))
@@ -426,6 +434,11 @@ int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, C
       const Card card = LowestCard(rest);
       const int points = kCards.points[card];
       int score = 100 - points;
+      // The last card of a plain group, thrown while holding trumps, leaves a void to ruff.
+      const int group = CardGroup(card);
+      if (group != ledGroup && group != kTrumpGroup && (hand & GroupSet(kTrumpGroup)) &&
+          (hand & GroupSet(group) & ~CardBit(card)) == 0)
+        score += 5;
       if (partnerHolds)
         score = 400 + points;
       else if (beats[winning][card])
@@ -480,27 +493,40 @@ int Solver::LastTrick() const {
 }
 
 // The last two tricks, card by card, with neither the table nor any ordering: the first
-// of them can be played in at most sixteen ways, and the second then plays itself.
-int Solver::LastTwoTricks(int position, int alpha, int beta) {
+// of them can be played in at most sixteen ways, and the second then plays itself. The
+// hands stay as they are; `played` holds the cards of the first trick so far.
+int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played,
+                          int alpha, int beta) {
   ++nodes;
   const int seatIndex = (leader + position - 1) & 3;
   const bool maximising = (seatIndex & 1) == 0;
+  const CardSet hand = hands[seatIndex] & ~played;
+  const int situation = position == 1 ? 0 : led + 1;
+  const int openingSide = (seatIndex & 1) == openingTeam ? 1 : 0;
   int best = maximising ? -1 : kDeckPoints + 1;
-  for (CardSet rest = LegalCards(seatIndex, position); rest; rest &= rest - 1) {
+  for (CardSet rest =
+           hand & rules->groupsSet[rules->allowedGroups[situation][openingSide][HeldGroups(hand)]];
+       rest; rest &= rest - 1) {
     const Card card = LowestCard(rest);
-    Place(position, card);
+    int ledNow = led, winnerNow = winnerSeat;
+    Card winningNow = winning;
+    if (position == 1 || rules->beats[led][winning][card]) {
+      if (position == 1) ledNow = CardGroup(card);
+      winningNow = card;
+      winnerNow = seatIndex;
+    }
+    const CardSet playedNow = played | CardBit(card);
     int value;
     if (position < 4) {
-      value = LastTwoTricks(position + 1, alpha, beta);
+      value = LastTwoTricks(position + 1, ledNow, winningNow, winnerNow, playedNow, alpha, beta);
     } else {
-      const int savedLeader = leader;
-      leader = (leader + winner[4] - 1) & 3;
-      const CardSet played =
-          CardBit(trick[1]) | CardBit(trick[2]) | CardBit(trick[3]) | CardBit(trick[4]);
-      value = ((leader & 1) == 0 ? PointsOf(played) : 0) + LastTrick();
-      leader = savedLeader;
+      // The winner leads the last card of each hand.
+      const CardSet last = (hands[0] | hands[1] | hands[2] | hands[3]) & ~playedNow;
+      const CardSet lead = hands[winnerNow] & ~playedNow;
+      const CardSet top = LowestBit(last & rules->contenders[CardGroup(LowestCard(lead))]);
+      value = ((winnerNow & 1) == 0 ? PointsOf(playedNow) : 0) +
+              (top & (hands[0] | hands[2]) ? PointsOf(last) : 0);
     }
-    Unplace(position, card);
     if (maximising) {
       best = std::max(best, value);
       alpha = std::max(alpha, best);
@@ -554,7 +580,7 @@ TableKey Solver::Key() const {
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick();
   // Two tricks from the end a plain search costs less than the bounds and a look-up.
-  if (cardsLeft == 2) return LastTwoTricks(1, alpha, beta);
+  if (cardsLeft == 2) return LastTwoTricks(1, 0, kNoCard, 0, 0, alpha, beta);
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
   TableKey key{};

@@ -45,10 +45,12 @@
 //
 // Move ordering, so that the first card tried is usually the best: leading, the table's
 // best lead, then the lead that last refuted a window for this hand, then a card nothing
-// outside the hand beats, a lead to the partner's winning card, the cheapest lead;
+// outside the hand beats, a lead to the partner's winning card, the cheapest lead (from a
+// short plain group when the hand holds trumps, or one the partner can ruff, first);
 // following, the card that last refuted a window for this hand against the same winning
 // card, then points on a trick the partner holds, a card that takes the trick for good,
-// one that takes it for now, the cheapest card to lose. The table's best lead or the last
+// one that takes it for now, the cheapest card to lose (the last of a plain group first
+// when the hand holds trumps). The table's best lead or the last
 // refutation is tried before the others are ordered at all: most nodes end with it.
 //
 // The last two tricks are searched plainly, with neither bounds, tables nor ordering;
@@ -135,7 +137,8 @@ class Solver {
   void Unplace(int position, Card card);
   TableKey Key() const;
   int LastTrick() const;
-  int LastTwoTricks(int position, int alpha, int beta);
+  int LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played, int alpha,
+                    int beta);
   int CompleteTrick(int alpha, int beta);
   // The value of the node after the card at `position` has been placed.
   int SearchAfter(int position, int alpha, int beta);

@@ -18,19 +18,16 @@ constexpr std::uint8_t kLastGeneration = 31;
 constexpr std::array<CardSet, kGroups> kGroupSets = {GroupSet(0), GroupSet(1), GroupSet(2),
                                                      GroupSet(3)};
 
-// As many low bits of each group as the set has cards there.
-CardSet Counts(CardSet cards) {
-  CardSet counts = 0;
-  for (const CardSet group : kGroupSets) {
-    const CardSet low = group & (~group + 1);
-    counts |= low * ((CardSet{1} << CountCards(cards & group)) - 1);
-  }
+constexpr std::array<std::uint8_t, 128> SevenBitCounts() {
+  std::array<std::uint8_t, 128> counts{};
+  for (int x = 0; x < 128; ++x) counts[x] = std::uint8_t(CountCards(CardSet(x)));
   return counts;
 }
+constexpr std::array<std::uint8_t, 128> kSevenBitCounts = SevenBitCounts();
 
 bool SameShape(const TableEntry& e, const TableKey& key, std::uint8_t tag) {
   return e.plane1 == key.plane1 && e.plane2 == key.plane2 && e.tag == tag &&
-         Counts(e.cards) == key.counts;
+         GroupCounts(e.cards) == key.counts;
 }
 
 constexpr std::array<int, kDeckSize> BitPoints() {
@@ -60,6 +57,16 @@ bool SamePoints(CardSet stored, CardSet current, int& gain, int& loss) {
 }
 
 }  // namespace
+
+CardSet GroupCounts(CardSet cards) {
+  static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << 14 &&
+                GroupSet(2) == CardSet{0x3F} << 20 && GroupSet(3) == CardSet{0x3F} << 26);
+  const auto& n = kSevenBitCounts;  // trumps in two slices of seven bits, the others in one
+  return ((CardSet{1} << (n[cards & 0x7F] + n[(cards >> 7) & 0x7F])) - 1) |
+         ((CardSet{1} << n[(cards >> 14) & 0x3F]) - 1) << 14 |
+         ((CardSet{1} << n[(cards >> 20) & 0x3F]) - 1) << 20 |
+         ((CardSet{1} << n[cards >> 26]) - 1) << 26;
+}
 
 // Aligned to a large page, so that where the system offers them (Linux) the table can sit
 // in 2 MiB pages: a look-up then seldom misses the processor's page cache as well.

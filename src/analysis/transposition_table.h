@@ -65,6 +65,9 @@ struct TableBounds {
   Card bestLead;  // by place; 0 when none is known
 };
 
+// As many low bits of each group's bits as the set has cards in the group.
+CardSet GroupCounts(CardSet cards);
+
 class TranspositionTable {
  public:
   static constexpr int kWays = 4;
