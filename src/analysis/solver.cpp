@@ -302,13 +302,13 @@ Card CardAt(const std::array<CardSet, 4>& hands, Card place) {
 }  // namespace
 
 Solver::Solver() : rules(&Rules()), replies(std::make_unique<Replies>()) {
-  replies->fill(kNoCard);
+  replies->fill(Reply{});
 }
 
 void Solver::Clear() {
   table.Clear();
   nearTable.Clear();
-  replies->fill(kNoCard);
+  replies->fill(Reply{});
 }
 
 std::size_t Solver::MemoryBytes() const {
@@ -382,7 +382,7 @@ std::size_t Solver::ReplySlot(int seatIndex, int position) const {
 }
 
 int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second,
-                       Moves& moves) const {
+                       Card third, Moves& moves) const {
   const CardSet hand = hands[seatIndex];
   const CardSet partner = hands[(seatIndex + 2) & 3];
   const CardSet opponent1 = hands[(seatIndex + 1) & 3];
@@ -451,6 +451,8 @@ int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, C
       moves[i].score = 1002;
     else if (moves[i].card == second)
       moves[i].score = 1001;
+    else if (moves[i].card == third)
+      moves[i].score = 1000;
   }
   for (int i = 1; i < count; ++i) {
     const Move m = moves[i];
@@ -664,14 +666,15 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
     else
       beta = std::min(beta, best);
     if (alpha >= beta) {
-      (*replies)[slot] = bestMove;
+      Reply& r = (*replies)[slot];
+      if (r.last != bestMove) r = {bestMove, r.last};
       return true;
     }
     return false;
   };
   // The table's best lead, else the last refutation, is tried before the others are
   // even ordered: it usually settles the node alone.
-  const Card reply = (*replies)[slot];
+  const Card reply = (*replies)[slot].last;
   const Card early = first != kNoCard && (cards & CardBit(first))   ? first
                      : reply != kNoCard && (cards & CardBit(reply)) ? reply
                                                                     : kNoCard;
@@ -679,7 +682,8 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
   if (!done) {
     Moves moves;
     const CardSet rest = early != kNoCard ? cards & ~CardBit(early) : cards;
-    const int count = OrderMoves(seatIndex, position, rest, first, reply, moves);
+    const int count =
+        OrderMoves(seatIndex, position, rest, first, reply, (*replies)[slot].before, moves);
     for (int i = 0; i < count && !done; ++i)
       done = tryCard(moves[i].card, i == 0 && early == kNoCard);
   }
@@ -729,7 +733,7 @@ std::array<int, 33> Solver::SolveAllCards(const SolverPosition& p) {
   const CardSet legal = LegalCards(seatIndex, position);
   const CardSet searched = Representatives(legal, hands[seatIndex]);
   Moves moves;
-  const int count = OrderMoves(seatIndex, position, searched, kNoCard, kNoCard, moves);
+  const int count = OrderMoves(seatIndex, position, searched, kNoCard, kNoCard, kNoCard, moves);
   // Each card is valued exactly, the ones after the first in a window around the value
   // of the card before.
   int previous = -1;

@@ -48,10 +48,10 @@
 // outside the hand beats, a lead to the partner's winning card, the cheapest lead (from a
 // short plain group when the hand holds trumps, or one the partner can ruff, first);
 // following, the card that last refuted a window for this hand against the same winning
-// card, then points on a trick the partner holds, a card that takes the trick for good,
-// one that takes it for now, the cheapest card to lose (the last of a plain group first
-// when the hand holds trumps). The table's best lead or the last
-// refutation is tried before the others are ordered at all: most nodes end with it.
+// card (and the one that did before it), then points on a trick the partner holds, a card that
+// takes the trick for good, one that takes it for now, the cheapest card to lose (the last of a
+// plain group first when the hand holds trumps). The table's best lead or the last refutation is
+// tried before the others are ordered at all: most nodes end with it.
 //
 // The last two tricks are searched plainly, with neither bounds, tables nor ordering;
 // the last trick is counted directly. With four or more tricks left a trick's look-up
@@ -59,7 +59,7 @@
 // overlap; with three, where the entry is usually in the cache and the bounds often settle
 // the position alone, the key is only made when they have not.
 //
-// Memory: about 3 MiB (the two tables and 64 KiB of replies), fixed, allocated when the
+// Memory: about 3 MiB (the two tables and 128 KiB of replies), fixed, allocated when the
 // Solver is made, so make it once and reuse it; nothing is allocated while searching (the
 // rule and shape tables, 20 KiB, are made once for all solvers). A search can be cancelled
 // through an atomic flag read every 4096 nodes.
@@ -122,7 +122,11 @@ class Solver {
   };
   using Moves = std::array<Move, 8>;
   static constexpr int kReplyBits = 16;
-  using Replies = std::array<Card, std::size_t{1} << kReplyBits>;
+  struct Reply {
+    Card last;    // the card that refuted the window last
+    Card before;  // and the other card that did so before it
+  };
+  using Replies = std::array<Reply, std::size_t{1} << kReplyBits>;
 
   // False for a position IsSolvable refuses.
   bool Load(const SolverPosition& position);
@@ -130,7 +134,9 @@ class Solver {
   CardSet LegalCards(int seatIndex, int position) const;
   CardSet Representatives(CardSet legal, CardSet hand) const;
   std::size_t ReplySlot(int seatIndex, int position) const;
-  int OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second,
+  // Orders `cards` for trying, best first; `first`, `second` and `third` (when among
+  // them) before all others, in that order.
+  int OrderMoves(int seatIndex, int position, CardSet cards, Card first, Card second, Card third,
                  Moves& moves) const;
   // Plays the card of the seat at `position` into the trick, and takes it back.
   void Place(int position, Card card);
@@ -173,8 +179,8 @@ class Solver {
   int pointsInPlay = 0;  // their card points
   int taken13 = 0;
   int taken24 = 0;
-  // The card that last refuted a window for a seat holding a given hand when a given card
-  // was winning the trick (a hash of these picks the slot): tried second.
+  // The cards that last refuted a window for a seat holding a given hand when a given
+  // card was winning the trick (a hash of these picks the slot): tried second and third.
   std::unique_ptr<Replies> replies;
 };
 
