@@ -346,8 +346,11 @@ bool Solver::CheckCancel() {
 }
 
 CardSet Solver::LegalCards(int seatIndex, int position) const {
-  const CardSet hand = hands[seatIndex];
-  const int situation = position == 1 ? 0 : ledGroup + 1;
+  return LegalOf(hands[seatIndex], seatIndex, position, ledGroup);
+}
+
+CardSet Solver::LegalOf(CardSet hand, int seatIndex, int position, int led) const {
+  const int situation = position == 1 ? 0 : led + 1;
   const int openingSide = (seatIndex & 1) == openingTeam ? 1 : 0;
   return hand & rules->groupsSet[rules->allowedGroups[situation][openingSide][HeldGroups(hand)]];
 }
@@ -481,14 +484,14 @@ void Solver::Unplace(int position, Card card) {
   hands[(leader + position - 1) & 3] ^= CardBit(card);
 }
 
-int Solver::LastTrick() const {
-  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
-  const int led = CardGroup(LowestCard(hands[leader]));
+int Solver::LastTrick(CardSet gone, int leadSeat) const {
+  const CardSet cards = (hands[0] | hands[1] | hands[2] | hands[3]) & ~gone;
+  const int led = CardGroup(LowestCard(hands[leadSeat] & ~gone));
   const CardSet top = LowestBit(cards & rules->contenders[led]);
 #ifndef NDEBUG
   std::array<Card, 5> last{};
   for (int position = 1; position <= kSeats; ++position)
-    last[position] = LowestCard(hands[(leader + position - 1) & 3]);
+    last[position] = LowestCard(hands[(leadSeat + position - 1) & 3] & ~gone);
   assert(CardBit(last[TrickWinnerPosition(last, led)]) == top);
 #endif
   return top & (hands[0] | hands[2]) ? PointsOf(cards) : 0;
@@ -502,13 +505,9 @@ int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, C
   ++nodes;
   const int seatIndex = (leader + position - 1) & 3;
   const bool maximising = (seatIndex & 1) == 0;
-  const CardSet hand = hands[seatIndex] & ~played;
-  const int situation = position == 1 ? 0 : led + 1;
-  const int openingSide = (seatIndex & 1) == openingTeam ? 1 : 0;
   int best = maximising ? -1 : kDeckPoints + 1;
-  for (CardSet rest =
-           hand & rules->groupsSet[rules->allowedGroups[situation][openingSide][HeldGroups(hand)]];
-       rest; rest &= rest - 1) {
+  for (CardSet rest = LegalOf(hands[seatIndex] & ~played, seatIndex, position, led); rest;
+       rest &= rest - 1) {
     const Card card = LowestCard(rest);
     int ledNow = led, winnerNow = winnerSeat;
     Card winningNow = winning;
@@ -522,12 +521,7 @@ int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, C
     if (position < 4) {
       value = LastTwoTricks(position + 1, ledNow, winningNow, winnerNow, playedNow, alpha, beta);
     } else {
-      // The winner leads the last card of each hand.
-      const CardSet last = (hands[0] | hands[1] | hands[2] | hands[3]) & ~playedNow;
-      const CardSet lead = hands[winnerNow] & ~playedNow;
-      const CardSet top = LowestBit(last & rules->contenders[CardGroup(LowestCard(lead))]);
-      value = ((winnerNow & 1) == 0 ? PointsOf(playedNow) : 0) +
-              (top & (hands[0] | hands[2]) ? PointsOf(last) : 0);
+      value = ((winnerNow & 1) == 0 ? PointsOf(playedNow) : 0) + LastTrick(playedNow, winnerNow);
     }
     if (maximising) {
       best = std::max(best, value);
@@ -580,7 +574,7 @@ TableKey Solver::Key() const {
 }
 
 int Solver::SearchTrickStart(int alpha, int beta) {
-  if (cardsLeft == 1) return LastTrick();
+  if (cardsLeft == 1) return LastTrick(0, leader);
   // Two tricks from the end a plain search costs less than the bounds and a look-up.
   if (cardsLeft == 2) return LastTwoTricks(1, 0, kNoCard, 0, 0, alpha, beta);
   const bool near = cardsLeft <= 3;

@@ -20,8 +20,9 @@
 // card (CardPoints). So legality and the winners depend only on the order of the cards in
 // play within their groups, which is what lets positions of one shape share bounds. The
 // search reads the rules' answers from small tables filled by calling them for every
-// case, so each rule is still written once; a debug build checks every trick against
-// TrickWinnerPosition and TrickPoints.
+// case, so each rule is still written once; a debug build checks the tricks the search
+// completes, and the order in which cards take a trick, against TrickWinnerPosition and
+// TrickPoints.
 //
 // Bounds, at the start of every trick before anything else:
 //  - sure tricks: trumps of one side above every trump of the other side win whatever
@@ -132,6 +133,8 @@ class Solver {
   bool Load(const SolverPosition& position);
   bool CheckCancel();
   CardSet LegalCards(int seatIndex, int position) const;
+  // The cards of `hand` the seat may play at `position` of a trick led in group `led`.
+  CardSet LegalOf(CardSet hand, int seatIndex, int position, int led) const;
   CardSet Representatives(CardSet legal, CardSet hand) const;
   std::size_t ReplySlot(int seatIndex, int position) const;
   // Orders `cards` for trying, best first; `first`, `second` and `third` (when among
@@ -142,7 +145,9 @@ class Solver {
   void Place(int position, Card card);
   void Unplace(int position, Card card);
   TableKey Key() const;
-  int LastTrick() const;
+  // What seats 1 and 3 take in the last trick, led by `leadSeat`, from the hands less
+  // the cards `gone`.
+  int LastTrick(CardSet gone, int leadSeat) const;
   int LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played, int alpha,
                     int beta);
   int CompleteTrick(int alpha, int beta);

@@ -10,10 +10,10 @@
 // still in play, which the next one, and so on. Two positions of one shape play alike,
 // trick by trick the same places win, and only the points of the cards at each place may
 // differ. So an entry also answers for the other positions of its shape: there seats 1 and
-// 3 take at most the points the cards gain, place by place, more than in the stored
-// position, and at most the points they lose less. (Cards next to each other in a group
-// and equal in points, such as the queens, count as the same: such positions share an
-// entry exactly.) Those widened bounds are only worked out when they could settle the
+// 3 take no more than in the stored position plus the points the cards gain, place by
+// place, and no less than it minus the points they lose. (Cards next to each other in a
+// group and equal in points, such as the queens, count as the same: such positions share
+// an entry exactly.) Those widened bounds are only worked out when they could settle the
 // search's window.
 //
 // An entry holds the stored position's own cards (for the points at each place), its shape
@@ -25,7 +25,8 @@
 // The size is fixed when the table is made: 2^bucketBits buckets of four entries, one
 // cache line each (2^15 buckets: 2 MiB), allocated once, on a 2 MiB boundary so that
 // Linux can keep it in large pages (fewer misses of the processor's page cache on a
-// look-up). The positions of one shape share a bucket. A new position takes a stale
+// look-up). The positions of one shape share a bucket. A position already there (the
+// same shape, the same points at every place) narrows its entry; a new one takes a stale
 // slot, else the slot whose position has the fewest cards left. Clear() only moves to a
 // new generation (five bits of the tag), so reusing the table for the next deal costs
 // nothing but one wipe of the memory every 31 clears.
