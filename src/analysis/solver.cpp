@@ -301,18 +301,21 @@ Card CardAt(const std::array<CardSet, 4>& hands, Card place) {
 
 }  // namespace
 
-Solver::Solver() : rules(&Rules()), replies(std::make_unique<Replies>()) {
+Solver::Solver()
+    : rules(&Rules()), replies(std::make_unique<Replies>()), endings(std::make_unique<Endings>()) {
   replies->fill(Reply{});
+  endings->fill(Ending{});
 }
 
 void Solver::Clear() {
   table.Clear();
   nearTable.Clear();
   replies->fill(Reply{});
+  endings->fill(Ending{});
 }
 
 std::size_t Solver::MemoryBytes() const {
-  return sizeof(Solver) + sizeof(Replies) + table.Bytes() + nearTable.Bytes();
+  return sizeof(Solver) + sizeof(Replies) + sizeof(Endings) + table.Bytes() + nearTable.Bytes();
 }
 
 bool Solver::Load(const SolverPosition& p) {
@@ -535,6 +538,20 @@ int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, C
   return best;
 }
 
+int Solver::TwoTricksLeft() {
+  const Ending key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3],
+                   hands[2] | hands[3], std::uint8_t(leader), 0};
+  std::uint64_t h = (std::uint64_t{key.cards} << 32 | key.seats24) * 0x9E3779B97F4A7C15ull;
+  h ^= (std::uint64_t{key.seats34} << 8 | key.leader) * 0xC2B2AE3D27D4EB4Full;
+  Ending& slot = (*endings)[std::size_t(h >> (64 - kEndingBits))];
+  if (slot.cards == key.cards && slot.seats24 == key.seats24 && slot.seats34 == key.seats34 &&
+      slot.leader == key.leader)
+    return slot.value;
+  slot = key;
+  slot.value = std::uint8_t(LastTwoTricks(1, 0, kNoCard, 0, 0, -1, pointsInPlay + 1));
+  return slot.value;
+}
+
 int Solver::CompleteTrick(int alpha, int beta) {
   assert(winner[4] == TrickWinnerPosition(trick, ledGroup));
   const int winnerSeat = (leader + winner[4] - 1) & 3;
@@ -575,8 +592,9 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta) {
   if (cardsLeft == 1) return LastTrick(0, leader);
-  // Two tricks from the end a plain search costs less than the bounds and a look-up.
-  if (cardsLeft == 2) return LastTwoTricks(1, 0, kNoCard, 0, 0, alpha, beta);
+  // Two tricks from the end the endings and a plain search cost less than the bounds and
+  // the look-up.
+  if (cardsLeft == 2) return TwoTricksLeft();
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
   TableKey key{};

@@ -54,16 +54,18 @@
 // plain group first when the hand holds trumps). The table's best lead or the last refutation is
 // tried before the others are ordered at all: most nodes end with it.
 //
-// The last two tricks are searched plainly, with neither bounds, tables nor ordering;
-// the last trick is counted directly. With four or more tricks left a trick's look-up
-// starts loading its table entry before the sure-trick bounds are worked out, so the two
+// The last two tricks are searched plainly, with neither bounds nor ordering, and with the
+// window open: the value is kept in a small table of its own (128 KiB, the exact hands as
+// the key, a new value replacing the old in its slot), as the same ending comes back about
+// every other time. The last trick is counted directly. With four or more tricks left a trick's
+// look-up starts loading its table entry before the sure-trick bounds are worked out, so the two
 // overlap; with three, where the entry is usually in the cache and the bounds often settle
 // the position alone, the key is only made when they have not.
 //
-// Memory: about 3 MiB (the two tables and 128 KiB of replies), fixed, allocated when the
-// Solver is made, so make it once and reuse it; nothing is allocated while searching (the
-// rule and shape tables, 20 KiB, are made once for all solvers). A search can be cancelled
-// through an atomic flag read every 4096 nodes.
+// Memory: about 3.3 MiB (the two tables, 128 KiB of replies and 128 KiB of endings), fixed,
+// allocated when the Solver is made, so make it once and reuse it; nothing is allocated while
+// searching (the rule and shape tables, 20 KiB, are made once for all solvers). A search can be
+// cancelled through an atomic flag read every 4096 nodes.
 #pragma once
 
 #include <array>
@@ -128,6 +130,17 @@ class Solver {
     Card before;  // and the other card that did so before it
   };
   using Replies = std::array<Reply, std::size_t{1} << kReplyBits>;
+  // The value of a position two tricks from the end: the hands (their cards and the seats
+  // 2 and 4, 3 and 4 hold) and the leader. Empty while `cards` is 0.
+  struct Ending {
+    CardSet cards;
+    CardSet seats24;
+    CardSet seats34;
+    std::uint8_t leader;
+    std::uint8_t value;
+  };
+  static constexpr int kEndingBits = 13;
+  using Endings = std::array<Ending, std::size_t{1} << kEndingBits>;
 
   // False for a position IsSolvable refuses.
   bool Load(const SolverPosition& position);
@@ -150,6 +163,8 @@ class Solver {
   int LastTrick(CardSet gone, int leadSeat) const;
   int LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played, int alpha,
                     int beta);
+  // The value of the position two tricks from the end, from `endings` or searched.
+  int TwoTricksLeft();
   int CompleteTrick(int alpha, int beta);
   // The value of the node after the card at `position` has been placed.
   int SearchAfter(int position, int alpha, int beta);
@@ -187,6 +202,9 @@ class Solver {
   // The cards that last refuted a window for a seat holding a given hand when a given
   // card was winning the trick (a hash of these picks the slot): tried second and third.
   std::unique_ptr<Replies> replies;
+  // Positions two tricks from the end already valued, one slot for each hash of them (the
+  // same position comes back about every other time).
+  std::unique_ptr<Endings> endings;
 };
 
 }  // namespace orv
