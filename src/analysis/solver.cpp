@@ -540,12 +540,12 @@ int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, C
 
 int Solver::TwoTricksLeft() {
   const Ending key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3],
-                   hands[2] | hands[3], std::uint8_t(leader), 0};
+                   hands[2] | hands[3], Tag(), 0};
   std::uint64_t h = (std::uint64_t{key.cards} << 32 | key.seats24) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{key.seats34} << 8 | key.leader) * 0xC2B2AE3D27D4EB4Full;
+  h ^= (std::uint64_t{key.seats34} << 8 | key.tag) * 0xC2B2AE3D27D4EB4Full;
   Ending& slot = (*endings)[std::size_t(h >> (64 - kEndingBits))];
   if (slot.cards == key.cards && slot.seats24 == key.seats24 && slot.seats34 == key.seats34 &&
-      slot.leader == key.leader)
+      slot.tag == key.tag)
     return slot.value;
   slot = key;
   slot.value = std::uint8_t(LastTwoTricks(1, 0, kNoCard, 0, 0, -1, pointsInPlay + 1));
@@ -586,8 +586,12 @@ int Solver::SearchAfter(int position, int alpha, int beta) {
                       : CompleteTrick(alpha, beta);
 }
 
+std::uint8_t Solver::Tag() const {
+  return std::uint8_t(leader | (openingTeam == 0 ? 4 : 0));
+}
+
 TableKey Solver::Key() const {
-  return ShapeKey(hands, std::uint8_t(leader | (openingTeam == 0 ? 4 : 0)));
+  return ShapeKey(hands, Tag());
 }
 
 int Solver::SearchTrickStart(int alpha, int beta) {

@@ -131,12 +131,13 @@ class Solver {
   };
   using Replies = std::array<Reply, std::size_t{1} << kReplyBits>;
   // The value of a position two tricks from the end: the hands (their cards and the seats
-  // 2 and 4, 3 and 4 hold) and the leader. Empty while `cards` is 0.
+  // 2 and 4, 3 and 4 hold), the leader and the opening side (`tag`, as in TableKey). Empty
+  // while `cards` is 0.
   struct Ending {
     CardSet cards;
     CardSet seats24;
     CardSet seats34;
-    std::uint8_t leader;
+    std::uint8_t tag;
     std::uint8_t value;
   };
   static constexpr int kEndingBits = 13;
@@ -157,6 +158,8 @@ class Solver {
   // Plays the card of the seat at `position` into the trick, and takes it back.
   void Place(int position, Card card);
   void Unplace(int position, Card card);
+  // The leader index 0..3, plus 4 when seat 1 or 3 opened the deal.
+  std::uint8_t Tag() const;
   TableKey Key() const;
   // What seats 1 and 3 take in the last trick, led by `leadSeat`, from the hands less
   // the cards `gone`.

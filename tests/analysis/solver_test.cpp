@@ -220,6 +220,22 @@ TEST(Solver, BestIsTheLargestOfAllCards) {
   EXPECT_EQ(solver->SolveBest(p), *std::max_element(points.begin(), points.end()));
 }
 
+// Two tricks from the end the same hands play differently by which side opened (seat 1
+// may lead its queen only when seats 2 and 4 did), and one solver, not cleared, must not
+// take one for the other.
+TEST(Solver, TellsEndingsApartByTheSideThatOpened) {
+  const SolverPosition opened13 =
+      Parsed("leader=1 trick= hands=16,1/24,7/14,9/6,25 opening13=1 points13=50 points24=42");
+  const SolverPosition opened24 =
+      Parsed("leader=1 trick= hands=16,1/24,7/14,9/6,25 opening13=0 points13=50 points24=42");
+  auto solver = std::make_unique<Solver>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(solver->SolveBest(opened13), 64);
+    EXPECT_EQ(solver->SolveBest(opened24), 78);
+  }
+  EXPECT_EQ(Describe(solver->SolveAllCards(opened24)), "1:78 16:64");
+}
+
 TEST(Solver, StopsWhenCancelledAndSolvesAgainAfterwards) {
   const SolverPosition p = Parsed(kReadmeLine);
   auto solver = std::make_unique<Solver>();
