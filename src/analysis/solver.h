@@ -35,7 +35,7 @@
 //    Positions of one shape play alike and differ only in the points of the cards at each
 //    place, so an entry also bounds the other positions of its shape, widened by those
 //    points. Two tables of fixed size: 2 MiB for positions with four or more tricks left
-//    (room for about four times the positions the hardest deal stores, and one large
+//    (room for six times the positions the hardest deal stores, and one large
 //    page), and 1 MiB, small enough to stay in the processor's cache, for three.
 // A bound that decides the window ends the search of the position there; otherwise it
 // narrows the window.
@@ -44,28 +44,29 @@
 // card still in play between them (in a hand or in the current trick), do the same in
 // every line of play, so only the stronger is searched.
 //
-// Move ordering, so that the first card tried is usually the best: leading, the table's
-// best lead, then the lead that last refuted a window for this hand, then a card nothing
-// outside the hand beats, a lead to the partner's winning card, the cheapest lead (from a
-// short plain group when the hand holds trumps, or one the partner can ruff, first);
-// following, the card that last refuted a window for this hand against the same winning
-// card (and the one that did before it), then points on a trick the partner holds, a card that
-// takes the trick for good, one that takes it for now, the cheapest card to lose (the last of a
-// plain group first when the hand holds trumps). The table's best lead or the last refutation is
-// tried before the others are ordered at all: most nodes end with it.
+// Move ordering, so that the first card tried is usually the best: the table's best lead
+// (leading), then the two cards that last refuted a window for this hand (following:
+// against the same winning card), then, leading, a card nothing outside the hand beats, a
+// lead to the partner's winning card, the cheapest lead (from a short plain group when the
+// hand holds trumps, or one the partner can ruff, first); following, points on a trick
+// the partner holds, a card that takes the trick for good, one that takes it for now, the
+// cheapest card to lose (the last of a plain group first when the hand holds trumps). The
+// table's best lead or the last refutation is tried before the others are ordered at all:
+// most nodes end with it.
 //
-// The last two tricks are searched plainly, with neither bounds nor ordering, and with the
-// window open: the value is kept in a small table of its own (128 KiB, the exact hands as
-// the key, a new value replacing the old in its slot), as the same ending comes back about
-// every other time. The last trick is counted directly. With four or more tricks left a trick's
-// look-up starts loading its table entry before the sure-trick bounds are worked out, so the two
-// overlap; with three, where the entry is usually in the cache and the bounds often settle
-// the position alone, the key is only made when they have not.
+// The last two tricks are searched plainly, with neither bounds nor ordering, the window
+// open; the value goes into a small table of its own (128 KiB, keyed by the exact hands,
+// the leader and the opening side, a new value replacing the old in its slot), as the same
+// ending comes back about every other time. The last trick is counted directly. With four
+// or more tricks left a trick's look-up starts loading its table entry before the
+// sure-trick bounds are worked out, so the two overlap; with three, where the entry is
+// usually in the cache and the bounds often settle the position alone, the key is only
+// made when they have not.
 //
-// Memory: about 3.3 MiB (the two tables, 128 KiB of replies and 128 KiB of endings), fixed,
-// allocated when the Solver is made, so make it once and reuse it; nothing is allocated while
-// searching (the rule and shape tables, 20 KiB, are made once for all solvers). A search can be
-// cancelled through an atomic flag read every 4096 nodes.
+// Memory: about 3.3 MiB (the two tables, 128 KiB of replies and 128 KiB of endings),
+// fixed, allocated when the Solver is made, so make it once and reuse it; nothing is
+// allocated while searching (the rule and shape tables, 20 KiB, are made once for all
+// solvers). A search can be cancelled through an atomic flag read every 4096 nodes.
 #pragma once
 
 #include <array>
