@@ -253,10 +253,10 @@ const ShapeTables& Shapes() {
   return tables;
 }
 
-constexpr std::array<int, kGroups> kGroupShift = {0, 14, 20, 26};  // each group's first bit
-static_assert(GroupSet(1) == CardSet{0x3F} << kGroupShift[1] &&
-              GroupSet(2) == CardSet{0x3F} << kGroupShift[2] &&
-              GroupSet(3) == CardSet{0x3F} << kGroupShift[3] && GroupSet(0) == 0x3FFF);
+// The shape is packed in seven-bit slices: trumps in two, each plain group in one.
+static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShift(1) &&
+              GroupSet(2) == CardSet{0x3F} << GroupShift(2) &&
+              GroupSet(3) == CardSet{0x3F} << GroupShift(3));
 
 // The key of the hands: their cards, and in every group the seats holding its cards in
 // play, strongest first, packed to the group's first bits.
@@ -276,7 +276,7 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
   key.plane2 = compress[low][seats34 & 0x7F] | CardSet{compress[high][(seats34 >> 7) & 0x7F]}
                                                    << lowCount;
   for (int g = 1; g < kGroups; ++g) {
-    const int shift = kGroupShift[g];
+    const int shift = GroupShift(g);
     const CardSet live = (cards >> shift) & 0x3F;
     key.plane1 |= CardSet{compress[live][(seats24 >> shift) & 0x3F]} << shift;
     key.plane2 |= CardSet{compress[live][(seats34 >> shift) & 0x3F]} << shift;
@@ -288,14 +288,14 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
 Card PlaceOf(const std::array<CardSet, 4>& hands, Card card) {
   const int g = CardGroup(card);
   const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
-  return Card(kGroupShift[g] + 1 + CountCards(cards & GroupSet(g) & (CardBit(card) - 1)));
+  return Card(GroupShift(g) + 1 + CountCards(cards & GroupSet(g) & (CardBit(card) - 1)));
 }
 
 // The card of `hands` at a place of their shape.
 Card CardAt(const std::array<CardSet, 4>& hands, Card place) {
   const int g = CardGroup(place);
   CardSet live = (hands[0] | hands[1] | hands[2] | hands[3]) & GroupSet(g);
-  for (int i = place - 1 - kGroupShift[g]; i > 0 && live; --i) live &= live - 1;
+  for (int i = place - 1 - GroupShift(g); i > 0 && live; --i) live &= live - 1;
   return live ? LowestCard(live) : kNoCard;
 }
 
@@ -541,8 +541,7 @@ int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, C
 int Solver::TwoTricksLeft() {
   const Ending key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3],
                    hands[2] | hands[3], Tag(), 0};
-  std::uint64_t h = (std::uint64_t{key.cards} << 32 | key.seats24) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{key.seats34} << 8 | key.tag) * 0xC2B2AE3D27D4EB4Full;
+  const std::uint64_t h = HashHands(key.cards, key.seats24, key.seats34, key.tag);
   Ending& slot = (*endings)[std::size_t(h >> (64 - kEndingBits))];
   if (slot.cards == key.cards && slot.seats24 == key.seats24 && slot.seats34 == key.seats34 &&
       slot.tag == key.tag)

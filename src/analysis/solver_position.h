@@ -33,6 +33,11 @@ constexpr CardSet GroupSet(int group) {
   return ((CardSet{1} << count) - 1) << (first - 1);
 }
 
+// The bit of the strongest card of group 0..3.
+constexpr int GroupShift(int group) {
+  return GroupFirstCard(group) - 1;
+}
+
 struct SolverPosition {
   std::array<CardSet, 5> hands{};  // [seat 1..4] the cards each seat still holds
   Seat leader = 1;                 // seat that led the current trick

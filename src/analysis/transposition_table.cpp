@@ -59,13 +59,22 @@ bool SamePoints(CardSet stored, CardSet current, int& gain, int& loss) {
 }  // namespace
 
 CardSet GroupCounts(CardSet cards) {
-  static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << 14 &&
-                GroupSet(2) == CardSet{0x3F} << 20 && GroupSet(3) == CardSet{0x3F} << 26);
-  const auto& n = kSevenBitCounts;  // trumps in two slices of seven bits, the others in one
-  return ((CardSet{1} << (n[cards & 0x7F] + n[(cards >> 7) & 0x7F])) - 1) |
-         ((CardSet{1} << n[(cards >> 14) & 0x3F]) - 1) << 14 |
-         ((CardSet{1} << n[(cards >> 20) & 0x3F]) - 1) << 20 |
-         ((CardSet{1} << n[cards >> 26]) - 1) << 26;
+  // Trumps in two slices of seven bits, each plain group in one.
+  static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShift(1) &&
+                GroupSet(2) == CardSet{0x3F} << GroupShift(2) &&
+                GroupSet(3) == CardSet{0x3F} << GroupShift(3));
+  const auto& n = kSevenBitCounts;
+  CardSet counts = (CardSet{1} << (n[cards & 0x7F] + n[(cards >> 7) & 0x7F])) - 1;
+  for (int g = 1; g < kGroups; ++g)
+    counts |= ((CardSet{1} << n[(cards >> GroupShift(g)) & 0x3F]) - 1) << GroupShift(g);
+  return counts;
+}
+
+std::uint64_t HashHands(CardSet a, CardSet b, CardSet c, std::uint8_t tag) {
+  std::uint64_t h = (std::uint64_t{a} << 32 | b) * 0x9E3779B97F4A7C15ull;
+  h ^= (std::uint64_t{c} << 8 | tag) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return h * 0xBF58476D1CE4E5B9ull;
 }
 
 // Aligned to a large page, so that where the system offers them (Linux) the table can sit
@@ -98,11 +107,7 @@ void TranspositionTable::Clear() {
 }
 
 std::size_t TranspositionTable::BucketIndex(const TableKey& key) const {
-  std::uint64_t h = (std::uint64_t{key.counts} << 32 | key.plane1) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{key.plane2} << 8 | key.tag) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
-  h *= 0xBF58476D1CE4E5B9ull;
-  return std::size_t(h >> (64 - bucketBits));
+  return std::size_t(HashHands(key.counts, key.plane1, key.plane2, key.tag) >> (64 - bucketBits));
 }
 
 TableBounds TranspositionTable::Find(const TableKey& key, std::size_t bucket, int pointsInPlay,

@@ -69,6 +69,9 @@ struct TableBounds {
 // As many low bits of each group's bits as the set has cards in the group.
 CardSet GroupCounts(CardSet cards);
 
+// A well-mixed hash of a position's three card sets and its tag.
+std::uint64_t HashHands(CardSet a, CardSet b, CardSet c, std::uint8_t tag);
+
 class TranspositionTable {
  public:
   static constexpr int kWays = 4;
