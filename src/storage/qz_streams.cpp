@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "storage/durable_file.h"
 #include "storage/lh5_framing.h"
@@ -84,6 +85,11 @@ std::size_t MaxImageSize(std::size_t bodySize) {
   return bodySize * kMaxExpansion;
 }
 
+bool ImageWithinLimits(std::size_t imageSize, std::size_t bodySize, bool compressed) {
+  if (!compressed) return imageSize <= kMaxImageBytes;
+  return imageSize <= MaxImageSize(bodySize);
+}
+
 int TQZStreams::CompareNames(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -130,14 +136,22 @@ void TQZStreams::WriteContainer(MemoryStream& file) const {
   MemoryStream image;
   BuildImage(image);
   image.SetPosition(0);
+  const auto tooLarge = [&image] {
+    return EImageTooLarge("the collection's image of " + std::to_string(image.Size()) +
+                          " bytes is more than its reader takes");
+  };
+  if (image.Size() > kMaxImageBytes) throw tooLarge();
+  MemoryStream body;
+  if (Compressed) {
+    CompressStream(image, body);
+    // Text that packs more than a thousand times tighter reads back as a bomb would.
+    if (!ImageWithinLimits(image.Size(), body.Size(), true)) throw tooLarge();
+  }
   const std::uint8_t marks[2] = {Compressed ? kCompressedMark : kPlainMark,
                                  (Encrypted && !Key.empty()) ? kEncryptedMark : kPlainMark};
   file.Write(marks, 2);
-  if (Compressed) {
-    CompressStream(image, file);
-  } else {
-    file.Write(image.Bytes().data(), image.Size());
-  }
+  const MemoryStream& written = Compressed ? body : image;
+  file.Write(written.Bytes().data(), written.Size());
 }
 
 void TQZStreams::SaveToFile(const std::string& fileName) const {
@@ -162,7 +176,9 @@ void TQZStreams::RaiseCorrupt() {
 }
 
 // Reads the whole image before the collection takes it over, so that a damaged image
-// leaves the collection as it was.
+// leaves the collection as it was. The entries are sorted once at the end, whatever order
+// the file lists them in: filing each as it comes would cost a move of all the entries
+// after it, quadratic time for a file written in descending order.
 void TQZStreams::ParseImage(MemoryStream& image) {
   CheckSignature(image);
   const std::int32_t count = GetI32(image);
@@ -173,9 +189,25 @@ void TQZStreams::ParseImage(MemoryStream& image) {
     const std::int32_t size = GetI32(image);
     MemoryStream stream = TakeBytes(image, size);
     if (nameLength == 0) continue;  // no name, no way to ask for it
-    FileEntry(parsed, name.ToString(), std::move(stream));
+    parsed.push_back(Entry{name.ToString(), std::move(stream)});
   }
-  entries = std::move(parsed);
+  // Equal names (letter case aside) stay in file order; the first keeps its spelling and
+  // takes the last one's stream, as filing them one by one did.
+  std::vector<std::size_t> order(parsed.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&parsed](std::size_t a, std::size_t b) {
+    const int names = CompareNames(parsed[a].Name, parsed[b].Name);
+    return names != 0 ? names < 0 : a < b;
+  });
+  std::vector<Entry> merged;
+  merged.reserve(parsed.size());
+  for (const std::size_t i : order) {
+    if (!merged.empty() && CompareNames(merged.back().Name, parsed[i].Name) == 0)
+      merged.back().Stream = std::move(parsed[i].Stream);
+    else
+      merged.push_back(std::move(parsed[i]));
+  }
+  entries = std::move(merged);
 }
 
 void TQZStreams::ReadContainer(MemoryStream& file) {
@@ -193,7 +225,7 @@ void TQZStreams::ReadContainer(MemoryStream& file) {
       RaiseCorrupt();
     }
   } else {
-    if (file.Remaining() > kMaxImageBytes) RaiseCorrupt();
+    if (!ImageWithinLimits(file.Remaining(), file.Remaining(), false)) RaiseCorrupt();
     image = TakeBytes(file, static_cast<std::int64_t>(file.Remaining()));
     CheckSignature(image);
   }

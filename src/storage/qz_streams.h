@@ -29,6 +29,9 @@ inline constexpr std::size_t kMaxFileBytes = 2 + 4 + kMaxImageBytes + kMaxImageB
 
 // The largest image a compressed body of bodySize bytes may expand to.
 std::size_t MaxImageSize(std::size_t bodySize);
+// True when a reader takes an image of imageSize bytes from a body of bodySize bytes
+// (compressed, or the image itself): the one test of the caps for reading and writing.
+bool ImageWithinLimits(std::size_t imageSize, std::size_t bodySize, bool compressed);
 
 class TQZStreams {
  public:
@@ -59,14 +62,16 @@ class TQZStreams {
   void ClearStreams() { entries.clear(); }
 
   // Writes the file through a temporary file beside it, flushed and renamed over the
-  // old one. Throws EFCreateError / EWriteError; the old file then stays as it was.
+  // old one. Throws EFCreateError / EWriteError / EImageTooLarge; the old file then stays
+  // as it was.
   void SaveToFile(const std::string& fileName) const;
   // Throws EFOpenError, ECorruptFile "File is corrupt." (also for a file or an image past
   // the caps above) or EReadError; the collection and the properties are left as they
   // were whenever it throws.
   void LoadFromFile(const std::string& fileName);
 
-  // The marks and body at the file stream's position / read from it.
+  // The marks and body at the file stream's position / read from it. Writing throws
+  // EImageTooLarge, with nothing written, for a collection its reader would refuse.
   void WriteContainer(MemoryStream& file) const;
   void ReadContainer(MemoryStream& file);
   void BuildImage(MemoryStream& image) const;

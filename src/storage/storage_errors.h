@@ -64,6 +64,13 @@ class EFileTooLarge : public EStreamError {  // a file longer than its reader wi
   using EStreamError::EStreamError;
 };
 
+// A collection too large for its reader (past the image or expansion caps): refused
+// before it is written, as the file would read as damaged.
+class EImageTooLarge : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 inline constexpr const char* kFileCorruptMessage = "File is corrupt.";
 inline constexpr const char* kCompressedCorruptMessage = "Compressed file is corrupt";
 inline constexpr const char* kStreamReadMessage = "Stream read error";

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "storage/lh5_framing.h"
+#include "storage/qz_streams.h"
+#include "support/hostile_stores.h"
 
 namespace {
 
@@ -93,6 +95,25 @@ void BM_DecompressMixedInPieces(benchmark::State& state) {
   DecompressInPieces(state, MixedData());
 }
 
+// A whole results file read from memory, expanded and parsed: arg 0 names, arg 1 set when
+// they come in descending order.
+void BM_LoadManyNames(benchmark::State& state) {
+  const auto names = static_cast<int>(state.range(0));
+  const auto file = orv::test::Joined(
+      {orv::test::kCompressedMarks,
+       orv::CompressBytes(orv::test::ManyNamesImage(names, state.range(1) != 0))});
+  for (auto _ : state) {
+    orv::MemoryStream in{std::vector<std::uint8_t>(file)};
+    orv::TQZStreams qz;
+    qz.ReadContainer(in);
+    benchmark::DoNotOptimize(qz.Count());
+  }
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
+BENCHMARK(BM_LoadManyNames)
+    ->ArgsProduct({{100'000, 250'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecompressMixed)->Unit(benchmark::kMillisecond);

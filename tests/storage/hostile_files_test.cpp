@@ -2,6 +2,8 @@
 // refused (or read) as it must be, and the memory taken stays bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -149,6 +151,36 @@ TEST_F(HostileFilesTest, ACompressedBodyExpandsAtMostAThousandTimes) {
     body.resize(c.body, 0);
     EXPECT_EQ(LoadOutcome(Write(test::Joined({test::kCompressedMarks, body}))),
               static_cast<int>(c.expected));
+  }
+}
+
+// A store of many names loads in time in proportion to its size, in either order: filed
+// one by one, 100,000 names in descending order took half a minute.
+TEST_F(HostileFilesTest, ManyNamesLoadInEitherOrderWithoutAFreeze) {
+  constexpr int kNames = 100'000;
+  for (const bool descending : {false, true}) {
+    SCOPED_TRACE(descending ? "descending" : "ascending");
+    const std::string path = Write(test::Joined(
+        {test::kCompressedMarks, CompressBytes(test::ManyNamesImage(kNames, descending))}));
+    const auto started = std::chrono::steady_clock::now();
+    const test::BoundedRun run = test::RunWithinMemoryBound(kMemoryBound, [&] {
+      TQZStreams qz;
+      qz.LoadFromFile(path);
+      const auto& e = qz.Entries();
+      return qz.Count() == kNames && e.front().Name == "P000001" && e.back().Name == "P100000" &&
+                     std::is_sorted(e.begin(), e.end(),
+                                    [](const auto& a, const auto& b) {
+                                      return TQZStreams::CompareNames(a.Name, b.Name) < 0;
+                                    })
+                 ? 1
+                 : 0;
+    });
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(run.WithinBound);
+    EXPECT_EQ(run.Result, 1);
+    // Far above what a linear load takes even in the sanitized build: only a freeze fails.
+    EXPECT_LT(seconds, 10.0);
   }
 }
 

@@ -207,6 +207,17 @@ TEST_F(QZStreamsTest, UnusualButValidImagesLoad) {
   }
 }
 
+TEST_F(QZStreamsTest, RepeatedNamesKeepTheFirstSpellingAndTheLastStream) {
+  WriteFile(
+      Cat({kPacked, CompressBytes(Cat({kSignature, I32(5), Entry("b", "1"), Entry("A", "2"),
+                                       Entry("B", "3"), Entry("c", "x"), Entry("a", "4")}))}));
+  TQZStreams qz;
+  qz.LoadFromFile(path);
+  EXPECT_EQ(Names(qz), (std::vector<std::string>{"A", "b", "c"}));
+  EXPECT_EQ(Get(qz, "a"), "4");
+  EXPECT_EQ(Get(qz, "B"), "3");
+}
+
 enum class Fails { Open, Corrupt, Read };
 
 TEST_F(QZStreamsTest, DamagedFilesLeaveTheCollectionAsItWas) {

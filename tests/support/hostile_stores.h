@@ -70,6 +70,24 @@ inline Bytes OneEntryImage(std::string_view name, std::string_view data) {
                  Bytes(data.begin(), data.end())});
 }
 
+// The image of a collection of `count` empty streams named "P000001", "P000002", ... in
+// ascending or descending order: a store with many registered names, and in descending
+// order the worst case for a reader that files each entry as it comes.
+inline Bytes ManyNamesImage(int count, bool descending) {
+  Bytes out = Joined({kImageSignature, LittleEndian32(count)});
+  out.reserve(out.size() + std::size_t(count) * 13);
+  for (int i = 0; i < count; ++i) {
+    const int number = descending ? count - i : i + 1;
+    char name[8];
+    name[0] = 'P';
+    for (int d = 6, n = number; d >= 1; --d, n /= 10) name[d] = char('0' + n % 10);
+    out.insert(out.end(), {7, 0});
+    out.insert(out.end(), name, name + 7);
+    out.insert(out.end(), {0, 0, 0, 0});
+  }
+  return out;
+}
+
 inline std::vector<HostileFile> HostileFiles() {
   // A valid store with bombs behind the end of what it announces: they are never read.
   StreamBuilder trailing(0);

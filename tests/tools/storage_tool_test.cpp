@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/hostile_stores.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -107,6 +108,47 @@ TEST_F(StorageToolTest, FailuresAndUsage) {
   }
   EXPECT_EQ(Slurp(dir / "bad.rsd"), "&  not a compressed body")
       << "a damaged store was overwritten";
+}
+
+// `store put` writes nothing its own reader would refuse, and reads a source only as far
+// as a store could hold it: zeros that pack past the expansion cap, and sources larger than
+// an image may be (sparse files: they cost no disk). A new store is not made, an old one
+// is left as it was.
+TEST_F(StorageToolTest, StorePutRefusesWhatTheReaderWouldRefuseWithinBoundedMemory) {
+  const fs::path store = dir / "OV11 Results.rsd";
+  std::ofstream(dir / "orva") << "settings";
+  ASSERT_EQ(Run("store put " + Q(store) + " ORVA " + Q(dir / "orva")), 0) << Err();
+  const std::string before = Slurp(store);
+  struct Case {
+    const char* name;
+    std::uintmax_t bytes;
+    bool sparse;
+  };
+  const Case kCases[] = {
+      {"2 MB of zeros", 2'000'000, false},
+      {"200 MB", std::uintmax_t{200} << 20, true},
+      {"2.5 GB", std::uintmax_t{2500} << 20, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path source = dir / "source";
+    if (c.sparse) {
+      std::ofstream(source, std::ios::binary).put('x');
+      fs::resize_file(source, c.bytes);
+    } else {
+      std::ofstream(source, std::ios::binary) << std::string(c.bytes, '\0');
+    }
+    for (const fs::path& target : {dir / "new.rsd", store}) {
+      long peakKiB = 0;
+      const auto run = orv::test::RunTool("store put " + Q(target) + " BIG " + Q(source), &peakKiB);
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_NE(run.err.find("than"), std::string::npos) << run.err;
+      EXPECT_LT(peakKiB, 100 * 1024);
+    }
+    EXPECT_FALSE(fs::exists(dir / "new.rsd"));
+    EXPECT_EQ(Slurp(store), before) << "the store was changed";
+    fs::remove(source);
+  }
 }
 
 // The module commands run in orvanel-tool-module, reached through orvanel-tool as ever.

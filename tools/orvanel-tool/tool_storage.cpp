@@ -81,7 +81,8 @@ int StoreGet(const std::string& file, const std::string& name) {
 }
 
 // Adds or replaces one stream; a missing file is started empty, a damaged one is refused
-// rather than overwritten.
+// rather than overwritten, and so is a result the reader would refuse (a source larger
+// than a store's image may be, or one that packs more than a thousand times tighter).
 int StorePut(const std::string& file, const std::string& name, const std::string& source) {
   TQZStreams store;
   try {
@@ -90,7 +91,14 @@ int StorePut(const std::string& file, const std::string& name, const std::string
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(file), ec)) throw;
   }
-  MemoryStream data(ReadWholeFile(source));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadWholeFile(source, kMaxImageBytes);
+  } catch (const EFileTooLarge&) {
+    throw EImageTooLarge("\"" + source + "\" is larger than a store may hold (" +
+                         std::to_string(kMaxImageBytes) + " bytes)");
+  }
+  MemoryStream data(std::move(bytes));
   store.AddStream(name, data);
   store.SaveToFile(file);
   return kExitOk;
