@@ -328,6 +328,11 @@ void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
   if (target.empty()) return false;
+  // The one fixed name older versions saved through.
+  if (name.size() == target.size() + kOldTemporaryExtension.size() &&
+      name.substr(0, target.size()) == target &&
+      name.substr(target.size()) == kOldTemporaryExtension)
+    return true;
   if (name.size() != target.size() + kTemporaryInfix.size() + kTemporarySuffixChars) return false;
   if (name.substr(0, target.size()) != target) return false;
   if (name.substr(target.size(), kTemporaryInfix.size()) != kTemporaryInfix) return false;

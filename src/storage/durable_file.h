@@ -20,6 +20,8 @@ namespace orv {
 
 inline constexpr std::string_view kTemporaryInfix = ".saving-";
 inline constexpr std::size_t kTemporarySuffixChars = 6;
+// Older versions saved through "<target>.saving" alone; a crash could leave it behind.
+inline constexpr std::string_view kOldTemporaryExtension = ".saving";
 
 // The whole file. Throws EFOpenError when it cannot be opened, EReadError when reading
 // fails part-way, EFileTooLarge when it holds more than maxBytes (found before its
@@ -47,7 +49,7 @@ void ReplaceFileDurably(const std::string& fileName, std::span<const std::uint8_
                         const TemporarySuffixSource& suffixes, const SaveStep& beforeRename = {});
 
 // True when name (a file name without folder) is one of the temporary files of a save of
-// target (also without folder).
+// target (also without folder), of this version or of an older one.
 bool IsTemporaryNameOf(std::string_view name, std::string_view target);
 
 // Removes the temporary files that saves of fileName cut short left beside it: regular

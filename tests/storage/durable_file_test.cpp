@@ -139,7 +139,8 @@ TEST_F(DurableFileTest, OnlyOwnStaleTemporariesOfTheStoreAreRemoved) {
       {"OV11 Results.rsd.saving-abc12", kFile, false},
       {"OV11 Results.rsd.saving-abc1234", kFile, false},
       {"OV11 Results.rsd.saving-abc_12", kFile, false},
-      {"OV11 Results.rsd.saving", kFile, false},
+      {"OV11 Results.rsd.saving", kFile, true},  // the fixed name of older versions
+      {"OV11 Results.rsd.saving-", kFile, false},
       {"Other.rsd.saving-abc123", kFile, false},
       {"OV11 Results.rsd.saving-link01", kLink, false},
       {"OV11 Results.rsd.saving-fold01", kFolder, false},
@@ -180,6 +181,9 @@ TEST(TemporaryNames, MatchOnlyTheSavePattern) {
       {"b.rsd.saving-Ab3dE9", "a.rsd", false},
       {"a.rsd.savinG-Ab3dE9", "a.rsd", false},
       {".saving-Ab3dE9", "", false},
+      {"a.rsd.saving", "a.rsd", true},
+      {"a.rsd.savings", "a.rsd", false},
+      {"b.rsd.saving", "a.rsd", false},
   };
   for (const auto& c : kCases) EXPECT_EQ(IsTemporaryNameOf(c.name, c.target), c.matches) << c.name;
 }
