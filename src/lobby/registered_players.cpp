@@ -58,7 +58,22 @@ PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFl
   const bool matches = answer.Confirmed && PasswordMatches(entry, answer.Typed);
   WipePassword(answer.Typed);
   if (!answer.Confirmed) return PasswordCheck::Cancelled;
+  if (matches) HashLegacyEntry(*player);
   return matches ? PasswordCheck::Accepted : PasswordCheck::WrongPassword;
+}
+
+// A password an older version kept in the clear is hashed when its player signs in, one
+// entry at a time: hashing every such entry of a store at once would hold the screen for
+// a quarter of a second each. Without the memory to hash, the entry stays as it was.
+void RegisteredPlayers::HashLegacyEntry(std::size_t player) {
+  std::string& entry = special[player];
+  if (!IsLegacyPlainEntry(entry)) return;
+  try {
+    std::string hashed = EntryForStore(entry);
+    WipePassword(entry);
+    entry = std::move(hashed);
+  } catch (const EPasswordHash&) {
+  }
 }
 
 void RegisteredPlayers::Register(std::string_view name, std::string entry) {
@@ -113,7 +128,6 @@ void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers,
 
 const std::vector<std::string>& RegisteredPlayers::EntriesForStore() {
   special.resize(Count());
-  for (auto& entry : special) entry = EntryForStore(entry);
   return special;
 }
 

@@ -82,12 +82,14 @@ class RegisteredPlayers {
   // Takes over the password entries of lists prepared aside (a store read into copies of
   // the state); cannot fail.
   void TakeEntries(RegisteredPlayers& prepared) noexcept { special = std::move(prepared.special); }
-  // The password entries as the store writes them: a plain entry of an older store is
-  // replaced by its hash here first. May throw EPasswordHash.
+  // The password entries as the store writes them, one for each player. A plain entry of
+  // an older store stays as it is until its player signs in (CheckPassword hashes it
+  // then), so a save never waits for hashing.
   const std::vector<std::string>& EntriesForStore();
 
  private:
   void Register(std::string_view name, std::string entry);
+  void HashLegacyEntry(std::size_t player);
 
   SharedState& shared;
   std::vector<std::string> special;

@@ -47,7 +47,8 @@ class TQZStreams;
 StoreStreams TakeStoreStreams(const TQZStreams& qzs);
 
 // The streams for the current state. The name line is empty when the program ends
-// after this game. Plain password entries are hashed first (may throw EPasswordHash).
+// after this game. Password entries go out as they are (a plain entry of an older store
+// is hashed when its player signs in).
 // `keptOptions` are the OPTIONS lines of unknown keys the store was read with.
 StoreStreams BuildStoreStreams(StoreContents contents,
                                const std::vector<std::string>& keptOptions = {});

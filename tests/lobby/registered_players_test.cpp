@@ -96,13 +96,21 @@ TEST_F(RegisteredPlayersTest, PasswordChecks) {
   EXPECT_EQ(players.Count(), 2u);
 }
 
-TEST_F(RegisteredPlayersTest, LegacyPlainEntryIsHashedForTheStore) {
-  players.SetLists({"Old", "New"}, {"plain", ""}, {"Tavik", "11", "11"});
+// A save never waits for hashing: the plain entries of an older store are written as they
+// were until their player signs in, and his alone is hashed then.
+TEST_F(RegisteredPlayersTest, LegacyPlainEntryIsHashedWhenItsPlayerSignsIn) {
+  players.SetLists({"Old", "Other", "New"}, {"plain", "secret", ""}, {"Tavik", "11", "11", "11"});
+  EXPECT_EQ(players.EntriesForStore(), (std::vector<std::string>{"plain", "secret", ""}));
+  Script wrong{{{true, "nope"}}};
+  EXPECT_EQ(players.CheckPassword("Old", true, wrong.Asker()), PasswordCheck::WrongPassword);
+  EXPECT_EQ(players.Special()[0], "plain") << "a wrong password changes nothing";
+  Script right{{{true, "plain"}}};
+  EXPECT_EQ(players.CheckPassword("Old", true, right.Asker()), PasswordCheck::Accepted);
   const auto& entries = players.EntriesForStore();
-  EXPECT_NE(entries[0], "plain");
   EXPECT_FALSE(IsLegacyPlainEntry(entries[0]));
   EXPECT_TRUE(PasswordMatches(entries[0], "plain"));
-  EXPECT_EQ(entries[1], "");
+  EXPECT_EQ(entries[1], "secret");
+  EXPECT_EQ(entries[2], "");
 }
 
 TEST_F(RegisteredPlayersTest, ChangingAndRemovingKeepTheListsInStep) {

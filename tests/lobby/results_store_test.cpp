@@ -49,7 +49,8 @@ void FillExample(Lobby& l) {
   l.shared.MoveDelay = 0.11f;
   l.shared.HumanName = "Пётр";
   l.records.SetRows({{"1", "Пётр", "3", "99"}, {"2", "Ника", "2", "-14"}, {"3", "", "", ""}});
-  l.players.SetLists({"Пётр", "Guest"}, {"старый", ""}, {"Tavik", std::string(101, '1'), "11"});
+  l.players.SetLists({"Пётр", "Guest"}, {MakePasswordEntry("старый"), ""},
+                     {"Tavik", std::string(101, '1'), "11"});
 }
 
 // Writes a store of the given streams (Windows-1251 bytes), compressed or not.
@@ -426,10 +427,17 @@ TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
   }
 }
 
-TEST(StoreStreams, ALegacyPasswordIsRehashedOnSave) {
+// A store of an older version may hold thousands of passwords in the clear: the save
+// writes them back as they were rather than hash them all at once while the screen waits.
+TEST(StoreStreams, LegacyPasswordsAreWrittenBackUntilTheirPlayersSignIn) {
   Lobby l;
   ApplyStoreStreams({{}, "Old\r\n", "pa\xF1\r\n", "Tavik\r\n11\r\n"}, l.Contents());
   EXPECT_EQ(l.players.Special()[0], "pa\u0441");
+  EXPECT_EQ(*BuildStoreStreams(l.Contents()).Passwords, "pa\xF1\r\n");
+  const PasswordAsker typesTheOldPassword = [](const PasswordDialogTexts&) {
+    return PasswordDialogAnswer{true, "pa\u0441"};
+  };
+  ASSERT_EQ(l.players.CheckPassword("Old", true, typesTheOldPassword), PasswordCheck::Accepted);
   const StoreStreams s = BuildStoreStreams(l.Contents());
   EXPECT_EQ(s.Passwords->find("pa\xF1"), std::string::npos);
   EXPECT_TRUE(PasswordMatches(l.players.Special()[0], "pa\u0441"));
