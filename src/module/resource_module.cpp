@@ -12,10 +12,6 @@
 #include <cstdio>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace orv {
 
 namespace {
@@ -188,20 +184,16 @@ QString ResourceModule::DefaultPath() {
 
 bool ResourceModule::Load(const QString& path) {
   Free();
-  file.setFileName(path);
+  // Read whole rather than mapped: the program's own copy, which nothing done to the file
+  // afterwards reaches. A mapped file that is cut short or rewritten in place (as an
+  // installer does) under the running program ends it at the next picture it reads.
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  // Mapped rather than read: of its 1.6 MB only the pages read become resident (the
-  // text table at the start, the pictures once a table shows them). A file that cannot
-  // be mapped is read whole.
-  uchar* const mapped = file.map(0, file.size());
-  if (mapped)
-    data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
-  else
-    data = file.readAll();
+  data = file.readAll();
+  file.close();
   if (!RccValidator(data).Valid() ||
       !QResource::registerResource(reinterpret_cast<const uchar*>(data.constData()))) {
     data.clear();
-    file.close();
     return false;
   }
   loaded = true;
@@ -209,11 +201,6 @@ bool ResourceModule::Load(const QString& path) {
     Free();
     return false;
   }
-#ifdef __linux__
-  // The check touched every picture's length, and the kernel maps whole runs of pages
-  // around each: let them go, the screens map back the pictures they show.
-  if (mapped) madvise(mapped, std::size_t(data.size()), MADV_DONTNEED);
-#endif
   return true;
 }
 
@@ -221,7 +208,6 @@ void ResourceModule::Free() {
   if (loaded) QResource::unregisterResource(reinterpret_cast<const uchar*>(data.constData()));
   loaded = false;
   data.clear();
-  file.close();  // and unmapped
   texts.clear();
 }
 

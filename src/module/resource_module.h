@@ -110,8 +110,7 @@ class ResourceModule : public Texts {
   QImage ReadCard(int number, bool twice, CardColours colours) const;
 
   bool loaded = false;
-  QFile file;       // the module file, mapped while it is loaded
-  QByteArray data;  // the registered module; Qt reads from it until it is unregistered
+  QByteArray data;  // the module file's bytes, registered; Qt reads them until unregistered
   std::unordered_map<int, std::string> texts;
 };
 

@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <functional>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace orv {
 namespace {
 
@@ -130,6 +135,48 @@ TEST_F(ResourceModuleTest, DamagedOrMissingFilesAreRefused) {
     EXPECT_FALSE(module.IsLoaded()) << c.name;
   }
 }
+
+#ifndef _WIN32
+// Reinstalling the program while it runs cuts the module file short or rewrites it in
+// place: the running program keeps showing what it loaded, and never dies of a signal.
+TEST_F(ResourceModuleTest, ChangingTheFileUnderARunningProgramChangesNothing) {
+  const QByteArray built = ReadAll(kBuiltModule);
+  ASSERT_FALSE(built.isEmpty());
+  struct Case {
+    const char* name;
+    std::function<void(QFile&)> change;
+  };
+  const Case cases[] = {
+      {"cut short", [](QFile& f) { f.resize(100); }},
+      {"emptied", [](QFile& f) { f.resize(0); }},
+      {"rewritten in place",
+       [&built](QFile& f) {
+         f.seek(0);
+         f.write(QByteArray(built.size(), '\x5A'));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = WriteTemporary(built);
+    // The program is a child process, so that a signal shows as its end.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      ResourceModule running;
+      if (!running.Load(path)) _exit(2);
+      QFile file(path);
+      if (!file.open(QIODevice::ReadWrite)) _exit(3);
+      c.change(file);
+      file.close();
+      _exit(running.Check().empty() && !running.PlayerPicture(7, 2).isNull() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+}
+#endif
 
 TEST_F(ResourceModuleTest, FreeEmptiesEverything) {
   ASSERT_TRUE(module.Load(kBuiltModule));
