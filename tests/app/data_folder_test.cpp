@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 
 #include "lobby/results_store.h"
 #include "support/lobby_fakes.h"
@@ -16,6 +17,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace orv {
@@ -93,6 +95,52 @@ TEST_F(DataFolderTest, AnExistingFolderOpenToOthersIsNarrowed) {
   QString error;
   ASSERT_TRUE(EnterDataFolderIfAsked({QStringLiteral("--data-folder")}, error));
   EXPECT_EQ(Mode(dataFolder), 0700u);
+}
+#endif
+
+#ifndef _WIN32
+// Another user's folder, or a link to one, at the data folder's place or above it: he
+// could empty or swap the store there. The program refuses it and writes nothing.
+TEST_F(DataFolderTest, AnotherUsersFolderIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+  constexpr uid_t kOtherUser = 65534;  // nobody
+  const QString data = home.filePath(QStringLiteral("data"));
+  const QString foreign = home.filePath(QStringLiteral("foreign"));
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  };
+  const auto giveAway = [](const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0);
+  };
+  const Case kCases[] = {
+      {"the folder itself", [&] { giveAway(dataFolder); }},
+      {"the folder it is made in", [&] { giveAway(data); }},
+      {"a folder above",
+       [&] {
+         giveAway(data);
+         ASSERT_TRUE(QDir().mkpath(dataFolder));
+       }},
+      {"a link to another user's folder",
+       [&] {
+         giveAway(foreign);
+         ASSERT_TRUE(QDir().mkpath(data));
+         ASSERT_TRUE(QFile::link(foreign, dataFolder));
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data.toStdString());
+    fs::remove_all(foreign.toStdString());
+    c.plant();
+    QString error;
+    EXPECT_FALSE(EnterDataFolderIfAsked({QStringLiteral("--data-folder")}, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("another user"))) << error.toStdString();
+    EXPECT_EQ(QDir::currentPath(), startFolder);
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Orvanel/") +
+                                   QString::fromUtf8(kResultsFileName)));
+  }
 }
 #endif
 
