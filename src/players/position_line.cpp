@@ -39,6 +39,28 @@ std::optional<unsigned long long> ParseNumber(std::string_view text, unsigned lo
   return value;
 }
 
+// A piece of the line as a reason quotes it: in single quotes, at most kQuotedBytes of
+// it, every byte outside printable ASCII written as \xNN, so that what comes back to a
+// terminal can neither be long nor hold a control sequence.
+constexpr std::size_t kQuotedBytes = 24;
+
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (const char ch : text.substr(0, kQuotedBytes)) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  out += text.size() > kQuotedBytes ? "'..." : "'";
+  return out;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (;;) {
@@ -54,7 +76,7 @@ bool ParseCards(std::string_view text, std::string_view field, CardList& cards, 
   for (auto item : Split(text, ',')) {
     const auto card = ParseNumber(item, 32);
     if (!card || *card == 0)
-      return check.Fail(std::string(field) + ": '" + std::string(item) + "' is not a card 1..32");
+      return check.Fail(std::string(field) + ": " + Quoted(item) + " is not a card 1..32");
     cards.push_back(Card(*card));
   }
   return true;
@@ -75,11 +97,12 @@ bool SplitFields(std::string_view line, const std::vector<std::string_view>& kno
     at = end;
     const auto eq = word.find('=');
     const std::string name(word.substr(0, eq));
-    if (eq == std::string_view::npos) return check.Fail("'" + name + "' is not a name=value field");
+    if (eq == std::string_view::npos)
+      return check.Fail(Quoted(name) + " is not a name=value field");
     if (std::find(known.begin(), known.end(), name) == known.end())
-      return check.Fail("unknown field '" + name + "'");
+      return check.Fail("unknown field " + Quoted(name));
     if (!fields.emplace(name, std::string(word.substr(eq + 1))).second)
-      return check.Fail("field '" + name + "' given twice");
+      return check.Fail("field " + Quoted(name) + " given twice");
   }
   return true;
 }

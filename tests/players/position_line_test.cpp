@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -94,13 +95,22 @@ TEST(Position, RefusesMalformedAndImpossiblePositions) {
       {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=50 points24=60",
        "more than the 104 points"},
       {"leader=2 trick=14,3 hands=1///16 opening13=1 points13=121", "points13 must be"},
+      // What the reason quotes of the line is short and shows control bytes as escapes.
+      {"leader=1 \x1b]0;owned\x07=1", "unknown field '\\x1b]0;owned\\x07'"},
+      {"leader=1 trick= hands=1,5,9\x1b[2J/2,6,10/3,7,11/4,8,12 opening13=1",
+       "'9\\x1b[2J' is not a card"},
+      {"leader=1 " + std::string(1 << 20, 'w'), "'wwwwwwwwwwwwwwwwwwwwwwww'... is not a name"},
   };
   // clang-format on
   for (const auto& c : kCases) {
     Position p;
     std::string error;
-    EXPECT_FALSE(ParsePosition(c.line, p, error)) << c.line;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << "\n  gave: " << error;
+    EXPECT_FALSE(ParsePosition(c.line, p, error)) << c.line.substr(0, 80);
+    EXPECT_NE(error.find(c.reason), std::string::npos)
+        << c.line.substr(0, 80) << "\n  gave: " << error;
+    EXPECT_LT(error.size(), 100u);
+    EXPECT_TRUE(
+        std::none_of(error.begin(), error.end(), [](char ch) { return ch >= 0 && ch < 0x20; }));
   }
 }
 
@@ -205,6 +215,38 @@ TEST(ChooseTool, GoesOnAfterARefusedLine) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "29\nerror\n3\n");
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// Hostile lines on standard input: one far longer than any position and one that tries
+// to reach the terminal. Each is answered `error` and the next line still is; the reasons
+// stay short and hold no control byte, and the tool never holds the long line.
+TEST(Position, ToolStreamRefusesHostileLinesWithinBoundedMemory) {
+  const std::string input = ::testing::TempDir() + "/choose_hostile.txt";
+  {
+    std::ofstream in(input, std::ios::binary);
+    // Written in pieces: the measured run is forked from this process, whose memory
+    // must stay small for the figure to be the tool's.
+    const std::string piece(64 * 1024, 'w');
+    in << "leader=1 ";
+    for (int i = 0; i < 1024; ++i) in << piece;  // 64 MiB
+    in << "\n";
+    in << "leader=1 \x1b[2J\x1b]0;owned\x07=1\n";
+    in << "leader=4 trick=17,19,5 hands=//3/ opening13=1";  // the last line has no end
+  }
+  for (const char* command : {"choose", "solve"}) {
+    SCOPED_TRACE(command);
+    long peakKiB = 0;
+    const ToolRun run = RunTool(std::string(command) + " - <" + input, &peakKiB);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, std::string("error\nerror\n") + (command[0] == 'c' ? "3\n" : "3:9\n"));
+    EXPECT_LT(run.err.size(), 300u) << run.err.substr(0, 300);
+    EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end(),
+                             [](char ch) { return ch >= 0 && ch < 0x20 && ch != '\n'; }));
+#ifndef _WIN32
+    EXPECT_LT(peakKiB, 100 * 1024) << "held the long line";
+#endif
+  }
+  std::remove(input.c_str());
 }
 
 }  // namespace

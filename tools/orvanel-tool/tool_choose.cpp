@@ -8,6 +8,7 @@
 #include "players/choosers.h"
 #include "players/position_line.h"
 #include "tool_command.h"
+#include "tool_input.h"
 
 namespace orv::tool {
 namespace {
@@ -44,9 +45,7 @@ bool AnswerLine(const std::string& command, const std::string& line, Parser pars
 int AnswerStream(const std::string& command, Parser parse, Answer answer) {
   bool allGood = true;
   std::string line;
-  while (std::getline(std::cin, line)) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
+  while (NextPositionLine(command, line, allGood)) {
     if (!AnswerLine(command, line, parse, answer)) {
       std::cout << "error\n";
       allGood = false;

@@ -10,6 +10,7 @@
 #include "analysis/solver.h"
 #include "players/position_line.h"
 #include "tool_command.h"
+#include "tool_input.h"
 
 namespace orv::tool {
 namespace {
@@ -36,9 +37,7 @@ int SolveStream(Solver& solver) {
   bool allGood = true;
   std::string line;
   std::vector<std::pair<int, int>> answer;
-  while (std::getline(std::cin, line)) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
+  while (NextPositionLine("solve", line, allGood)) {
     if (SolveLine(line, solver, answer)) {
       for (std::size_t i = 0; i < answer.size(); ++i)
         std::cout << (i ? " " : "") << answer[i].first << ':' << answer[i].second;
