@@ -59,9 +59,19 @@ bool PeerIsThisUser(qintptr socketDescriptor) {
 
 SingleCopy::SingleCopy(QString name, QObject* parent) : QObject(parent), name(std::move(name)) {}
 
+std::vector<QWidget*> WindowsToRaise(QWidget* mainWindow) {
+  std::vector<QWidget*> windows;
+  for (QWidget* w = QApplication::activeModalWidget(); w;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+    if (w == mainWindow) break;
+    windows.insert(windows.begin(), w);
+  }
+  if (mainWindow) windows.insert(windows.begin(), mainWindow);
+  return windows;
+}
+
 void BringToFront(QWidget* mainWindow) {
-  if (mainWindow) ShowNormalInFront(mainWindow);
-  if (QWidget* modal = QApplication::activeModalWidget()) ShowNormalInFront(modal);
+  for (QWidget* window : WindowsToRaise(mainWindow)) ShowNormalInFront(window);
 }
 
 }  // namespace orv

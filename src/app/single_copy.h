@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -66,8 +67,12 @@ class SingleCopy : public QObject {
 // process's user (always true where the platform guards the name by its access rights).
 bool PeerIsThisUser(qintptr socketDescriptor);
 
-// Shows the program's window in front: the open modal window (the table or a dialog)
-// when there is one, otherwise `mainWindow`, restored when minimised.
+// The windows to bring to the front, the lowest first: `mainWindow`, then the open modal
+// window (the table, or a dialog) and every window it was opened over, so that a message
+// over the table never leaves the options screen above the table.
+std::vector<QWidget*> WindowsToRaise(QWidget* mainWindow);
+
+// Shows the program's windows in front, restored when minimised, in that order.
 void BringToFront(QWidget* mainWindow);
 
 }  // namespace orv

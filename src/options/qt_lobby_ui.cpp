@@ -22,7 +22,7 @@ void QtLobbyUi::ShowMessageDialog(const std::string& line1, const std::string& l
     return;
   }
   orv::ShowMessageDialog(parent, {&texts, shared.LanguageOffset}, random, FromUtf8(line1),
-                         FromUtf8(line2), /*fitLongLines=*/true);
+                         FromUtf8(line2));
 }
 
 PasswordDialogAnswer QtLobbyUi::ShowPasswordDialog(const std::string& title,

@@ -91,14 +91,34 @@ void MessageForm::ShowNoLabel(const QString& caption, int yesWidth) {
   NoLabel->show();
 }
 
+FittedLine FitToLabel(const QString& line, const QFont& font, QSize label) {
+  const int room = label.width() - kLabelMargin;
+  QFont fitted = font;
+  const auto fits = [room](const QFont& f, const QStringList& lines) {
+    const QFontMetrics metrics(f);
+    for (const QString& l : lines)
+      if (metrics.horizontalAdvance(l) > room) return false;
+    return true;
+  };
+  for (;;) {
+    if (fits(fitted, {line})) return {line, fitted};
+    const QStringList lines = WrapToWidth(line, fitted, room);
+    if (lines.size() == 2 && fits(fitted, lines) &&
+        2 * QFontMetrics(fitted).lineSpacing() <= label.height())
+      return {lines.join(QLatin1Char('\n')), fitted};
+    if (fitted.pixelSize() <= kSmallestPixels) break;
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  }
+  return {QFontMetrics(fitted).elidedText(line, Qt::ElideMiddle, room), fitted};
+}
+
 void MessageForm::FitLongLines() {
+  if (fitted) return;
+  fitted = true;
   auto fit = [](EsLabel* label, QString& line) {
-    QFont font = label->font();
-    const int room = label->width() - kLabelMargin;
-    while (QFontMetrics(font).horizontalAdvance(line) > room && font.pixelSize() > kSmallestPixels)
-      font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    line = QFontMetrics(font).elidedText(line, Qt::ElideMiddle, room);
+    const FittedLine shown = FitToLabel(line, label->font(), label->size());
+    label->setFont(shown.font);
+    line = shown.text;
   };
   fit(MessageLabel, line1);
   fit(MessageLabel2, line2);
@@ -124,6 +144,7 @@ void MessageForm::showEvent(QShowEvent* event) {
 
 void MessageForm::FormActivate() {
   activated = true;
+  FitLongLines();
   revealLength = int(line1.size());
   if (OneLine()) {
     int extra = 0;
@@ -182,11 +203,10 @@ MessageTexts DefaultMessageTexts() {
 }
 
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
-                       const QString& line1, const QString& line2, bool fitLongLines) {
+                       const QString& line1, const QString& line2) {
   random.Reseed();
   const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
   MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, line2);
-  if (fitLongLines) form.FitLongLines();
   form.exec();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,8 +36,8 @@ class MessageForm : public QDialog {
   void SetKeyAction(int key, std::function<void()> action);
   bool Refused() const;
   bool OneLine() const { return line2.isEmpty(); }
-  // A file name or a reason from the system can be longer than the dialog is wide: such a
-  // line gets a smaller font, and what still does not fit loses its middle.
+  // Fits each line to its label with the fonts the machine has (done when the dialog is
+  // first shown): see FitToLabel.
   void FitLongLines();
 
   EsLabel* MessageLabel;
@@ -64,10 +66,22 @@ class MessageForm : public QDialog {
   int revealLength = 0;  // n: characters to reveal
   int shownCount = 0;
   bool activated = false;
+  bool fitted = false;
 };
 
 // The text broken into lines no wider than `width` at the font, at blanks.
 QStringList WrapToWidth(const QString& text, const QFont& font, int width);
+
+// A message line as a label of that size shows it. Another machine's fonts can be wider
+// than the ones the dialog was laid out with, and a file name or a reason from the system
+// can be longer than the dialog is wide: a line that does not fit gets the largest
+// smaller font at which it fits on one line or, broken at blanks, on two; one that fits
+// neither (a long file name) is shown at the smallest size without its middle.
+struct FittedLine {
+  QString text;  // lines separated by '\n'
+  QFont font;
+};
+FittedLine FitToLabel(const QString& line, const QFont& font, QSize label);
 
 // What a message needs from the lobby: the texts of the module and the language.
 struct MessageTexts {
@@ -81,7 +95,7 @@ MessageTexts DefaultMessageTexts();
 
 // Title text 61, accepting label 71, 72 or 73 drawn at random; returns when closed.
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
-                       const QString& line1, const QString& line2, bool fitLongLines = false);
+                       const QString& line1, const QString& line2);
 
 // The same with detail lines under line 1 and a key action.
 struct MessageDetails {

@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
+#include <vector>
+
+#include "support/qt_app_environment.h"
 
 namespace {
 
@@ -170,6 +174,23 @@ TEST(SingleCopyTest, AnotherUsersConnectionsNeitherCrashNorBlockTheFirstCopy) {
   ExpectSecondCopyRaisesFirst(first, name);
   attacker.kill();
   attacker.waitForFinished(kWaitMs);
+}
+
+// A second start while a message is open over the table: the options screen comes
+// forward first, then the table, then the message, so the table is never left behind.
+TEST(SingleCopyTest, TheWindowsComeForwardInTheOrderTheyWereOpened) {
+  QWidget options;
+  options.show();
+  EXPECT_EQ(orv::WindowsToRaise(&options), std::vector<QWidget*>{&options});
+  QDialog table;  // the table has no parent window, as the program opens it
+  table.setModal(true);
+  table.show();
+  QDialog message(&table);
+  message.setModal(true);
+  message.show();
+  EXPECT_EQ(orv::WindowsToRaise(&options), (std::vector<QWidget*>{&options, &table, &message}));
+  message.hide();
+  EXPECT_EQ(orv::WindowsToRaise(&options), (std::vector<QWidget*>{&options, &table}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "module/resource_module.h"
+#include "rules/text_ids.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
@@ -42,6 +43,50 @@ TEST(MessageFormTest, StoreAndSavedGameMessagesFitTheirLines) {
       EXPECT_LE(metrics.horizontalAdvance(text), room) << id + offset << " " << text.toStdString();
     }
   }
+}
+
+// Every text of the module in both languages, measured against the message label with
+// the fonts this machine has: the one the dialog asks for and a wider family that stands
+// in where it is missing. Each is shown whole, on one line or two, within the label.
+TEST(MessageFormTest, EveryTextFitsTheMessageLabelWithTheFontsFound) {
+  ResourceModule module;
+  ASSERT_TRUE(module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+  ShownMessage shown(QStringLiteral("line"), QStringLiteral("line"));
+  const QSize label = shown.form.MessageLabel->size();
+  QFont wider = shown.form.MessageLabel->font();
+  wider.setFamily(QStringLiteral("DejaVu Serif"));
+  for (const QFont& font : {shown.form.MessageLabel->font(), wider}) {
+    SCOPED_TRACE(QFontInfo(font).family().toStdString());
+    for (int id : ResourceModule::UsedTextIds()) {
+      for (int offset : {kRussianOffset, kEnglishOffset}) {
+        const QString text = module.Text(id + offset);
+        const FittedLine fitted = FitToLabel(text, font, label);
+        const QFontMetrics metrics(fitted.font);
+        const QStringList lines = fitted.text.split(QLatin1Char('\n'));
+        EXPECT_EQ(QStringList(lines).join(QLatin1Char(' ')), text) << id + offset;
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), label.height()) << id + offset;
+        for (const QString& line : lines)
+          EXPECT_LE(metrics.horizontalAdvance(line), label.width() - 8)
+              << id + offset << " " << text.toStdString();
+      }
+    }
+  }
+}
+
+// A line that fits keeps the label's font; a long sentence is broken in two at a smaller
+// size; a long file name, which has no blank to break at, loses its middle.
+TEST(MessageFormTest, LongLinesAreFittedWhenTheDialogOpens) {
+  const QString sentence = QStringLiteral(
+      "Could not save the results because the disk of this computer is completely full");
+  const QString fileName = QStringLiteral("/home/player/") + QString(120, QLatin1Char('n'));
+  ShownMessage shown(sentence, fileName);
+  const QFont normal = SerifFont(27);
+  EXPECT_LT(shown.form.MessageLabel->font().pixelSize(), normal.pixelSize());
+  shown.Ticks(fileName.size() + 1);
+  EXPECT_EQ(shown.form.MessageLabel->Caption().count(QLatin1Char('\n')), 1);
+  EXPECT_TRUE(shown.form.MessageLabel2->Caption().contains(QChar(0x2026)));
+  ShownMessage plain(QStringLiteral("hello"));
+  EXPECT_EQ(plain.form.MessageLabel->font().pixelSize(), normal.pixelSize());
 }
 
 TEST(MessageFormTest, OneLineFormIsShortWithTheAcceptingLabelUnderItsLine) {
