@@ -11,6 +11,9 @@ orvanel_build_fuzzers
 
 mapfile -t targets < <(orvanel_fuzz_targets)
 [ "${#targets[@]}" -gt 0 ] || { echo "fuzz-smoke: no fuzz targets"; exit 0; }
+
+# Every seed replayed once first (the `fuzz` tests), then each target explores a while.
+ctest --test-dir "$build" -L fuzz --output-on-failure -j "$(nproc)"
 each=$(( total / ${#targets[@]} ))
 [ "$each" -ge 3 ] || each=3
 
