@@ -15,8 +15,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 171}}};
-inline constexpr int kLastTextId = 171;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 172}}};
+inline constexpr int kLastTextId = 172;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -110,6 +110,7 @@ inline constexpr int kTextTheyWin = 139;  // opponent, opponent, loser's score, 
 inline constexpr int kTextHintKey = 140;
 inline constexpr int kTextHintThinking = 141;
 inline constexpr int kTextHint = 142;  // card, expected points
+inline constexpr int kTextWorking = 172;  // while the review of a deal is worked out
 
 // The review of a deal.
 inline constexpr int kTextReviewKey = 143;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 #include "advice/advisor.h"
 #include "match/result_texts.h"
@@ -397,18 +400,56 @@ void PlayForm::HintReady(const Hint& hint) {
 }
 
 void PlayForm::ShowReview(QWidget* parent) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (reviewing) return;  // F2 again while the review is worked out
+  reviewing = true;
   MessageDetails details;
   details.lines = ReviewLines();
-  QApplication::restoreOverrideCursor();
+  reviewing = false;
   PointerForDialog pointer;
   orv::ShowMessageDialog(parent ? parent : this, {&texts, shared.LanguageOffset}, random,
                          Text(kTextReviewTitle), details);
 }
 
-QStringList PlayForm::ReviewLines() {
+// The review solves the deal again from each of the human's cards: a worker does it while
+// the table goes on painting (no input is taken meanwhile), and a note says so once it
+// takes longer than a moment.
+DealReview PlayForm::ReviewOffTheGuiThread() {
   if (!reviewer) reviewer = std::make_unique<Advisor>();
-  const DealReview review = reviewer->Review(table->Log());
+  const DealLog log = table->Log();
+  DealReview review;
+  const auto work = [this, &log, &review] {
+    try {
+      review = reviewer->Review(log);
+    } catch (...) {
+      review = DealReview();  // not available
+    }
+  };
+  QEventLoop waiting;
+  QTimer slow;
+  slow.setSingleShot(true);
+  connect(&slow, &QTimer::timeout, this,
+          [this] { StatusBar1->SetNote(Text(kTextWorking), kHintColour); });
+  slow.start(kReviewNoteDelayMs);
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      work();
+      QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    work();  // no thread to be had: here, then
+  }
+  if (worker.joinable()) {
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+  }
+  slow.stop();
+  ShowHint();  // the status bar's note as before
+  return review;
+}
+
+QStringList PlayForm::ReviewLines() {
+  const DealReview review = ReviewOffTheGuiThread();
   const ResultTexts words(texts, shared.LanguageOffset);
   QStringList lines;
   auto add = [&](int id, std::initializer_list<std::string> args) {

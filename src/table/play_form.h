@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "advice/hint.h"
+#include "advice/review.h"
 #include "match/play_table.h"
 #include "match/shared_state.h"
 #include "match/table_ui.h"
@@ -85,6 +86,8 @@ class PlayForm : public QDialog {
   void ShowReview(QWidget* parent);
   // The review's lines for the deal in the table's record.
   QStringList ReviewLines();
+  // How long the review may take before the status bar says it is working.
+  static constexpr int kReviewNoteDelayMs = 100;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -105,6 +108,7 @@ class PlayForm : public QDialog {
   bool HandleTableKey(int key);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void HintReady(const Hint& hint);
+  DealReview ReviewOffTheGuiThread();
   QString Text(int id) const;
 
   const Texts& texts;
@@ -118,6 +122,7 @@ class PlayForm : public QDialog {
   QHash<int, QPixmap> playerCache;
   HintRunner* hints = nullptr;
   std::unique_ptr<Advisor> reviewer;
+  bool reviewing = false;
   Card hintCard = kNoCard;
   HintBudget hintBudget;
   int selectedSlot = 0;

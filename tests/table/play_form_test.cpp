@@ -323,6 +323,7 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
   // While the first deal's result is up, the real message with F2 given to the focus
   // widget, as the table's window shows it.
   QStringList reviewLines;
+  std::function<void()> closeReview;
   bool shown = false;
   modal.OnDealResult = [&](const DealResultMessage& message) {
     if (shown) return;
@@ -332,13 +333,20 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     details.lines << QStringLiteral("result");
     details.key = Qt::Key_F2;
     details.action = [&] {
-      QTimer::singleShot(0, [&] {
+      // The review is worked out off the GUI thread, which goes on taking timers: the
+      // review's message is the one that opens over the result.
+      QWidget* const result = QApplication::activeModalWidget();
+      closeReview = [&, result] {
         auto* review = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(review, nullptr);
+        if (!review || review == result) {
+          QTimer::singleShot(10, closeReview);
+          return;
+        }
         reviewLines = review->DetailLabel->Caption().split(QLatin1Char('\n'));
         review->accept();
-      });
-      form->ShowReview(QApplication::activeModalWidget());
+      };
+      QTimer::singleShot(0, closeReview);
+      form->ShowReview(result);
     };
     QTimer::singleShot(0, [] {
       auto* result = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
