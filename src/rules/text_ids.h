@@ -109,7 +109,7 @@ inline constexpr int kTextTheyWin = 139;  // opponent, opponent, loser's score, 
 // The hint.
 inline constexpr int kTextHintKey = 140;
 inline constexpr int kTextHintThinking = 141;
-inline constexpr int kTextHint = 142;  // card, expected points
+inline constexpr int kTextHint = 142;     // card, expected points
 inline constexpr int kTextWorking = 172;  // while the review of a deal is worked out
 
 // The review of a deal.
