@@ -8,12 +8,6 @@
 namespace orv {
 namespace {
 
-constexpr std::uint8_t kPlainGroups = 0b1110;
-
-bool OpeningSide(Seat seat, std::uint8_t opening13) {
-  return (IsTeam13(seat) ? 1 : 0) == opening13;
-}
-
 // What the human saw of an exchange: his own he knows card by card; of the others', that
 // the giver had one trump and gave it away.
 void SeeExchange(HumanView& view, const DealLog::Exchange& exchange) {
@@ -40,12 +34,9 @@ HumanView HumanViewOf(const DealLog& log) {
     const Seat seat = play.PlayedBy;
     const Card card = play.Played;
     const int position = view.TrickCount + 1;
-    if (position == 1) {
-      ledGroup = CardGroup(card);
-      if (IsTrump(card) && OpeningSide(seat, view.Opening13)) view.Voids[seat] |= kPlainGroups;
-    } else if (CardGroup(card) != ledGroup) {
-      view.Voids[seat] |= std::uint8_t(1u << ledGroup);
-    }
+    if (position == 1) ledGroup = CardGroup(card);
+    view.Voids[seat] |=
+        GroupsShownGone(card, position, ledGroup, OnOpeningSide(seat, view.Opening13));
     --view.HandSizes[seat];
     view.Known[seat] &= ~CardBit(card);
     if (seat == kHumanSeat) view.Hand &= ~CardBit(card);

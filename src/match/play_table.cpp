@@ -142,11 +142,7 @@ void PlayTable::HumanTurn() {
 }
 
 bool PlayTable::HumanCardForced() {
-  if (state.CardsLeft == 1) return true;
-  if (TrickPosition(state) == 1)
-    return state.OpeningTeam13 == 0 &&
-           state.GroupCount[kTrumpGroup][kHumanSeat] == state.CardsLeft - 1;
-  return ForcedCard(state) != kNoCard;
+  return CountLegalCards(state, kHumanSeat, TrickPosition(state)) == 1;
 }
 
 void PlayTable::MarkIllegalCards() {

@@ -2,13 +2,10 @@
 // still in play when a trump lead is allowed, shed a low plain card, else lead at random.
 #include "players/card_knowledge.h"
 #include "players/choosers.h"
+#include "rules/trick.h"
 
 namespace orv {
 namespace {
-
-bool OnOpeningSide(const TableState& t) {
-  return (IsTeam13(t.CurrentSeat) ? 1 : 0) == t.OpeningTeam13;
-}
 
 // One plain ace is led while its suit is short; of two or three, the one of the shortest
 // suit (the lower card on equal counts), however long that suit is.
@@ -26,13 +23,13 @@ Card PlainAceLead(const TableState& t) {
 
 Card BestOutstandingLead(const TableState& t) {
   if (t.WorkHand[1] != t.BestOutstanding) return kNoCard;
-  if (OnOpeningSide(t) && HoldsPlainCard(t)) return kNoCard;
+  if (!MayLeadTrump(t, t.CurrentSeat)) return kNoCard;
   return t.WorkHand[1];
 }
 
 // Each attempt reseeds and draws again until the card is allowed.
 Card RandomLead(const TableState& t, Random& random) {
-  const bool plainOnly = OnOpeningSide(t) && HoldsPlainCard(t);
+  const bool plainOnly = !MayLeadTrump(t, t.CurrentSeat);
   for (;;) {
     const Card c = RandomCard(t, random);
     if (plainOnly ? !IsTrump(c) : c != t.WorkHand[1]) return c;

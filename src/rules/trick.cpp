@@ -12,15 +12,25 @@ Seat SeatAtPosition(Seat leader, int position) {
   return Seat((leader - 1 + position - 1) % 4 + 1);
 }
 
+bool OnOpeningSide(Seat seat, int openingTeam13) {
+  return (IsTeam13(seat) ? 1 : 0) == openingTeam13;
+}
+
+bool OnOpeningSide(const TableState& t, Seat seat) {
+  return OnOpeningSide(seat, t.OpeningTeam13);
+}
+
+bool MayLeadTrump(const TableState& t, Seat seat) {
+  if (!OnOpeningSide(t, seat)) return true;
+  for (int slot = 1; slot <= t.CardsLeft; ++slot)
+    if (!IsTrump(t.Hands[seat][slot])) return false;
+  return true;
+}
+
 CardBlock WhyNotLegal(const TableState& t, Seat seat, int position, Card card) {
   if (!HandHolds(t, seat, card)) return CardBlock::NotHeld;
-  if (position == 1) {
-    const bool openingSide = (IsTeam13(seat) ? 1 : 0) == t.OpeningTeam13;
-    if (!openingSide || !IsTrump(card)) return CardBlock::None;
-    for (int slot = 1; slot <= t.CardsLeft; ++slot)
-      if (!IsTrump(t.Hands[seat][slot])) return CardBlock::NoTrumpLead;
-    return CardBlock::None;
-  }
+  if (position == 1)
+    return IsTrump(card) && !MayLeadTrump(t, seat) ? CardBlock::NoTrumpLead : CardBlock::None;
   if (CardGroup(card) == t.LedGroup) return CardBlock::None;
   for (int slot = 1; slot <= t.CardsLeft; ++slot) {
     const Card held = t.Hands[seat][slot];
@@ -36,6 +46,19 @@ bool IsLegalCard(const TableState& t, Seat seat, int position, Card card) {
 
 bool IsLegalCard(const TableState& t, Card card) {
   return IsLegalCard(t, t.CurrentSeat, TrickPosition(t), card);
+}
+
+int CountLegalCards(const TableState& t, Seat seat, int position) {
+  int count = 0;
+  for (int slot = 1; slot <= t.CardsLeft; ++slot)
+    if (IsLegalCard(t, seat, position, t.Hands[seat][slot])) ++count;
+  return count;
+}
+
+std::uint8_t GroupsShownGone(Card card, int position, int ledGroup, bool openingSide) {
+  constexpr std::uint8_t kPlainGroups = 0b1110;
+  if (position == 1) return IsTrump(card) && openingSide ? kPlainGroups : 0;
+  return CardGroup(card) == ledGroup ? 0 : std::uint8_t(1u << ledGroup);
 }
 
 void PutCardInTrick(TableState& t, Card card) {

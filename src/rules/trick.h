@@ -26,8 +26,26 @@ enum class CardBlock {
 // card; following, a card of LedGroup must be played when the seat holds one.
 CardBlock WhyNotLegal(const TableState& t, Seat seat, int position, Card card);
 
+// True when the seat belongs to the side that opened the deal (led its first trick):
+// openingTeam13 is 1 when seat 1 or 3 did.
+bool OnOpeningSide(Seat seat, int openingTeam13);
+bool OnOpeningSide(const TableState& t, Seat seat);
+
+// Whether the seat may lead a trump: not on the opening side while it holds a plain card.
+// The lead's half of the rule, for WhyNotLegal and for the choosers that look for a lead.
+bool MayLeadTrump(const TableState& t, Seat seat);
+
 // WhyNotLegal(...) == CardBlock::None.
 bool IsLegalCard(const TableState& t, Seat seat, int position, Card card);
+
+// How many of the seat's live cards it may play at `position`.
+int CountLegalCards(const TableState& t, Seat seat, int position);
+
+// The groups (bit g for group g) a seat is seen not to hold once it has played `card`
+// legally at `position` of a trick led in `ledGroup`: the rule read backwards. Following
+// with another group shows the led group gone; the opening side leading a trump shows
+// its plain groups gone.
+std::uint8_t GroupsShownGone(Card card, int position, int ledGroup, bool openingSide);
 
 // The same for CurrentSeat at TrickPosition.
 bool IsLegalCard(const TableState& t, Card card);

@@ -11,6 +11,7 @@
 
 #include "players/position_line.h"
 #include "rules/trick.h"
+#include "support/legal_card_cases.h"
 #include "support/play_out.h"
 
 namespace orv {
@@ -96,6 +97,23 @@ const SeedBatch kBatches[] = {
     {3000, 100, 3},
     {4000, 100, 4},
 };
+
+// The solver's tables are built from the rules: on the rule's table it offers exactly
+// the legal cards.
+TEST(Solver, PlaysTheLegalCardsOfTheRulesTable) {
+  const auto solver = std::make_unique<Solver>();
+  for (const auto& c : test::LegalCardCases()) {
+    SCOPED_TRACE(c.why);
+    Position p;
+    std::string error;
+    ASSERT_TRUE(ParsePosition(c.position, p, error)) << error;
+    const std::array<int, 33> points = solver->SolveAllCards(SolverPositionFromTable(p.table));
+    std::vector<Card> playable;
+    for (Card card = 1; card <= kDeckSize; ++card)
+      if (points[card] != kNotPlayable) playable.push_back(card);
+    EXPECT_EQ(playable, c.legal);
+  }
+}
 
 TEST(Solver, AgreesWithBruteForceOnRandomPositions) {
   auto solver = std::make_unique<Solver>();
