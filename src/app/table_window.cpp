@@ -11,7 +11,7 @@ namespace orv {
 
 void OpenTableWindow(OptionsForm& form, const TableSetup& setup) {
   PlayForm table(form.Module, form.Module, form.RandomSource(), form.Shared,
-                 MakePlayStrings(form.Module, form.Shared.LanguageOffset, setup.Names));
+                 MakePlayStrings(form.Module, form.Shared.UiLanguage, setup.Names));
   table.setWindowTitle(QString::fromStdString(setup.Caption));
   for (Seat seat = 1; seat <= 3; ++seat)
     table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);

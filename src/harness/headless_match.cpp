@@ -22,9 +22,8 @@ HeadlessMatch::HeadlessMatch(Random& random, SharedState& shared, const Texts* g
       newGameTimer(clock.MakeTimer()) {
   const std::array<std::string, 4> names{"One", "Two", "Three", shared.HumanName};
   const Texts& texts = givenTexts ? *givenTexts : this->texts;
-  table =
-      std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer}, ui,
-                                  shared, MakePlayStrings(texts, shared.LanguageOffset, names));
+  table = std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer},
+                                      ui, shared, MakePlayStrings(texts, shared.UiLanguage, names));
   ui.ChooseCard = [this](const CardDialogRequest& request) {
     TableState copy = table->State();
     const Card card = CardToGive(copy, kHumanSeat, true, this->random);

@@ -10,7 +10,7 @@ namespace orv {
 void SetInitialSettings(SharedState& s) {
   s.AutoGame = true;
   s.PictureChange = true;
-  s.LanguageOffset = kRussianOffset;
+  s.UiLanguage = Language::Russian;
   s.MoveDelay = 1.0f;
   s.FourColourDeck = false;
 }
@@ -26,7 +26,7 @@ void SpeedLabelClick(SharedState& s) {
 }
 
 void RusLabelClick(SharedState& s) {
-  s.LanguageOffset = RusLabelSelected(s) ? kEnglishOffset : kRussianOffset;
+  s.UiLanguage = RusLabelSelected(s) ? Language::English : Language::Russian;
 }
 
 int MoveDelayMilliseconds(float moveDelay) {
@@ -47,7 +47,7 @@ std::string SettingsLine(const SharedState& s) {
 void ApplySettingsLine(std::string_view line, SharedState& s) {
   if (line.size() >= 1) s.AutoGame = line[0] == '1';
   if (line.size() >= 2) s.PictureChange = line[1] == '1';
-  if (line.size() >= 3) s.LanguageOffset = line[2] == '1' ? kRussianOffset : kEnglishOffset;
+  if (line.size() >= 3) s.UiLanguage = line[2] == '1' ? Language::Russian : Language::English;
   if (line.size() < 4) return;
   long long code = 0;
   if (!ParseDecimal(line.substr(3, 3), code)) code = 0;

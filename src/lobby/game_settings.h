@@ -32,7 +32,7 @@ void SpeedLabelClick(SharedState& s);
 // applies it (ApplyLanguage).
 void RusLabelClick(SharedState& s);
 inline bool RusLabelSelected(const SharedState& s) {
-  return s.LanguageOffset == kRussianOffset;
+  return s.UiLanguage == Language::Russian;
 }
 // The move timer's interval, rounded to whole milliseconds.
 int MoveDelayMilliseconds(float moveDelay);

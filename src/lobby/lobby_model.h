@@ -124,7 +124,7 @@ class LobbyModel {
   bool SaveResults();
 
  private:
-  std::string Text(int id) const { return texts.LoadText(id + shared.LanguageOffset); }
+  std::string Text(int id) const { return LanguageTexts(texts, shared.UiLanguage).Text(id); }
   PasswordAsker Asker();
   PasswordCheck CheckPassword(bool askFlag);
   void ShowPlayers();

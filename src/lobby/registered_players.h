@@ -21,7 +21,7 @@ namespace orv {
 constexpr std::size_t kNameMaxChars = 20;  // the name box's limit
 
 // The password dialog's title, prompt, refusing and accepting captions, as text ids
-// (the caller adds the language offset).
+// (the caller reads them in the interface's language).
 struct PasswordDialogTexts {
   int Title, Prompt, No, Yes;
 };

@@ -159,8 +159,8 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
   try {
     std::error_code error;
     if (!std::filesystem::exists(PathOf(fileName), error) && !error) {
-      c.Shared.LanguageOffset =
-          ProfileSaysRussian(profileLanguage) ? kRussianOffset : kEnglishOffset;
+      c.Shared.UiLanguage =
+          ProfileSaysRussian(profileLanguage) ? Language::Russian : Language::English;
       c.Shared.MoveDelay = 1.0f;
       keptOptions.clear();
       return LoadOutcome::NoFile;

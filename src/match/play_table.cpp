@@ -28,12 +28,12 @@ std::string Utf8Left(const std::string& text, std::size_t count) {
 
 }  // namespace
 
-PlayStrings MakePlayStrings(const Texts& texts, int languageOffset,
+PlayStrings MakePlayStrings(const Texts& texts, Language language,
                             const std::array<std::string, 4>& names) {
+  const LanguageTexts words(texts, language);
   PlayStrings strings;
   for (int i = 0; i < 4; ++i) strings[i] = names[i];
-  for (int i = 4; i < 12; ++i)
-    strings[i] = texts.LoadText(kTextFirstPlayString + (i - 4) + languageOffset);
+  for (int i = 4; i < 12; ++i) strings[i] = words.Text(kTextFirstPlayString + (i - 4));
   return strings;
 }
 
@@ -63,7 +63,7 @@ PlayTable::~PlayTable() {
 }
 
 std::string PlayTable::Text(int id) const {
-  return texts.LoadText(id + shared.LanguageOffset);
+  return LanguageTexts(texts, shared.UiLanguage).Text(id);
 }
 
 std::string PlayTable::Prefixed(int entry, Seat seat) const {

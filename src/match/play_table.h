@@ -31,7 +31,7 @@ enum PlayStringIndex {
 };
 
 // Fills the word list as the options screen does: the four names, then texts 32..39.
-PlayStrings MakePlayStrings(const Texts& texts, int languageOffset,
+PlayStrings MakePlayStrings(const Texts& texts, Language language,
                             const std::array<std::string, 4>& names);
 
 // The three timers of the table; the table sets their intervals and callbacks.

@@ -166,7 +166,7 @@ int PlayTable::HumanChoosesCardToGive(Card received) {
   request.Verb = Text(kTextGetsPartnersTrump);
   request.VerbSteel = true;
   request.What = Text(kTextGiveBackPlainCard);
-  const ResultTexts words(texts, shared.LanguageOffset);
+  const ResultTexts words(texts, shared.UiLanguage);
   request.Note = FillText(words.Text(kTextYouReceive), {words.CardName(received)});
   for (int slot = 1; slot <= kHandSize; ++slot) {
     request.Cards[slot] = state.Hands[kHumanSeat][slot];
@@ -192,7 +192,7 @@ bool PlayTable::ScoreDeal() {
   state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
   state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
-  const ResultTexts words(texts, shared.LanguageOffset);
+  const ResultTexts words(texts, shared.UiLanguage);
   result = DealResultMessage();
   result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
                                           penalties.Team13, state.Penalty24, state.Penalty13));
@@ -232,12 +232,12 @@ void PlayTable::EndOfDeal() {
   }
   random.Reseed();
   // The remarks hold both languages already: they are used without the offset.
-  const int remark = shared.LanguageOffset == kRussianOffset
+  const int remark = shared.UiLanguage == Language::Russian
                          ? kTextFirstRussianRemark + random.Next(kRussianRemarks)
                          : kTextFirstEnglishRemark + random.Next(kEnglishRemarks);
   result.Line1 = texts.LoadText(remark);
   if (result.Review)
-    result.Details.push_back(ResultTexts(texts, shared.LanguageOffset).Text(kTextReviewKey));
+    result.Details.push_back(ResultTexts(texts, shared.UiLanguage).Text(kTextReviewKey));
   ui.ScreenChanged();
   ui.ShowDealResult(result);
   StartNextDeal(firstLeader);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/cards.h"
+#include "rules/language_texts.h"
 #include "rules/ports.h"
 
 namespace orv {
@@ -24,10 +25,10 @@ struct CardFace {
 };
 CardFace FaceOf(Card card);
 
-// Texts in the language of `languageOffset`.
+// Texts in one language.
 class ResultTexts {
  public:
-  ResultTexts(const Texts& texts, int languageOffset) : texts(texts), offset(languageOffset) {}
+  ResultTexts(const Texts& texts, Language language) : texts(texts, language) {}
 
   // "You took 54, they 66; penalty points: they +1 (score 2 : 3)": the human's side's
   // points first, the score as the human's side's penalty points : the other side's.
@@ -40,11 +41,10 @@ class ResultTexts {
   std::string CardName(Card card) const;
   // "Queen of clubs".
   std::string FullCardName(Card card) const;
-  std::string Text(int id) const { return texts.LoadText(id + offset); }
+  std::string Text(int id) const { return texts.Text(id); }
 
  private:
-  const Texts& texts;
-  int offset;
+  LanguageTexts texts;
 };
 
 }  // namespace orv

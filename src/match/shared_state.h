@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/language_texts.h"
+
 namespace orv {
 
 constexpr int kRosterSize = 25;
@@ -23,7 +25,7 @@ struct SharedState {
   std::uint16_t ResumeSlot = 0;               // line of SavedGames to continue, 0: new game
   std::uint8_t QuitAfterTable = 0;            // 1: end the program when the table closes
   std::uint8_t RecordsPending = 0;            // 1: enter the finished match into the records
-  std::int16_t LanguageOffset = 0;            // 0 Russian, 1000 English
+  Language UiLanguage = Language::Russian;    // the interface's
   bool AutoGame = false;                      // the auto-game setting is selected
   bool PictureChange = false;                 // the picture-change setting is selected
   bool FourColourDeck = false;                // the table shows blue diamonds, green clubs

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "rules/language_texts.h"
+
 namespace orv {
 
 namespace {
@@ -345,9 +347,9 @@ std::vector<std::string> ResourceModule::Check() const {
   if (!loaded) return {"the module is not loaded"};
   std::vector<std::string> faults;
   for (int id : UsedTextIds())
-    for (int offset : {kRussianOffset, kEnglishOffset})
-      if (LoadText(id + offset).empty())
-        faults.push_back("text " + std::to_string(id + offset) + ": missing");
+    for (Language language : {Language::Russian, Language::English})
+      if (LoadText(TextIdIn(language, id)).empty())
+        faults.push_back("text " + std::to_string(TextIdIn(language, id)) + ": missing");
   for (CardColours colours : {CardColours::Two, CardColours::Four})
     for (int number : CardNumbers()) {
       if (colours == CardColours::Four && !HasFourColours(number)) continue;

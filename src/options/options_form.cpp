@@ -183,7 +183,7 @@ void OptionsForm::SetUpKeyboard() {
 }
 
 QString OptionsForm::LoadText(int id) const {
-  return Module.Text(id + Shared.LanguageOffset);
+  return QString::fromStdString(LanguageTexts(Module, Shared.UiLanguage).Text(id));
 }
 
 void OptionsForm::ShowMessageDialog(const QString& line1, const QString& line2) {

@@ -119,7 +119,7 @@ class OptionsForm : public QWidget {
   void ShowRecords();
   void ShowLockedControls();
   void SyncBoxesToLobby();
-  MessageTexts Messages() const { return {&Module, Shared.LanguageOffset}; }
+  MessageTexts Messages() const { return {Module, Shared.UiLanguage}; }
 
   std::unique_ptr<Random> random;
   std::unique_ptr<QtLobbyUi> lobbyUi;

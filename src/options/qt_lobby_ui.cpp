@@ -21,7 +21,7 @@ void QtLobbyUi::ShowMessageDialog(const std::string& line1, const std::string& l
     diverted->ShowMessageDialog(line1, line2);
     return;
   }
-  orv::ShowMessageDialog(parent, {&texts, shared.LanguageOffset}, random, FromUtf8(line1),
+  orv::ShowMessageDialog(parent, {texts, shared.UiLanguage}, random, FromUtf8(line1),
                          FromUtf8(line2));
 }
 

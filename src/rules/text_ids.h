@@ -1,14 +1,11 @@
 // The program's texts by name. Every text shown comes from the resource module's text
-// table: the Russian text at its id, the English one at the id plus kEnglishOffset (the
-// language offset the screens add). The ids a module must hold are kUsedTextIds.
+// table, in the interface's language (rules/language_texts.h). The ids a module must
+// hold are kUsedTextIds.
 #pragma once
 
 #include <array>
 
 namespace orv {
-
-inline constexpr int kRussianOffset = 0;
-inline constexpr int kEnglishOffset = 1000;
 
 struct TextIdRange {
   int First, Last;

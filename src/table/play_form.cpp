@@ -72,7 +72,7 @@ class PlayForm::Ui : public TableUi {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowMessageDialog(line1, line2);
     PointerForDialog pointer;
-    orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(line1), Q(line2));
+    orv::ShowMessageDialog(&form, {texts, form.shared.UiLanguage}, random, Q(line1), Q(line2));
   }
 
   void ShowDealResult(const DealResultMessage& message) override {
@@ -85,7 +85,7 @@ class PlayForm::Ui : public TableUi {
       details.key = Qt::Key_F2;
       details.action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
     }
-    orv::ShowMessageDialog(&form, {&texts, form.shared.LanguageOffset}, random, Q(message.Line1),
+    orv::ShowMessageDialog(&form, {texts, form.shared.UiLanguage}, random, Q(message.Line1),
                            details);
   }
 
@@ -170,7 +170,7 @@ PlayForm::~PlayForm() {
 }
 
 QString PlayForm::Text(int id) const {
-  return Q(texts.LoadText(id + shared.LanguageOffset));
+  return Q(LanguageTexts(texts, shared.UiLanguage).Text(id));
 }
 
 void PlayForm::CreateControls() {
@@ -392,7 +392,7 @@ void PlayForm::HintReady(const Hint& hint) {
     hintText.clear();
   } else {
     hintCard = hint.Best;
-    const ResultTexts words(texts, shared.LanguageOffset);
+    const ResultTexts words(texts, shared.UiLanguage);
     hintText = Q(FillText(words.Text(kTextHint),
                           {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected))}));
   }
@@ -406,7 +406,7 @@ void PlayForm::ShowReview(QWidget* parent) {
   details.lines = ReviewLines();
   reviewing = false;
   PointerForDialog pointer;
-  orv::ShowMessageDialog(parent ? parent : this, {&texts, shared.LanguageOffset}, random,
+  orv::ShowMessageDialog(parent ? parent : this, {texts, shared.UiLanguage}, random,
                          Text(kTextReviewTitle), details);
 }
 
@@ -450,7 +450,7 @@ DealReview PlayForm::ReviewOffTheGuiThread() {
 
 QStringList PlayForm::ReviewLines() {
   const DealReview review = ReviewOffTheGuiThread();
-  const ResultTexts words(texts, shared.LanguageOffset);
+  const ResultTexts words(texts, shared.UiLanguage);
   QStringList lines;
   auto add = [&](int id, std::initializer_list<std::string> args) {
     lines << Q(FillText(words.Text(id), args));

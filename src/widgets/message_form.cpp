@@ -50,8 +50,7 @@ MessageTexts& DefaultTexts() {
 }
 
 QString TextOf(const MessageTexts& texts, int id) {
-  if (!texts.texts) return QString();
-  return QString::fromStdString(texts.texts->LoadText(id + texts.languageOffset));
+  return QString::fromStdString(texts.Text(id));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "rules/language_texts.h"
 #include "rules/ports.h"
 
 class QTimer;
@@ -83,11 +84,8 @@ struct FittedLine {
 };
 FittedLine FitToLabel(const QString& line, const QFont& font, QSize label);
 
-// What a message needs from the lobby: the texts of the module and the language.
-struct MessageTexts {
-  const Texts* texts = nullptr;
-  int languageOffset = 0;
-};
+// What a message needs from the lobby: the texts of the module in the interface's language.
+using MessageTexts = LanguageTexts;
 
 // The lobby's texts for messages raised where no caller holds them (unexpected errors).
 void SetDefaultMessageTexts(MessageTexts texts);

@@ -9,7 +9,7 @@ SharedState Settings(bool autoGame, bool pictureChange, bool russian, float move
   SharedState s;
   s.AutoGame = autoGame;
   s.PictureChange = pictureChange;
-  s.LanguageOffset = russian ? kRussianOffset : kEnglishOffset;
+  s.UiLanguage = russian ? Language::Russian : Language::English;
   s.MoveDelay = moveDelay;
   return s;
 }
@@ -17,7 +17,7 @@ SharedState Settings(bool autoGame, bool pictureChange, bool russian, float move
 void ExpectSettings(const SharedState& s, const SharedState& expected, const std::string& line) {
   EXPECT_EQ(s.AutoGame, expected.AutoGame) << line;
   EXPECT_EQ(s.PictureChange, expected.PictureChange) << line;
-  EXPECT_EQ(s.LanguageOffset, expected.LanguageOffset) << line;
+  EXPECT_EQ(s.UiLanguage, expected.UiLanguage) << line;
   EXPECT_EQ(s.MoveDelay, expected.MoveDelay) << line;
 }
 

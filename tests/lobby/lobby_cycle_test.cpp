@@ -85,7 +85,7 @@ TEST_F(LobbyCycleTest, LeaveWithEscRestartContinueAndFinish) {
   EXPECT_EQ(model->Records().Row(*finalRow)[kMatchesColumn], "2");
   EXPECT_NE(model->Records().Row(*finalRow)[kPointsColumn], pointsAfterFirst);
   EXPECT_EQ(model->Shared().SavedGames[1], kNoSavedGame);
-  EXPECT_EQ(model->Shared().LanguageOffset, kEnglishOffset);
+  EXPECT_EQ(model->Shared().UiLanguage, Language::English);
 }
 
 }  // namespace

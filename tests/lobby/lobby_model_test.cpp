@@ -211,7 +211,7 @@ TEST(LobbyModelOverAScreensState, WorksOnTheCallersSharedState) {
   model.ApplyLanguage('.');
   EXPECT_EQ(&model.Shared(), &screens);
   EXPECT_TRUE(screens.AutoGame);
-  EXPECT_EQ(screens.LanguageOffset, kEnglishOffset);
+  EXPECT_EQ(screens.UiLanguage, Language::English);
   EXPECT_EQ(screens.SeatPlayers, (std::array<std::uint8_t, 4>{0, 13, 24, 6}));
 }
 

@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> FileStreams(const std::string& 
 void FillExample(Lobby& l) {
   l.shared.GameCount = 7;
   l.shared.AutoGame = false;
-  l.shared.LanguageOffset = kEnglishOffset;
+  l.shared.UiLanguage = Language::English;
   l.shared.MoveDelay = 0.11f;
   l.shared.HumanName = "Пётр";
   l.records.SetRows({{"1", "Пётр", "3", "99"}, {"2", "Ника", "2", "-14"}, {"3", "", "", ""}});
@@ -150,14 +150,15 @@ TEST_F(ResultsStoreTest, ManyRowsAndPlayersComeBackComplete) {
 TEST_F(ResultsStoreTest, WithoutAFileTheLanguageComesFromTheProfile) {
   struct Case {
     std::string profile;
-    int offset;
+    Language language;
   };
-  const Case kCases[] = {{"rus", kRussianOffset}, {"enu", kEnglishOffset}, {"", kEnglishOffset}};
+  const Case kCases[] = {
+      {"rus", Language::Russian}, {"enu", Language::English}, {"", Language::English}};
   for (const auto& c : kCases) {
     Lobby l;
     l.shared.MoveDelay = 0.0f;
     EXPECT_EQ(ResultsStore(path).LoadResults(l.Contents(), c.profile), LoadOutcome::NoFile);
-    EXPECT_EQ(l.shared.LanguageOffset, c.offset) << c.profile;
+    EXPECT_EQ(l.shared.UiLanguage, c.language) << c.profile;
     EXPECT_EQ(l.shared.MoveDelay, 1.0f);
     EXPECT_EQ(l.records.RowCount(), 5u);
     EXPECT_EQ(l.shared.SavedGames, std::vector<std::string>{"Tavik"});
@@ -169,9 +170,9 @@ TEST_F(ResultsStoreTest, DamagedStoreIsMovedAsideBeforeTheFirstSave) {
   WriteFile(path, kDamaged);
   ResultsStore store(path, [] { return std::time_t{1'800'000'000}; });
   Lobby l;
-  l.shared.LanguageOffset = kRussianOffset;
+  l.shared.UiLanguage = Language::Russian;
   EXPECT_EQ(store.LoadResults(l.Contents(), "enu"), LoadOutcome::Unreadable);
-  EXPECT_EQ(l.shared.LanguageOffset, kRussianOffset) << "a damaged store leaves the initial state";
+  EXPECT_EQ(l.shared.UiLanguage, Language::Russian) << "a damaged store leaves the initial state";
   EXPECT_EQ(ReadFile(path), kDamaged) << "loading touches nothing";
 
   const SaveReport report = store.SaveResults(l.Contents());

@@ -189,20 +189,21 @@ class LastTrickTest : public TableTest {
 
 TEST_F(LastTrickTest, TheMatchEndsWhenATeamPassesFivePenaltyPoints) {
   struct Case {
-    int penalty13, penalty24, points13, languageOffset;
+    int penalty13, penalty24, points13;
+    Language language;
     int humanTeamWon, winnerPenalty;
     int lower13Left, lower24Left;
   };
   const Case kCases[] = {
-      {5, 0, 20, 0, 1, 0, 120, 628},
-      {5, 0, 20, 1000, 1, 0, 120, 628},
-      {3, 5, 70, 0, 0, 3, 17, 525},
-      {4, 5, 95, 0, 0, 4, 49, 525},
+      {5, 0, 20, Language::Russian, 1, 0, 120, 628},
+      {5, 0, 20, Language::English, 1, 0, 120, 628},
+      {3, 5, 70, Language::Russian, 0, 3, 17, 525},
+      {4, 5, 95, Language::Russian, 0, 4, 49, 525},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.penalty13 * 1000 + c.points13);
     shared = DefaultSharedState();
-    shared.LanguageOffset = std::int16_t(c.languageOffset);
+    shared.UiLanguage = c.language;
     PlayLastTrick(c.penalty13, c.penalty24, c.points13);
     EXPECT_TRUE(Table().Closed());
     EXPECT_EQ(shared.HumanTeamWon, c.humanTeamWon);
@@ -220,12 +221,13 @@ TEST_F(LastTrickTest, TheMatchEndsWhenATeamPassesFivePenaltyPoints) {
 
 TEST_F(LastTrickTest, ARemarkFollowsADealAndTheFirstLeadPassesOn) {
   struct Case {
-    int languageOffset, firstRemark, lastRemark;
+    Language language;
+    int firstRemark, lastRemark;
   };
-  for (const Case& c : {Case{0, 78, 88}, Case{1000, 81, 87}}) {
-    SCOPED_TRACE(c.languageOffset);
+  for (const Case& c : {Case{Language::Russian, 78, 88}, Case{Language::English, 81, 87}}) {
+    SCOPED_TRACE(c.firstRemark);
     shared = DefaultSharedState();
-    shared.LanguageOffset = std::int16_t(c.languageOffset);
+    shared.UiLanguage = c.language;
     deals = 0;
     PlayLastTrick(2, 3, 60);
     EXPECT_FALSE(Table().Closed());

@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "rules/language_texts.h"
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include "rules/language_texts.h"
 
 namespace orv {
 namespace {
@@ -76,8 +80,8 @@ TEST_F(ResourceModuleTest, OffsetSelectsTheLanguage) {
 
 TEST_F(ResourceModuleTest, UnknownIdsAreEmpty) {
   ASSERT_TRUE(module.Load(kBuiltModule));
-  for (int id :
-       {-1, 0, 26, 100, kLastTextId + 1, 999, 1000, kEnglishOffset + kLastTextId + 1, 2001})
+  for (int id : {-1, 0, 26, 100, kLastTextId + 1, 999, 1000,
+                 TextIdIn(Language::English, kLastTextId + 1), 2001})
     EXPECT_EQ(module.LoadText(id), "") << id;
 }
 

@@ -108,7 +108,7 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
                     QPoint(8, form->FourColourDeck->height() / 2));
   EXPECT_TRUE(form->Shared.FourColourDeck);
   const auto chosenDelay = form->Shared.MoveDelay;
-  const auto chosenLanguage = form->Shared.LanguageOffset;
+  const auto chosenLanguage = form->Shared.UiLanguage;
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "s3cret");
   ASSERT_TRUE(tableOpened);
@@ -125,7 +125,7 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   form.reset();
 
   form = StartProgram();
-  EXPECT_EQ(form->Shared.LanguageOffset, chosenLanguage);
+  EXPECT_EQ(form->Shared.UiLanguage, chosenLanguage);
   EXPECT_EQ(form->Shared.MoveDelay, chosenDelay);
   EXPECT_TRUE(form->FourColourDeck->isChecked()) << "kept in the store's OPTIONS stream";
   EXPECT_EQ(form->HumanName->count(), 1);

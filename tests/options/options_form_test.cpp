@@ -181,7 +181,7 @@ TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
   EXPECT_NE(form.Shared.MoveDelay, before);
   test::FocusAsPlayer(form.EngLabel);
   test::PressKey(Qt::Key_Space);
-  EXPECT_EQ(form.Shared.LanguageOffset, kEnglishOffset);
+  EXPECT_EQ(form.Shared.UiLanguage, Language::English);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ class PlayFormTest : public ::testing::Test {
     shared.HumanPlayers = {"Human"};
     shared.SavedGames = {"Tavik", kNoSavedGame};
     PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
-    form = std::make_unique<PlayForm>(texts, pictures, *random, shared,
-                                      MakePlayStrings(texts, 0, {"One", "Two", "Three", "Human"}),
-                                      ports);
+    form = std::make_unique<PlayForm>(
+        texts, pictures, *random, shared,
+        MakePlayStrings(texts, Language::Russian, {"One", "Two", "Three", "Human"}), ports);
     form->show();
     form->Activate();
   }
@@ -355,7 +355,8 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
       test::PressKey(Qt::Key_F2);
       result->accept();
     });
-    ShowMessageDialog(form.get(), {&texts, 0}, *random, QStringLiteral("T77"), details);
+    ShowMessageDialog(form.get(), {texts, Language::Russian}, *random, QStringLiteral("T77"),
+                      details);
   };
   for (int step = 0; step < 100000 && !shown; ++step) {
     if (Table().State().InputLocked == 0) {

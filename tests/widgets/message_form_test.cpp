@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "module/resource_module.h"
+#include "rules/language_texts.h"
 #include "rules/text_ids.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
@@ -37,10 +38,10 @@ TEST(MessageFormTest, StoreAndSavedGameMessagesFitTheirLines) {
   const QFontMetrics metrics(shown.form.MessageLabel->font());
   const int room = shown.form.MessageLabel->width() - 8;
   for (int id = 126; id <= 132; ++id) {
-    for (int offset : {0, 1000}) {
-      const QString text = module.Text(id + offset);
-      EXPECT_FALSE(text.isEmpty()) << id + offset;
-      EXPECT_LE(metrics.horizontalAdvance(text), room) << id + offset << " " << text.toStdString();
+    for (Language language : {Language::Russian, Language::English}) {
+      const QString text = QString::fromStdString(LanguageTexts(module, language).Text(id));
+      EXPECT_FALSE(text.isEmpty()) << id;
+      EXPECT_LE(metrics.horizontalAdvance(text), room) << id << " " << text.toStdString();
     }
   }
 }
@@ -58,16 +59,17 @@ TEST(MessageFormTest, EveryTextFitsTheMessageLabelWithTheFontsFound) {
   for (const QFont& font : {shown.form.MessageLabel->font(), wider}) {
     SCOPED_TRACE(QFontInfo(font).family().toStdString());
     for (int id : ResourceModule::UsedTextIds()) {
-      for (int offset : {kRussianOffset, kEnglishOffset}) {
-        const QString text = module.Text(id + offset);
+      for (Language language : {Language::Russian, Language::English}) {
+        const int shownId = TextIdIn(language, id);
+        const QString text = QString::fromStdString(LanguageTexts(module, language).Text(id));
         const FittedLine fitted = FitToLabel(text, font, label);
         const QFontMetrics metrics(fitted.font);
         const QStringList lines = fitted.text.split(QLatin1Char('\n'));
-        EXPECT_EQ(QStringList(lines).join(QLatin1Char(' ')), text) << id + offset;
-        EXPECT_LE(lines.size() * metrics.lineSpacing(), label.height()) << id + offset;
+        EXPECT_EQ(QStringList(lines).join(QLatin1Char(' ')), text) << shownId;
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), label.height()) << shownId;
         for (const QString& line : lines)
           EXPECT_LE(metrics.horizontalAdvance(line), label.width() - 8)
-              << id + offset << " " << text.toStdString();
+              << shownId << " " << text.toStdString();
       }
     }
   }

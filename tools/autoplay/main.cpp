@@ -126,7 +126,7 @@ class Robot : public QObject {
   }
 
   void SetUp() {
-    if ((form.Shared.LanguageOffset == orv::kEnglishOffset) != english) ClickNow(form.RusLabel);
+    if ((form.Shared.UiLanguage == orv::Language::English) != english) ClickNow(form.RusLabel);
     if (form.Shared.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
     for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i)
       ClickNow(form.SpeedLabel);

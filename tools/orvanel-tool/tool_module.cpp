@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "module/resource_module.h"
+#include "rules/language_texts.h"
 #include "tool_command.h"
 
 namespace orv::tool {
@@ -175,7 +176,8 @@ int DrawSheet(QPainter& painter, const ResourceModule& module) {
                 QStringLiteral("JPG_%1%2 %3")
                     .arg(player)
                     .arg(variant)
-                    .arg(module.Text(orv::kEnglishOffset + orv::kTextRosterBase + player)));
+                    .arg(module.Text(
+                        orv::TextIdIn(orv::Language::English, orv::kTextRosterBase + player))));
   }
   return sheet.Height();
 }

@@ -4,13 +4,13 @@
 #include <QStringList>
 
 #include "match/shared_state.h"
+#include "rules/language_texts.h"
 #include "rules/text_ids.h"
 
 namespace {
 
 constexpr int kRosterBase = orv::kTextRosterBase;
 constexpr int kPlayers = orv::kRosterSize;
-using orv::kEnglishOffset;
 using orv::kLastTextId;
 
 // Which ids a source may fill: the roster owns 101..125, the texts the rest.
@@ -50,8 +50,8 @@ void ReadSource(const QString& path, int minimumColumns, ToId toId, TextTable& t
     } else if (table.texts.count(id)) {
       table.warnings.push_back(where + ": skipped, id " + std::to_string(id) + " given twice");
     } else {
-      table.texts[id] = Clean(columns[1]);
-      table.texts[id + kEnglishOffset] = Clean(columns[2]);
+      table.texts[orv::TextIdIn(orv::Language::Russian, id)] = Clean(columns[1]);
+      table.texts[orv::TextIdIn(orv::Language::English, id)] = Clean(columns[2]);
     }
   }
 }

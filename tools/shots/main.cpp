@@ -69,7 +69,7 @@ struct ShotTable {
     orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
     table = std::make_unique<orv::PlayForm>(
         form.Module, form.Module, *random, form.Shared,
-        orv::MakePlayStrings(form.Module, form.Shared.LanguageOffset, names), ports);
+        orv::MakePlayStrings(form.Module, form.Shared.UiLanguage, names), ports);
     table->setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
     for (orv::Seat seat = 1; seat <= 3; ++seat)
       table->Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
@@ -181,9 +181,10 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dir);
   orv::OptionsForm form;
   if (!form.Module.Load()) return 1;
-  for (int offset : {orv::kRussianOffset, orv::kEnglishOffset}) {
-    const QString lang = offset == 0 ? QStringLiteral("ru") : QStringLiteral("en");
-    form.Shared.LanguageOffset = std::int16_t(offset);
+  for (orv::Language language : {orv::Language::Russian, orv::Language::English}) {
+    const QString lang =
+        language == orv::Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
+    form.Shared.UiLanguage = language;
     form.ApplyLanguage();
     form.show();
     for (int tab = 0; tab < 3; ++tab) {
@@ -202,7 +203,8 @@ int main(int argc, char* argv[]) {
     SaveTable(form, dir, lang, QStringLiteral("four-colour-"));
     form.Shared.FourColourDeck = false;
     orv::HelpWindow help;
-    help.ShowTopic(offset == 0 ? QStringLiteral("RusOrva.html") : QStringLiteral("EngOrva.html"),
+    help.ShowTopic(language == orv::Language::Russian ? QStringLiteral("RusOrva.html")
+                                                      : QStringLiteral("EngOrva.html"),
                    QStringLiteral("Rules"));
     Save(help, dir, QStringLiteral("help-") + lang);
   }
