@@ -124,6 +124,8 @@ void LobbyModel::HumanNameChange(std::string_view text) {
   shared.HumanName = std::string(text);
   const auto offer = players.SavedGameOf(text);
   if (!offer || offer->ResumeSlot > std::numeric_limits<decltype(shared.ResumeSlot)>::max()) return;
+  // Typing the name and then picking it from the list both come here: one offer is enough.
+  if (shared.ResumeControlsLocked && shared.ResumeSlot == offer->ResumeSlot) return;
   ui.ShowMessageDialog(Text(kTextSavedGame1), Text(kTextSavedGame2));
   shared.ResumeControlsLocked = true;
   shared.ResumeSlot = static_cast<decltype(shared.ResumeSlot)>(offer->ResumeSlot);

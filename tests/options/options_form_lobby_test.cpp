@@ -157,6 +157,22 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   EXPECT_EQ(form->Shared.SavedGames.at(1), kNoSavedGame);
 }
 
+// A name with a saved match, typed into the focused name box and then picked from its
+// list as well: the saved match is offered once.
+TEST_F(OptionsFormLobbyTest, ASavedMatchIsOfferedOnceForTheSameName) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "s3cret", 5);  // left with Esc: the match is kept
+  form.reset();
+  form = StartProgram();
+  ui.Messages.clear();
+  TypeName(*form, QStringLiteral("Vera"));
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  emit form->HumanName->activated(0);  // the same name picked from the list
+  EXPECT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
+}
+
 TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Ivan"));
