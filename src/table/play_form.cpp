@@ -395,6 +395,9 @@ void PlayForm::HintReady(const Hint& hint) {
     const ResultTexts words(texts, shared.UiLanguage);
     hintText = Q(FillText(words.Text(kTextHint),
                           {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected))}));
+    // The hinted card becomes the selection: Enter plays it.
+    for (int slot = 1; slot <= table->State().CardsLeft; ++slot)
+      if (table->Screen().Images[slot].Picture == hintCard) return Select(slot);
   }
   ShowHint();
 }

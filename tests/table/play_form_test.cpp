@@ -302,6 +302,25 @@ TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
   for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->Images[slot]->Frame().isValid());
 }
 
+// H, then Enter: the hinted card is the selection, and Enter plays it.
+TEST_F(PlayFormTest, EnterAfterAHintPlaysTheHintedCard) {
+  Open(7);
+  form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+  UntilHumanTurnWith(4);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_H);
+  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+    QTest::qWait(20);
+  ASSERT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+  ASSERT_NE(form->SelectedSlot(), 0);
+  const Card hinted = Table().Screen().Images[form->SelectedSlot()].Picture;
+  const std::size_t before = Table().Log().Plays.size();
+  test::PressKey(Qt::Key_Return);
+  ASSERT_GT(Table().Log().Plays.size(), before);
+  EXPECT_EQ(Table().Log().Plays[before].PlayedBy, kHumanSeat);
+  EXPECT_EQ(Table().Log().Plays[before].Played, hinted);
+}
+
 TEST_F(PlayFormTest, AHintStillBeingComputedIsDroppedWhenTheHumanPlays) {
   Open(9);
   UntilHumanTurn();
