@@ -43,8 +43,12 @@ void DealLog::BeginRestored(const TableState& t) {
     StartHands[seat] = open.hands[seat];
     live |= open.hands[seat];
   }
+  // The record starts where the trick did: the trick's cards go back into the hands
+  // that played them and are played again, so every hand holds as many cards as it does.
   for (int position = 1; position <= open.trickCount; ++position) {
-    Plays.push_back({SeatAtPosition(t.Leader, position), open.trick[position]});
+    const Seat seat = SeatAtPosition(t.Leader, position);
+    StartHands[seat] |= CardBit(open.trick[position]);
+    Plays.push_back({seat, open.trick[position]});
     live |= CardBit(open.trick[position]);
   }
   Gone = ~live;

@@ -25,7 +25,8 @@ struct DealLog {
   };
 
   // False for a deal continued from a saved game: its start is unknown, so there is no
-  // review; StartHands then hold the hands as restored and Gone the cards taken before.
+  // review; StartHands then hold the hands as the current trick began (Plays holding
+  // that trick's cards) and Gone the cards taken before.
   bool FromStart = false;
   Seat FirstLeader = 1;
   std::uint8_t OpeningTeam13 = 0;

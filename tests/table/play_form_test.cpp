@@ -7,6 +7,7 @@
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
 #include "module/resource_module.h"
+#include "rules/trick.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "table/card_dialog.h"
@@ -23,7 +24,9 @@ namespace {
 // A table window on a manual clock with scripted dialogs and "T<id>" texts.
 class PlayFormTest : public ::testing::Test {
  protected:
-  void Open(unsigned long long seed) {
+  // With `resume`, the table continues the saved game of line 1 of SavedGames.
+  void Open(unsigned long long seed, bool resume = false) {
+    const auto saved = shared.SavedGames;
     form.reset();
     clock = std::make_unique<ManualClock>();
     modal = ScriptedTableUi();
@@ -33,6 +36,8 @@ class PlayFormTest : public ::testing::Test {
     shared.HumanName = "Human";
     shared.HumanPlayers = {"Human"};
     shared.SavedGames = {"Tavik", kNoSavedGame};
+    if (resume) shared.SavedGames = saved;
+    shared.ResumeSlot = resume ? 1 : 0;
     PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
     form = std::make_unique<PlayForm>(
         texts, pictures, *random, shared,
@@ -300,6 +305,33 @@ TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
   QTest::mouseClick(form->Images[framedSlot], Qt::LeftButton);
   EXPECT_EQ(form->StatusBar1->Note(), QString());
   for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->Images[slot]->Frame().isValid());
+}
+
+// A match left with Esc while others had played to the trick, continued: H gives a hint
+// from what the human knows at the resume.
+TEST_F(PlayFormTest, AContinuedDealGivesHints) {
+  Open(7);
+  for (int step = 0; step < 10000; ++step) {
+    if (Table().State().InputLocked != 0) {
+      clock->FireNext();
+      continue;
+    }
+    if (Table().State().CardsLeft <= 6 && TrickPosition(Table().State()) > 1) break;
+    QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+  }
+  ASSERT_GT(TrickPosition(Table().State()), 1);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_Escape);
+  ASSERT_NE(shared.SavedGames.at(1), kNoSavedGame);
+
+  Open(8, /*resume=*/true);
+  form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+  UntilHumanTurn();
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_H);
+  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() == QStringLiteral("T141"); ++wait)
+    QTest::qWait(20);
+  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
 }
 
 // H, then Enter: the hinted card is the selection, and Enter plays it.
