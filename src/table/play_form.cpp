@@ -533,6 +533,13 @@ void PlayForm::closeEvent(QCloseEvent* event) {
   bool allow = closeAllowed;
   if (!allow) {
     Guarded(this, [this, &allow] { allow = table->CloseQuery() == CloseAnswer::Allow; });
+    // How to leave the table matters more now than the hint, whose note could take the
+    // panel's whole width; H brings it back.
+    if (!allow && !hintText.isEmpty()) {
+      hints->Cancel();
+      hintCard = kNoCard;
+      hintText.clear();
+    }
     ShowScreen();
   }
   if (allow) {

@@ -24,8 +24,9 @@ namespace {
 // A table window on a manual clock with scripted dialogs and "T<id>" texts.
 class PlayFormTest : public ::testing::Test {
  protected:
-  // With `resume`, the table continues the saved game of line 1 of SavedGames.
-  void Open(unsigned long long seed, bool resume = false) {
+  // With `resume`, the table continues the saved game of line 1 of SavedGames; with
+  // `moduleTexts`, the table speaks the module's Russian instead of "T<id>".
+  void Open(unsigned long long seed, bool resume = false, const Texts* moduleTexts = nullptr) {
     const auto saved = shared.SavedGames;
     form.reset();
     clock = std::make_unique<ManualClock>();
@@ -39,9 +40,10 @@ class PlayFormTest : public ::testing::Test {
     if (resume) shared.SavedGames = saved;
     shared.ResumeSlot = resume ? 1 : 0;
     PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
+    const Texts& words = moduleTexts ? *moduleTexts : texts;
     form = std::make_unique<PlayForm>(
-        texts, pictures, *random, shared,
-        MakePlayStrings(texts, Language::Russian, {"One", "Two", "Three", "Human"}), ports);
+        words, pictures, *random, shared,
+        MakePlayStrings(words, Language::Russian, {"One", "Two", "Three", "Human"}), ports);
     form->show();
     form->Activate();
   }
@@ -332,6 +334,25 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   for (int wait = 0; wait < 6000 && form->StatusBar1->Note() == QStringLiteral("T141"); ++wait)
     QTest::qWait(20);
   EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+}
+
+// The close box with a hint shown: the table says how to leave it, in words that are not
+// hidden behind the hint.
+TEST_F(PlayFormTest, TheCloseBoxNoticeShowsWithAHint) {
+  ResourceModule module;
+  ASSERT_TRUE(module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+  Open(7, false, &module);
+  form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+  UntilHumanTurnWith(4);
+  test::ActivateAsPlayer(form.get());
+  test::PressKey(Qt::Key_H);
+  const QString thinking = module.Text(kTextHintThinking);
+  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() == thinking; ++wait) QTest::qWait(20);
+  ASSERT_TRUE(form->StatusBar1->Note().startsWith(QStringLiteral("Подсказка")));
+  EXPECT_FALSE(form->close()) << "the close box does not end a match";
+  const QString leave = module.Text(kTextLeaveWithEsc);
+  EXPECT_EQ(form->StatusBar1->PanelText(3), leave);
+  EXPECT_EQ(form->StatusBar1->ShownPanelText(3), leave);
 }
 
 // H, then Enter: the hinted card is the selection, and Enter plays it.
