@@ -34,8 +34,8 @@ class ResultTexts {
   // points first, the score as the human's side's penalty points : the other side's.
   std::string DealLine(int points24, int points13, int newPenalty24, int newPenalty13,
                        int penalty24, int penalty13) const;
-  // "You and Vetrov win 6 : 4" / "Shakhov and Stepanych win 6 : 4": the losers' penalty
-  // points first.
+  // "You and Vetrov win: penalty points yours 4, theirs 6" / "Shakhov and Stepanych win:
+  // penalty points theirs 4, yours 6": the winners named, each side's points said whose.
   std::string MatchLine(bool humanSideWon, const std::string& partner, const std::string& opponent1,
                         const std::string& opponent3, int penalty24, int penalty13) const;
   std::string CardName(Card card) const;
