@@ -8,6 +8,7 @@
 #include "rules/cards.h"
 #include "rules/language_texts.h"
 #include "rules/ports.h"
+#include "rules/text_ids.h"
 
 namespace orv {
 
@@ -42,6 +43,8 @@ class ResultTexts {
   // "Queen of clubs".
   std::string FullCardName(Card card) const;
   std::string Text(int id) const { return texts.Text(id); }
+  // "1 point", "5 points", "22 очка".
+  std::string Points(int n) const { return texts.Count(n, kTextPointWords); }
 
  private:
   LanguageTexts texts;

@@ -17,6 +17,17 @@ constexpr int TextIdIn(Language language, int id) {
   return id + (language == Language::English ? 1000 : 0);
 }
 
+// Which of a noun's three forms follows the number n: 0 the form after 1, 1 after 2..4,
+// 2 after 5 or more (English: 0 after 1, 2 otherwise). Russian counts by the last two
+// digits: 21 and 101 take the first form, 12..14 the third.
+constexpr int PluralForm(Language language, long long n) {
+  if (n < 0) n = -n;
+  if (language == Language::English) return n == 1 ? 0 : 2;
+  if (n % 10 == 1 && n % 100 != 11) return 0;
+  if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+  return 2;
+}
+
 // The texts of a module in one language; without a module every text is empty.
 class LanguageTexts {
  public:
@@ -27,6 +38,20 @@ class LanguageTexts {
     return texts ? texts->LoadText(TextIdIn(language, id)) : std::string();
   }
   Language Lang() const { return language; }
+  // "1 point", "5 очков": n and the word of text `formsId` ("point points points", the
+  // three forms separated by blanks) that follows it in this language.
+  std::string Count(long long n, int formsId) const {
+    const std::string forms = Text(formsId);
+    int form = PluralForm(language, n);
+    std::size_t begin = 0;
+    while (form-- > 0 && begin != std::string::npos) {
+      begin = forms.find(' ', begin);
+      if (begin != std::string::npos) ++begin;
+    }
+    if (begin == std::string::npos) begin = 0;
+    const std::string word = forms.substr(begin, forms.find(' ', begin) - begin);
+    return std::to_string(n) + (word.empty() ? "" : "\u00a0" + word);
+  }
 
  private:
   const Texts* texts = nullptr;

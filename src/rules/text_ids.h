@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 172}}};
-inline constexpr int kLastTextId = 172;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 173}}};
+inline constexpr int kLastTextId = 173;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -108,13 +108,16 @@ inline constexpr int kTextHintKey = 140;
 inline constexpr int kTextHintThinking = 141;
 inline constexpr int kTextHint = 142;     // card, expected points
 inline constexpr int kTextWorking = 172;  // while the review of a deal is worked out
+// "point points points": the word after 1, after 2..4 and after 5 or more, as a language
+// counts (LanguageTexts::Count).
+inline constexpr int kTextPointWords = 173;
 
 // The review of a deal.
 inline constexpr int kTextReviewKey = 143;
 inline constexpr int kTextReviewTitle = 144;
 inline constexpr int kTextReviewBest = 145;
 inline constexpr int kTextReviewTaken = 146;
-inline constexpr int kTextReviewMistake = 147;  // trick, card, points, better card
+inline constexpr int kTextReviewMistake = 147;  // trick, card, "N points", better card
 inline constexpr int kTextReviewNoMistake = 148;
 inline constexpr int kTextReviewUnavailable = 149;
 

@@ -465,7 +465,7 @@ QStringList PlayForm::ReviewLines() {
     add(kTextReviewTaken, {std::to_string(review.Taken)});
     if (review.Mistake)
       add(kTextReviewMistake, {std::to_string(review.Trick), words.CardName(review.Played),
-                               std::to_string(review.Lost), words.CardName(review.Better)});
+                               words.Points(review.Lost), words.CardName(review.Better)});
     else
       add(kTextReviewNoMistake, {});
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "rules/language_texts.h"
 #include "rules/table_state.h"
+#include "rules/text_ids.h"
 
 namespace orv {
 namespace {
@@ -72,6 +74,40 @@ TEST(HandOps, CountGroupsIgnoresTheEmptyMarks) {
   EXPECT_EQ(t.GroupCount[2][3], 2);
   EXPECT_EQ(t.GroupCount[3][3], 0);
   EXPECT_EQ(t.GroupCount[0][1], 0);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// A number and its noun in the interface's language: English has one form for 1 and one
+// for the rest; Russian counts by the last two digits (1, 21, 101 / 2..4, 22 / 5..20, 25).
+TEST(LanguageTexts, ANumberTakesTheFormOfItsNoun) {
+  class PointWords : public Texts {
+   public:
+    std::string LoadText(int id) const override {
+      if (id == TextIdIn(Language::Russian, kTextPointWords)) return "очко очка очков";
+      if (id == TextIdIn(Language::English, kTextPointWords)) return "point points points";
+      return {};
+    }
+  } words;
+  struct Case {
+    Language language;
+    long long n;
+    const char* shown;
+  };
+  const Case kCases[] = {
+      {Language::English, 1, "1\u00a0point"},     {Language::English, 0, "0\u00a0points"},
+      {Language::English, 21, "21\u00a0points"},  {Language::Russian, 1, "1\u00a0очко"},
+      {Language::Russian, 3, "3\u00a0очка"},      {Language::Russian, 5, "5\u00a0очков"},
+      {Language::Russian, 11, "11\u00a0очков"},   {Language::Russian, 12, "12\u00a0очков"},
+      {Language::Russian, 21, "21\u00a0очко"},    {Language::Russian, 22, "22\u00a0очка"},
+      {Language::Russian, 111, "111\u00a0очков"}, {Language::Russian, 0, "0\u00a0очков"},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(LanguageTexts(words, c.language).Count(c.n, kTextPointWords), c.shown) << c.n;
 }
 
 }  // namespace
