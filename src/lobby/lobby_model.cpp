@@ -116,6 +116,22 @@ void LobbyModel::Player1Change(int tag, std::string_view text) {
   ChooseRandomPlayers();
 }
 
+std::vector<RecordsRow> LobbyModel::ShownRecords() const {
+  std::vector<RecordsRow> rows = records.Rows();
+  const LanguageTexts languages[] = {{texts, Language::Russian}, {texts, Language::English}};
+  for (RecordsRow& row : rows) {
+    std::string& name = row[1];
+    for (int player = 1; player <= kRosterSize; ++player) {
+      const int id = kTextRosterBase + player;
+      if (name.empty() || (name != languages[0].Text(id) && name != languages[1].Text(id)))
+        continue;
+      name = Text(id);
+      break;
+    }
+  }
+  return rows;
+}
+
 bool LobbyModel::OffersSavedGame(std::string_view name) const {
   return players.SavedGameOf(name).has_value();
 }

@@ -82,6 +82,9 @@ class LobbyModel {
   const std::vector<std::string>& AllPlayers() const { return allPlayers; }
   // The records row to select (1-based), after a match or a deletion.
   std::optional<std::size_t> SelectedRow() const { return selectedRow; }
+  // The records as the screen shows them: a computer player's name, stored in the language
+  // the screen had when he played, in the interface's language (the store keeps its bytes).
+  std::vector<RecordsRow> ShownRecords() const;
   // The player boxes, the name box and the language labels are disabled.
   bool ControlsLocked() const { return shared.ResumeControlsLocked; }
 

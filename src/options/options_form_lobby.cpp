@@ -125,7 +125,7 @@ bool OptionsForm::RecordsTitleClick(QObject* watched, QEvent* event) {
 }
 
 void OptionsForm::ShowRecords() {
-  TabSheet3->ShowRecords(lobby->Records().Rows(), lobby->SelectedRow());
+  TabSheet3->ShowRecords(lobby->ShownRecords(), lobby->SelectedRow());
 }
 
 }  // namespace orv

@@ -83,6 +83,7 @@ void OptionsForm::ApplyLanguage() {
   TabSheet3->ShowCaptions(c);
   SetHelpFile(FromUtf8(c.HelpFile));
   ShowSeatPlayers();
+  ShowRecords();  // the computer players' names in the new language
 }
 
 }  // namespace orv

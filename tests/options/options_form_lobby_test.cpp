@@ -173,6 +173,33 @@ TEST_F(OptionsFormLobbyTest, ASavedMatchIsOfferedOnceForTheSameName) {
   EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
 }
 
+// The records keep the computer players' names as they were written; the grid shows each
+// in the interface's language.
+TEST_F(OptionsFormLobbyTest, TheRecordsShowTheComputerPlayersInTheScreensLanguage) {
+  auto form = StartProgram();
+  const Language first = form->Shared.UiLanguage;
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "s3cret");
+  ASSERT_TRUE(tableOpened);
+  const auto roster = [&](Language language, int player) {
+    return QString::fromStdString(
+        LanguageTexts(form->Module, language).Text(kTextRosterBase + player));
+  };
+  const std::pair<QString, QString> none;
+  std::vector<int> listed;  // the computer players with a row, by roster number
+  for (int player = 1; player <= kRosterSize; ++player)
+    if (GridRow(*form, roster(first, player)) != none) listed.push_back(player);
+  ASSERT_EQ(listed.size(), 3u);
+  QTest::mouseClick(form->LangLabel, Qt::LeftButton);
+  const Language second = form->Shared.UiLanguage;
+  ASSERT_NE(first, second);
+  for (const int player : listed) {
+    SCOPED_TRACE(player);
+    EXPECT_NE(GridRow(*form, roster(second, player)), none);
+    EXPECT_EQ(GridRow(*form, roster(first, player)), none);
+  }
+}
+
 TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Ivan"));
