@@ -163,13 +163,14 @@ void OptionsForm::SetUpKeyboard() {
                          SpeedLabel, ChangePicLabel})
     label->SetKeyboardActivated(true);
   FourColourDeck->setFocusPolicy(Qt::StrongFocus);
-  // One chain through the three tabs; the hidden tabs' controls are passed over.
+  // One chain through the three tabs in the order the screen reads, top to bottom and
+  // left to right; the hidden tabs' controls are passed over.
   QWidget* const order[] = {PageControl1->tabBar(),
+                            Player2,
                             Partner,
                             Player1,
-                            Opponents,
-                            Player2,
                             Player3,
+                            Opponents,
                             HumanName,
                             StartLabel,
                             RusLabel,
@@ -180,6 +181,8 @@ void OptionsForm::SetUpKeyboard() {
                             FourColourDeck,
                             SortGrid1};
   for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  // Tab leaves the records grid like any other control (the arrows move within it).
+  SortGrid1->setTabKeyNavigation(false);
 }
 
 QString OptionsForm::LoadText(int id) const {

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "lobby/lobby_model.h"
@@ -159,8 +160,15 @@ TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
            form.PageControl1->tabBar(), form.Partner, form.Player1, form.Opponents, form.Player2,
            form.Player3, form.HumanName, form.StartLabel})
     EXPECT_TRUE(seen.contains(control)) << control->objectName().toStdString();
-  // In reading order: the headers, then the partner's caption before his box.
-  EXPECT_LT(seen.indexOf(form.Partner), seen.indexOf(form.Player1));
+  // In the order the screen reads, top to bottom and left to right.
+  const int start = int(seen.indexOf(form.PageControl1->tabBar()));
+  const QList<QWidget*> screenOrder = {form.PageControl1->tabBar(),
+                                       form.Player2,
+                                       form.Partner,
+                                       form.Player1,
+                                       form.Player3,
+                                       form.Opponents};
+  EXPECT_EQ((seen + seen).mid(start, screenOrder.size()), screenOrder);
   EXPECT_LT(seen.indexOf(form.Player3), seen.indexOf(form.HumanName));
 
   test::FocusAsPlayer(form.PageControl1->tabBar());
@@ -182,6 +190,14 @@ TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
   test::FocusAsPlayer(form.EngLabel);
   test::PressKey(Qt::Key_Space);
   EXPECT_EQ(form.Shared.UiLanguage, Language::English);
+
+  // Tab and Shift+Tab leave the records grid.
+  form.PageControl1->setCurrentIndex(2);
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    test::FocusAsPlayer(form.SortGrid1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    EXPECT_NE(QApplication::focusWidget(), form.SortGrid1) << int(modifiers);
+  }
 }
 
 }  // namespace
