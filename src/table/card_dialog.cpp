@@ -20,36 +20,38 @@ const QColor kSelectionFrame(30, 80, 220);
 
 }  // namespace
 
-CardDialog::CardDialog(QWidget* parent, const CardDialogSetup& setup)
-    : QDialog(parent), viewOnly(setup.viewOnly) {
+CardDialog::CardDialog(QWidget* parent, const CardDialogRequest& request,
+                       const CardPictures& pictures)
+    : QDialog(parent), viewOnly(request.ViewOnly) {
+  const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
   setObjectName(QStringLiteral("CardDialog"));
-  setWindowTitle(setup.caption);
+  setWindowTitle(text(request.Caption));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   SetUpFixedWindow(this, InsideOf(kOuterWidth, kOuterHeight));
   PlNameLabel =
       MakeEsLabel(this, ColorScheme::Gold, QRect(14, 8, 341, 39), "PlNameLabel", SerifFont(27));
-  const ColorScheme verbScheme = setup.verbSteel ? ColorScheme::Steel : ColorScheme::Plain;
+  const ColorScheme verbScheme = request.VerbSteel ? ColorScheme::Steel : ColorScheme::Plain;
   VerbLabel = MakeEsLabel(this, verbScheme, QRect(16, 56, 341, 39), "VerbLabel", SerifFont(27));
   WhatLabel =
       MakeEsLabel(this, ColorScheme::Steel, QRect(14, 112, 341, 39), "WhatLabel", SerifFont(27));
   OKLabel =
       MakeEsLabel(this, ColorScheme::Steel, QRect(16, 396, 341, 39), "OKLabel", SerifFont(27));
-  PlNameLabel->SetCaption(setup.playerName);
-  VerbLabel->SetCaption(setup.verb);
-  WhatLabel->SetCaption(setup.what);
-  OKLabel->SetCaption(setup.ok);
+  PlNameLabel->SetCaption(text(request.PlayerName));
+  VerbLabel->SetCaption(text(request.Verb));
+  WhatLabel->SetCaption(text(request.What));
+  OKLabel->SetCaption(text(request.Ok));
   const QFont noteFont = SerifFont(17, true);
   NoteLabel = MakeEsLabel(this, ColorScheme::Plain, QRect(16, 396, 341, 60), "NoteLabel", noteFont);
   NoteLabel->SetPlainColour(QColor(0, 0, 128));
-  NoteLabel->SetCaption(WrapToWidth(setup.note, noteFont, 335).join(QLatin1Char('\n')));
-  NoteLabel->setVisible(!setup.note.isEmpty() && setup.ok.isEmpty());
+  NoteLabel->SetCaption(WrapToWidth(text(request.Note), noteFont, 335).join(QLatin1Char('\n')));
+  NoteLabel->setVisible(!request.Note.empty() && request.Ok.empty());
   for (int slot = 1; slot <= 8; ++slot) {
     auto* image = new CardImage(this, slot);
     image->setObjectName(QStringLiteral("Image%1").arg(20 + slot));
     image->setGeometry(kCardColumns[(slot - 1) % 4], kCardRows[(slot - 1) / 4], 71, 96);
-    image->SetPicture(setup.pictures[slot]);
-    image->SetSeeThrough(setup.seeThrough[slot]);
+    image->SetPicture(request.Cards[slot] != kNoCard ? pictures(request.Cards[slot]) : QPixmap());
+    image->SetSeeThrough(request.SeeThrough[slot]);
     connect(image, &CardImage::Clicked, this, [this](int tag) { ImageClick(tag); });
     Images[slot] = image;
   }

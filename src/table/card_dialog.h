@@ -7,31 +7,24 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <functional>
+
+#include "match/table_ui.h"
 
 namespace orv {
 
 class CardImage;
 class EsLabel;
 
-struct CardDialogSetup {
-  QString caption;
-  QString playerName;
-  QString verb;
-  QString what;
-  QString ok;  // the closing label, empty while the human chooses
-  bool viewOnly = true;
-  bool verbSteel = false;            // the verb line in the steel scheme (while the human chooses)
-  std::array<QPixmap, 9> pictures;   // slots 1..8; a null picture leaves its place empty
-  std::array<bool, 9> seeThrough{};  // slots 1..8
-  QString note;  // while choosing: what the human receives, or why a card was refused
-};
+// The picture of a card (kNoCard: a null picture, which leaves its place empty).
+using CardPictures = std::function<QPixmap(Card)>;
 
-// The Windows version's TShuffleForm.
+// The Windows version's TShuffleForm, for the table's request (match/table_ui.h).
 class CardDialog : public QDialog {
   Q_OBJECT
 
  public:
-  CardDialog(QWidget* parent, const CardDialogSetup& setup);
+  CardDialog(QWidget* parent, const CardDialogRequest& request, const CardPictures& pictures);
 
   // The slot the human chose last, 0 for none (kept in the tag of OKLabel).
   int ChosenSlot() const;

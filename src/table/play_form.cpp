@@ -103,22 +103,8 @@ class PlayForm::Ui : public TableUi {
   int ShowCardDialog(const CardDialogRequest& request) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowCardDialog(request);
-    CardDialogSetup setup;
-    setup.caption = Q(request.Caption);
-    setup.playerName = Q(request.PlayerName);
-    setup.verb = Q(request.Verb);
-    setup.verbSteel = request.VerbSteel;
-    setup.what = Q(request.What);
-    setup.ok = Q(request.Ok);
-    setup.viewOnly = request.ViewOnly;
-    for (int slot = 1; slot <= 8; ++slot) {
-      if (request.Cards[slot] != kNoCard)
-        setup.pictures[slot] = form.CardPicture(request.Cards[slot]);
-      setup.seeThrough[slot] = request.SeeThrough[slot];
-    }
-    setup.note = Q(request.Note);
     PointerForDialog pointer;
-    CardDialog dialog(&form, setup);
+    CardDialog dialog(&form, request, [this](Card card) { return form.CardPicture(card); });
     dialog.exec();
     return request.ViewOnly ? 0 : dialog.ChosenSlot();
   }

@@ -186,10 +186,10 @@ TEST_F(PlayFormTest, EscWhileTheHumanIsToPlaySavesAndCloses) {
 
 struct ShownCards {
   explicit ShownCards(bool viewOnly) {
-    CardDialogSetup setup;
-    setup.viewOnly = viewOnly;
-    setup.seeThrough[1] = setup.seeThrough[2] = !viewOnly;
-    form = std::make_unique<CardDialog>(nullptr, setup);
+    CardDialogRequest request;
+    request.ViewOnly = viewOnly;
+    request.SeeThrough[1] = request.SeeThrough[2] = !viewOnly;
+    form = std::make_unique<CardDialog>(nullptr, request, [](Card) { return QPixmap(); });
     form->show();
   }
   std::unique_ptr<CardDialog> form;
@@ -243,14 +243,14 @@ TEST(CardDialogTest, ClicksOnTheCards) {
 // Choosing by keys, given to the focus widget: the arrows skip the trumps, a digit takes
 // a card by its place, Enter gives it (a trump is refused as a click is).
 TEST(CardDialogTest, ArrowsAndDigitsChooseAndEnterOrSpaceGives) {
-  CardDialogSetup setup;
-  setup.viewOnly = false;
-  setup.seeThrough[1] = setup.seeThrough[2] = true;
-  setup.note = QStringLiteral("why");
+  CardDialogRequest request;
+  request.ViewOnly = false;
+  request.SeeThrough[1] = request.SeeThrough[2] = true;
+  request.Note = "why";
+  for (int slot = 1; slot <= 8; ++slot) request.Cards[slot] = Card(slot);
   QPixmap card(71, 96);
   card.fill(Qt::white);
-  for (int slot = 1; slot <= 8; ++slot) setup.pictures[slot] = card;
-  CardDialog form(nullptr, setup);
+  CardDialog form(nullptr, request, [&card](Card) { return card; });
   form.show();
   test::ActivateAsPlayer(&form);
   EXPECT_TRUE(form.NoteLabel->isVisible());

@@ -35,24 +35,27 @@ void SaveMessage(orv::OptionsForm& form, const QString& dir, const QString& name
 }
 
 void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& lang) {
-  orv::CardDialogSetup setup;
-  setup.caption = form.LoadText(orv::kTextCardsInHand);
-  setup.playerName = QStringLiteral("Vetrov");
-  setup.verb = form.LoadText(orv::kTextAsksForNewDeal);
-  setup.what = form.LoadText(int(orv::ThrowInReason::TooFewPoints));
-  setup.ok = form.LoadText(orv::kTextDealAgain);
-  const int cards[9] = {0, 7, 12, 16, 19, 22, 26, 29, 32};
-  for (int slot = 1; slot <= 8; ++slot) setup.pictures[slot] = form.Module.CardPixmap(cards[slot]);
-  orv::CardDialog viewOnly(nullptr, setup);
+  const auto text = [&form](int id) { return form.LoadText(id).toStdString(); };
+  const orv::CardPictures pictures = [&form](orv::Card card) {
+    return form.Module.CardPixmap(card);
+  };
+  orv::CardDialogRequest request;
+  request.Caption = text(orv::kTextCardsInHand);
+  request.PlayerName = "Vetrov";
+  request.Verb = text(orv::kTextAsksForNewDeal);
+  request.What = text(int(orv::ThrowInReason::TooFewPoints));
+  request.Ok = text(orv::kTextDealAgain);
+  request.Cards = {0, 7, 12, 16, 19, 22, 26, 29, 32};
+  orv::CardDialog viewOnly(nullptr, request, pictures);
   viewOnly.show();
   Save(viewOnly, dir, QStringLiteral("cards-view-") + lang);
-  setup.viewOnly = false;
-  setup.verbSteel = true;
-  setup.verb = form.LoadText(orv::kTextGetsPartnersTrump);
-  setup.what = form.LoadText(orv::kTextGiveBackPlainCard);
-  setup.ok.clear();
-  setup.seeThrough[1] = setup.seeThrough[2] = true;
-  orv::CardDialog choose(nullptr, setup);
+  request.ViewOnly = false;
+  request.VerbSteel = true;
+  request.Verb = text(orv::kTextGetsPartnersTrump);
+  request.What = text(orv::kTextGiveBackPlainCard);
+  request.Ok.clear();
+  request.SeeThrough[1] = request.SeeThrough[2] = true;
+  orv::CardDialog choose(nullptr, request, pictures);
   choose.show();
   Save(choose, dir, QStringLiteral("cards-choose-") + lang);
 }
