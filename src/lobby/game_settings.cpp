@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "lobby/added_settings.h"
 #include "lobby/text_lines.h"
 
 namespace orv {
@@ -12,7 +13,7 @@ void SetInitialSettings(SharedState& s) {
   s.PictureChange = true;
   s.UiLanguage = Language::Russian;
   s.MoveDelay = 1.0f;
-  s.FourColourDeck = false;
+  for (const AddedSetting& a : kAddedSettings) s.*a.Field = a.Default;
 }
 
 void SpeedLabelClick(SharedState& s) {
@@ -23,6 +24,11 @@ void SpeedLabelClick(SharedState& s) {
   } else {
     s.MoveDelay = 1.5f;
   }
+}
+
+void AddedSettingClick(SharedState& s, std::size_t row) {
+  if (row >= kAddedSettings.size()) return;
+  s.*kAddedSettings[row].Field = !(s.*kAddedSettings[row].Field);
 }
 
 void RusLabelClick(SharedState& s) {

@@ -1,5 +1,5 @@
 // The second tab's settings: auto game, picture change, the move delay, the language and
-// the four-colour deck.
+// the added settings (added_settings.h).
 // They live in the shared state the table reads; these are the tab's clicks on them,
 // the store's settings line and the way the delay and the first language are shown and
 // chosen. An on/off setting is the state of its label (on = the gold scheme).
@@ -13,8 +13,8 @@
 
 namespace orv {
 
-// A new options screen: auto game and picture change on, Russian, one second, the
-// classic two-colour deck.
+// A new options screen: auto game and picture change on, Russian, one second, and each
+// added setting at its default (the classic two-colour deck).
 void SetInitialSettings(SharedState& s);
 
 inline void AutoGameLabelClick(SharedState& s) {
@@ -23,9 +23,8 @@ inline void AutoGameLabelClick(SharedState& s) {
 inline void ChangePicLabelClick(SharedState& s) {
   s.PictureChange = !s.PictureChange;
 }
-inline void FourColourDeckClick(SharedState& s) {
-  s.FourColourDeck = !s.FourColourDeck;
-}
+// A click on the check box of the added setting of that row (added_settings.h).
+void AddedSettingClick(SharedState& s, std::size_t row);
 // Steps the delay 1.5 -> 1.0 -> 0.5 -> 0.11 -> 1.5.
 void SpeedLabelClick(SharedState& s);
 // A click on RusLabel, EngLabel or LangLabel: the other language. The caller then

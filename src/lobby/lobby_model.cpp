@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "lobby/added_settings.h"
 #include "lobby/game_settings.h"
 #include "lobby/text_lines.h"
 
@@ -63,7 +64,7 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
   for (int i = 0; i < 4; ++i) c.ColumnTitles[i] = Text(kTextFirstColumnTitle + i);
   c.LangLabel = Text(kTextLanguage), c.EngLabel = Text(kTextEnglish);
   c.RusLabel = Text(kTextRussian);
-  c.FourColourDeck = Text(kTextFourColourDeck);
+  for (const AddedSetting& a : kAddedSettings) c.AddedSettings.push_back(Text(a.CaptionId));
   allPlayers.clear();
   for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(kTextRosterBase + k));
   c.HelpFile = c.RussianCharset ? "RusOrva.html" : "EngOrva.html";
@@ -240,8 +241,8 @@ void LobbyModel::AutoGameLabelClick() {
 void LobbyModel::ChangePicLabelClick() {
   orv::ChangePicLabelClick(shared);
 }
-void LobbyModel::FourColourDeckClick() {
-  orv::FourColourDeckClick(shared);
+void LobbyModel::AddedSettingClick(std::size_t row) {
+  orv::AddedSettingClick(shared, row);
 }
 void LobbyModel::SpeedLabelClick() {
   orv::SpeedLabelClick(shared);

@@ -47,7 +47,7 @@ struct LanguageCaptions {
   std::string Table1, Table2;                       // 17, 18
   std::array<std::string, 4> ColumnTitles;          // 19..22
   std::string LangLabel, EngLabel, RusLabel;        // 23, 24, 25
-  std::string FourColourDeck;                       // 171
+  std::vector<std::string> AddedSettings;           // one a row of kAddedSettings
   std::string HelpFile;                             // "RusOrva.html" or "EngOrva.html"
   bool RussianCharset = true;
 };
@@ -113,7 +113,7 @@ class LobbyModel {
 
   void AutoGameLabelClick();
   void ChangePicLabelClick();
-  void FourColourDeckClick();
+  void AddedSettingClick(std::size_t row);
   void SpeedLabelClick();
   LanguageCaptions RusLabelClick(char decimalSeparator);
 

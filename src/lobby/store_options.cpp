@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lobby/added_settings.h"
 #include "lobby/text_lines.h"
 
 namespace orv {
@@ -36,8 +37,8 @@ std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState&
     if (equals == std::string_view::npos || equals == 0) continue;
     const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
     if (!std::all_of(key.begin(), key.end(), IsKeyCharacter)) continue;
-    if (key == kFourColourDeckKey) {
-      if (const auto on = OnOffValue(value)) s.FourColourDeck = *on;
+    if (const auto row = AddedSettingRow(key)) {
+      if (const auto on = OnOffValue(value)) s.*kAddedSettings[*row].Field = *on;
     } else {
       kept.emplace_back(line);
     }
@@ -47,9 +48,13 @@ std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState&
 
 std::optional<std::string> OptionsStreamText(const SharedState& s,
                                              const std::vector<std::string>& keptLines) {
-  if (!s.FourColourDeck && keptLines.empty()) return std::nullopt;
-  std::vector<std::string> lines{std::string(kFourColourDeckKey) +
-                                 (s.FourColourDeck ? "=1" : "=0")};
+  const bool allDefault =
+      std::all_of(kAddedSettings.begin(), kAddedSettings.end(),
+                  [&s](const AddedSetting& a) { return s.*a.Field == a.Default; });
+  if (allDefault && keptLines.empty()) return std::nullopt;
+  std::vector<std::string> lines;
+  for (const AddedSetting& a : kAddedSettings)
+    lines.push_back(std::string(a.Key) + (s.*a.Field ? "=1" : "=0"));
   lines.insert(lines.end(), keptLines.begin(), keptLines.end());
   return JoinLines(lines);
 }

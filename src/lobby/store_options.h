@@ -1,5 +1,5 @@
 // The results store's OPTIONS stream: the settings the four original streams have no
-// place for, one `key=value` line each, Windows-1251 with CR LF:
+// place for (added_settings.h), one `key=value` line each, Windows-1251 with CR LF:
 //   FourColourDeck=1   the table shows the four-colour deck (0: the classic two colours)
 // A program that knows only the four original streams passes over it.
 //
@@ -25,8 +25,6 @@ inline constexpr const char* kOptionsStreamName = "OPTIONS";
 inline constexpr std::size_t kMaxOptionLineBytes = 255;
 // Lines beyond this many are not read: a store in earnest holds a handful.
 inline constexpr std::size_t kMaxOptionLines = 1000;
-
-inline constexpr const char* kFourColourDeckKey = "FourColourDeck";
 
 // Applies the settings the stream holds over `s`; returns the lines of unknown keys,
 // as read (Windows-1251 bytes, no line end).

@@ -14,7 +14,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 
+#include "lobby/added_settings.h"
 #include "lobby/lobby_model.h"
 #include "options/options_tabs.h"
 #include "options/qt_lobby_ui.h"
@@ -147,7 +149,7 @@ void OptionsForm::CreateTabs() {
   LangLabel = TabSheet2->LangLabel, RusLabel = TabSheet2->RusLabel;
   EngLabel = TabSheet2->EngLabel, AutoGameLabel = TabSheet2->AutoGameLabel;
   SpeedLabel = TabSheet2->SpeedLabel, ChangePicLabel = TabSheet2->ChangePicLabel;
-  FourColourDeck = TabSheet2->FourColourDeck;
+  AddedSettingBoxes = TabSheet2->AddedSettingBoxes;
   Table1Label = TabSheet3->Table1Label, Table2Label = TabSheet3->Table2Label;
   SortGrid1 = TabSheet3->SortGrid1;
   ConnectPlayersTab();
@@ -162,7 +164,7 @@ void OptionsForm::SetUpKeyboard() {
   for (EsLabel* label : {Partner, Opponents, StartLabel, RusLabel, EngLabel, AutoGameLabel,
                          SpeedLabel, ChangePicLabel})
     label->SetKeyboardActivated(true);
-  FourColourDeck->setFocusPolicy(Qt::StrongFocus);
+  for (QCheckBox* box : AddedSettingBoxes) box->setFocusPolicy(Qt::StrongFocus);
   // One chain through the three tabs in the order the screen reads, top to bottom and
   // left to right; the hidden tabs' controls are passed over.
   QWidget* const order[] = {PageControl1->tabBar(),
@@ -177,12 +179,18 @@ void OptionsForm::SetUpKeyboard() {
                             EngLabel,
                             AutoGameLabel,
                             SpeedLabel,
-                            ChangePicLabel,
-                            FourColourDeck,
-                            SortGrid1};
+                            ChangePicLabel};
   for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  QWidget* last = order[std::size(order) - 1];
+  for (QCheckBox* box : AddedSettingBoxes) setTabOrder(std::exchange(last, box), box);
+  setTabOrder(last, SortGrid1);
   // Tab leaves the records grid like any other control (the arrows move within it).
   SortGrid1->setTabKeyNavigation(false);
+}
+
+QCheckBox* OptionsForm::AddedSettingBox(std::string_view key) const {
+  const auto row = AddedSettingRow(key);
+  return row && *row < AddedSettingBoxes.size() ? AddedSettingBoxes[*row] : nullptr;
 }
 
 QString OptionsForm::LoadText(int id) const {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "lobby/game_settings.h"
 #include "match/shared_state.h"
@@ -90,7 +92,9 @@ class OptionsForm : public QWidget {
   EsLabel* AutoGameLabel = nullptr;
   EsLabel* SpeedLabel = nullptr;
   EsLabel* ChangePicLabel = nullptr;
-  QCheckBox* FourColourDeck = nullptr;
+  std::vector<QCheckBox*> AddedSettingBoxes;  // one a row of kAddedSettings
+  // The check box of the added setting with that OPTIONS key; null for none.
+  QCheckBox* AddedSettingBox(std::string_view key) const;
   EsLabel* Table1Label = nullptr;
   EsLabel* Table2Label = nullptr;
   QTableWidget* SortGrid1 = nullptr;

@@ -43,11 +43,12 @@ void OptionsForm::ConnectSettingsTab() {
             lobby->ChangePicLabelClick();
             ShowSettings();
           }));
-  // Only the user's clicks: ShowSettings sets the box without passing through here.
-  connect(FourColourDeck, &QCheckBox::clicked, this, guard([this] {
-            lobby->FourColourDeckClick();
-            ShowSettings();
-          }));
+  // Only the user's clicks: ShowSettings sets the boxes without passing through here.
+  for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row)
+    connect(AddedSettingBoxes[row], &QCheckBox::clicked, this, guard([this, row] {
+              lobby->AddedSettingClick(row);
+              ShowSettings();
+            }));
   connect(SpeedLabel, &EsLabel::Clicked, this, guard([this] {
             lobby->SpeedLabelClick();
             ShowMoveDelay();

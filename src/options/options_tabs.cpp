@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QValidator>
 
+#include "lobby/added_settings.h"
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
 #include "widgets/es_label.h"
@@ -23,7 +24,7 @@ constexpr int kNameLength = 20;
 constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
 // The settings tab's labels run from x 4 to 433; the four-colour box sits below them.
 constexpr int kSettingsMiddle = 218;
-constexpr int kFourColourTop = 364;
+constexpr int kAddedSettingsTop = 364;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -176,11 +177,14 @@ SettingsTab::SettingsTab() {
   MakeBevel(this, 4, 282, 429);
   ChangePicLabel = MakeEsLabel(this, ColorScheme::Gold, QRect(4, 300, 429, 70), "ChangePicLabel",
                                SerifFont(22, true));
-  // Below the last label, in the strip the tab leaves free; centred on its caption.
-  FourColourDeck = new QCheckBox(this);
-  FourColourDeck->setObjectName(QStringLiteral("FourColourDeck"));
-  FourColourDeck->setFont(SerifFont(16, true));
-  SetTextColour(FourColourDeck, QPalette::WindowText, QColor(0, 0, 128));
+  // The added settings' boxes below the last label, in the strip the tab leaves free.
+  for (const AddedSetting& setting : kAddedSettings) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QString::fromLatin1(setting.Key));
+    box->setFont(SerifFont(16, true));
+    SetTextColour(box, QPalette::WindowText, QColor(0, 0, 128));
+    AddedSettingBoxes.push_back(box);
+  }
 }
 
 void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
@@ -190,9 +194,15 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   EngLabel->SetCaption(FromUtf8(c.EngLabel));
   RusLabel->SetCaption(FromUtf8(c.RusLabel));
   SpeedLabel->SetCaption(FromUtf8(c.Speed));
-  FourColourDeck->setText(FromUtf8(c.FourColourDeck));
-  FourColourDeck->adjustSize();
-  FourColourDeck->move(kSettingsMiddle - FourColourDeck->width() / 2, kFourColourTop);
+  // Each centred on its caption, one under the other.
+  int top = kAddedSettingsTop;
+  for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row) {
+    QCheckBox* box = AddedSettingBoxes[row];
+    box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
+    box->adjustSize();
+    box->move(kSettingsMiddle - box->width() / 2, top);
+    top += box->height();
+  }
 }
 
 void SettingsTab::ShowSettings(const SharedState& shared) {
@@ -200,7 +210,8 @@ void SettingsTab::ShowSettings(const SharedState& shared) {
   ChangePicLabel->SetScheme(OnOff(shared.PictureChange));
   RusLabel->SetScheme(OnOff(RusLabelSelected(shared)));
   EngLabel->SetScheme(OnOff(!RusLabelSelected(shared)));
-  FourColourDeck->setChecked(shared.FourColourDeck);
+  for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row)
+    AddedSettingBoxes[row]->setChecked(shared.*kAddedSettings[row].Field);
 }
 
 void SettingsTab::ShowSpeed(const QString& caption) {

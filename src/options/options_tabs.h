@@ -57,7 +57,7 @@ class SettingsTab : public QWidget {
   SettingsTab();
 
   void ShowCaptions(const LanguageCaptions& captions);
-  // The on/off labels and the check box in their settings' states.
+  // The on/off labels and the check boxes in their settings' states.
   void ShowSettings(const SharedState& shared);
   void ShowSpeed(const QString& caption);
 
@@ -67,7 +67,7 @@ class SettingsTab : public QWidget {
   EsLabel* AutoGameLabel = nullptr;
   EsLabel* SpeedLabel = nullptr;
   EsLabel* ChangePicLabel = nullptr;
-  QCheckBox* FourColourDeck = nullptr;
+  std::vector<QCheckBox*> AddedSettingBoxes;  // one a row of kAddedSettings
 };
 
 // The third tab: the records grid under its two titles. Clicks on the column titles

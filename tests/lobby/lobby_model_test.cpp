@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "lobby/added_settings.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
 #include "support/lobby_fakes.h"
@@ -157,7 +158,7 @@ TEST_F(LobbyModelTest, ANameWithASavedGameOffersIt) {
 TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
   model.SpeedLabelClick();
   model.AutoGameLabelClick();
-  model.FourColourDeckClick();
+  model.AddedSettingClick(*AddedSettingRow("FourColourDeck"));
   EXPECT_TRUE(model.Shared().FourColourDeck);
   EXPECT_EQ(model.SpeedCaption(','), "t12\nt13 0,5 t14");
   const LanguageCaptions c = model.RusLabelClick('.');
@@ -165,7 +166,7 @@ TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
   EXPECT_EQ(c.FormCaption, "t1001");
   EXPECT_EQ(c.AutoGame, "t1009\nt1010\nt1011");
   EXPECT_EQ(c.ColumnTitles[3], "t1022");
-  EXPECT_EQ(c.FourColourDeck, "t1171");
+  EXPECT_EQ(c.AddedSettings, std::vector<std::string>{"t1171"});
   EXPECT_EQ(c.HelpFile, "EngOrva.html");
   EXPECT_EQ(c.Speed, "t1012\nt1013 0.5 t1014");
   EXPECT_EQ(model.AllPlayers().back(), "t1125");

@@ -104,8 +104,9 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   auto form = StartProgram();
   QTest::mouseClick(form->SpeedLabel, Qt::LeftButton);
   QTest::mouseClick(form->LangLabel, Qt::LeftButton);
-  QTest::mouseClick(form->FourColourDeck, Qt::LeftButton, {},
-                    QPoint(8, form->FourColourDeck->height() / 2));
+  QCheckBox* const fourColourDeck = form->AddedSettingBox("FourColourDeck");
+  ASSERT_NE(fourColourDeck, nullptr);
+  QTest::mouseClick(fourColourDeck, Qt::LeftButton, {}, QPoint(8, fourColourDeck->height() / 2));
   EXPECT_TRUE(form->Shared.FourColourDeck);
   const auto chosenDelay = form->Shared.MoveDelay;
   const auto chosenLanguage = form->Shared.UiLanguage;
@@ -127,7 +128,8 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   form = StartProgram();
   EXPECT_EQ(form->Shared.UiLanguage, chosenLanguage);
   EXPECT_EQ(form->Shared.MoveDelay, chosenDelay);
-  EXPECT_TRUE(form->FourColourDeck->isChecked()) << "kept in the store's OPTIONS stream";
+  EXPECT_TRUE(form->AddedSettingBox("FourColourDeck")->isChecked())
+      << "kept in the store's OPTIONS stream";
   EXPECT_EQ(form->HumanName->count(), 1);
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), firstRow);
   ui.Messages.clear();

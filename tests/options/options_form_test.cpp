@@ -179,9 +179,9 @@ TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
     test::PressKey(Qt::Key_Tab);
     if (!settings.contains(QApplication::focusWidget())) settings << QApplication::focusWidget();
   }
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{form.RusLabel, form.EngLabel, form.AutoGameLabel,
-                                       form.SpeedLabel, form.ChangePicLabel, form.FourColourDeck})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.RusLabel, form.EngLabel, form.AutoGameLabel, form.SpeedLabel, form.ChangePicLabel,
+           form.AddedSettingBox("FourColourDeck")})
     EXPECT_TRUE(settings.contains(control)) << control->objectName().toStdString();
   test::FocusAsPlayer(form.SpeedLabel);
   const float before = form.Shared.MoveDelay;
