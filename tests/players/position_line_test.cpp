@@ -220,7 +220,7 @@ TEST(ChooseTool, GoesOnAfterARefusedLine) {
 // Hostile lines on standard input: one far longer than any position and one that tries
 // to reach the terminal. Each is answered `error` and the next line still is; the reasons
 // stay short and hold no control byte, and the tool never holds the long line.
-TEST(Position, ToolStreamRefusesHostileLinesWithinBoundedMemory) {
+TEST(ChooseTool, RefusesHostileLinesWithinBoundedMemory) {
   const std::string input = ::testing::TempDir() + "/choose_hostile.txt";
   {
     std::ofstream in(input, std::ios::binary);
