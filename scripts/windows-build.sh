@@ -77,12 +77,14 @@ PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" cmake -S "$root" -B "$obj" -G Ninja \
   fail "configuring the Windows build failed (see $build/program.log)"
 # The program, the tool, and the tests of the Qt folders (run under Wine by
 # scripts/windows-checks.sh).
-targets=(orvanel orvanel-tool orvanel-tool-module resource_module
-  module_test widgets_test table_test options_test app_test single_copy_probe)
-nice -n 19 cmake --build "$obj" -j "$jobs" --target "${targets[@]}" >>"$build/program.log" 2>&1 || {
-  grep -E "error|Error" "$build/program.log" | head -n 20 >&2
-  fail "building the Windows program failed (see $build/program.log)"
-}
+for targets in "orvanel orvanel-tool orvanel-tool-module resource_module" \
+  "module_test widgets_test table_test options_test app_test single_copy_probe"; do
+  # shellcheck disable=SC2086
+  nice -n 19 cmake --build "$obj" -j "$jobs" --target $targets >>"$build/program.log" 2>&1 || {
+    grep -E "error|Error" "$build/program.log" | head -n 20 >&2
+    fail "building the Windows program failed (see $build/program.log)"
+  }
+done
 
 # 4. The folder that runs as it stands: Qt's DLLs beside the program, its plugins in the
 # folders Qt looks for beside the executable, the compiler's runtime DLLs.

@@ -275,3 +275,266 @@ differing() {
   total=$(identify -format '%[fx:w*h]' "$a")
   echo $(( ${pixels%.*} * 1000 / total ))
 }
+
+# The results file's streams, read by the Windows tool (or the Linux one with a Linux
+# program). Prints the stream's bytes.
+store_get() {
+  local folder="$1" stream="$2"
+  if [ -n "$native" ]; then
+    (cd "$folder" && "$(dirname "$native")/orvanel-tool" store get "OV11 Results.rsd" "$stream")
+  else
+    (cd "$folder" && "$wine" "$dist/orvanel-tool.exe" store get "OV11 Results.rsd" "$stream") 2>/dev/null
+  fi
+}
+
+# Starts the program in FOLDER and waits for its options screen; its window in $options.
+open_options() {
+  local folder="$1"
+  shift
+  start_program "$folder" "$@"
+  options=$(find_window "$title" 90)
+}
+
+check_options() {
+  local folder="$work/options" begun=$SECONDS
+  mkdir -p "$folder"
+  open_options "$folder"
+  if [ -z "$options" ]; then
+    fail "options: no window \"$title\" within 90 s (log: $work/options.log)"
+    end_program 5
+    return
+  fi
+  local seconds=$((SECONDS - begun))
+  sleep 1
+  shot "$options" options
+  local size
+  size=$(xwininfo -id "$options" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  close_from_options || fail "options: the program did not end after Esc"
+  if [ "$size" != "452x426" ]; then
+    fail "options: the options screen is $size, not 452x426 (shots/options.png)"
+  else
+    ok "options screen shown after ${seconds} s, 452x426 (shots/options.png)"
+  fi
+}
+
+check_match() {
+  local folder="$work/match"
+  mkdir -p "$folder"
+  open_options "$folder"
+  [ -n "$options" ] || { fail "match: the options screen did not appear"; end_program 5; return; }
+  type_text "$options" "Keyboard"
+  fastest_speed "$options"
+  to_table "$options" || { fail "match: Enter on the options screen opened no table"; end_program 5; return; }
+  local table
+  table=$(table_window)
+  sleep 1
+  shot "$table" table-first
+  local begun=$SECONDS rounds
+  if ! rounds=$(play_with_keys "$options" 1500); then
+    shot "$(table_window)" match-stuck
+    fail "match: no end of the match after 25 minutes of keys (shots/match-stuck.png)"
+    end_program 5
+    return
+  fi
+  sleep 1
+  shot "$options" records
+  close_from_options
+  local records
+  records=$(store_get "$folder" ORVA | tr -d '\r')
+  if printf '%s\n' "$records" | grep -qx "Keyboard"; then
+    ok "a whole match played with keys in $((SECONDS - begun)) s ($rounds rounds of keys), Keyboard in the records (shots/records.png)"
+  else
+    fail "match: the table closed but the records hold no Keyboard (shots/records.png)"
+  fi
+}
+
+check_resume() {
+  local folder="$work/resume"
+  mkdir -p "$folder"
+  open_options "$folder"
+  [ -n "$options" ] || { fail "resume: the options screen did not appear"; end_program 5; return; }
+  type_text "$options" "Keeper"
+  fastest_speed "$options"
+  to_table "$options" || { fail "resume: no table"; end_program 5; return; }
+  local table dialog
+  for _ in $(seq 12); do
+    table=$(table_window)
+    dialog=$(dialog_window "$options" "$table")
+    if [ -n "$dialog" ]; then keys "$dialog" Right Return; else keys "$table" Right Return; fi
+    sleep 0.5
+  done
+  # Wait for a dialog to go away and the table to hold still, waiting for a card.
+  for _ in $(seq 10); do
+    table=$(table_window)
+    dialog=$(dialog_window "$options" "$table")
+    [ -z "$dialog" ] && break
+    keys "$dialog" Return
+    sleep 1
+  done
+  steady_shot "$table" resume-before 60 || { fail "resume: the table never held still"; end_program 5; return; }
+  keys "$table" Escape
+  if ! end_program 30; then
+    fail "resume: Esc at the table did not end the program"
+    return
+  fi
+  if ! store_get "$folder" SAVED | tr -d '\r' | grep -qx "Keeper"; then
+    fail "resume: no game saved for Keeper in the results file"
+    return
+  fi
+  open_options "$folder"
+  [ -n "$options" ] || { fail "resume: the second start showed no options screen"; end_program 5; return; }
+  type_text "$options" "Keeper"
+  to_table "$options" || { fail "resume: the second start opened no table"; end_program 5; return; }
+  table=$(table_window)
+  steady_shot "$table" resume-after 60
+  keys "$table" Escape
+  end_program 30
+  local differ
+  differ=$(differing "$shots/resume-before.png" "$shots/resume-after.png")
+  if [ "$differ" -le 30 ]; then
+    ok "Esc saved the match; the new start goes on at the same card ($differ‰ of the table differs: portraits)"
+  else
+    fail "resume: the table after the new start differs from the one left in $differ‰ of its pixels (shots/resume-before.png, resume-after.png)"
+  fi
+}
+
+check_second() {
+  local folder="$work/second"
+  mkdir -p "$folder"
+  open_options "$folder"
+  [ -n "$options" ] || { fail "second: the options screen did not appear"; end_program 5; return; }
+  local first=$program
+  # Something else takes the focus first.
+  xmessage -geometry +0+0 -name holder "focus holder" &
+  local holder=$!
+  local holder_window
+  holder_window=$(find_window holder 10)
+  [ -n "$holder_window" ] && xdotool windowfocus "$holder_window" 2>/dev/null
+  sleep 1
+  local before
+  before=$(focused_top)
+  start_program "$folder"
+  local second=$program status=0
+  program=$second
+  end_program 60 || status=timeout
+  [ "$status" = 0 ] && { wait "$second" 2>/dev/null; status=$?; }
+  sleep 2
+  local after count
+  after=$(focused_top)
+  count=$(visible_windows | grep -c " $title\$")
+  kill "$holder" 2>/dev/null
+  program=$first
+  close_from_options
+  if [ "$status" != 0 ] && [ "$status" != 127 ]; then
+    fail "second: the second copy did not end at once (status $status)"
+  elif [ "$count" != 1 ]; then
+    fail "second: $count options screens after the second start"
+  elif [ "$after" != "$options" ]; then
+    fail "second: the first copy's window did not come to the front (focus on $after, before on $before)"
+  else
+    ok "a second start ended and brought the first copy's window to the front"
+  fi
+}
+
+check_cyrillic() {
+  local folder="$work/Игрок Орванель"
+  mkdir -p "$folder"
+  open_options "$folder"
+  [ -n "$options" ] || { fail "cyrillic: the options screen did not appear in $folder"; end_program 5; return; }
+  type_text "$options" "Cyrillic"
+  to_table "$options" || { fail "cyrillic: no table"; end_program 5; return; }
+  sleep 2
+  local table
+  table=$(table_window)
+  keys "$table" Escape
+  end_program 30
+  if [ ! -f "$folder/OV11 Results.rsd" ]; then
+    fail "cyrillic: no results file in $folder"
+  elif ! store_get "$folder" HUMAN | tr -d '\r' | grep -qx "Cyrillic"; then
+    fail "cyrillic: the results file in $folder does not hold the player"
+  else
+    ok "the results file written and read in a folder named with Cyrillic letters"
+  fi
+}
+
+# The tests of the Qt folders, built for Windows by scripts/windows-build.sh, run by
+# CTest through Wine on Qt's offscreen platform, with Qt's DLLs on Wine's path.
+check_qt_tests() {
+  local obj="$build/obj" qt
+  qt="$(orvanel_qt_prefix)"
+  local log="$work/qt-tests.log"
+  if WINEPATH="$("$wine" winepath -w "$qt/bin" 2>/dev/null)" QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir "$obj" --output-on-failure --timeout 600 \
+    -R '^(module|widgets|table|options|app)_test$' >"$log" 2>&1; then
+    ok "the Qt tests under Wine: $(grep -E 'tests passed' "$log" | tail -n 1)"
+  else
+    fail "qt-tests: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1) (log: $log)"
+  fi
+}
+
+check_installer() {
+  local setup
+  setup=$(ls "$build"/Orvanel-Setup-*.exe 2>/dev/null | head -n 1)
+  [ -n "$setup" ] || { fail "installer: no Orvanel-Setup-*.exe in $build"; return; }
+  local drive="$WINEPREFIX/drive_c"
+  local installed="$drive/Program Files/Orvanel"
+  local link="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvanel.lnk"
+  local appdata
+  appdata="$("$wine" winepath -u "$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)"
+  rm -rf "$installed" "$appdata/Orvanel"
+  "$wine" "$setup" /S </dev/null >"$work/install.log" 2>&1
+  "$wineserver" -w
+  if [ ! -f "$installed/orvanel.exe" ] || [ ! -f "$link" ]; then
+    fail "installer: /S left no $installed/orvanel.exe or no Start-menu entry"
+    return
+  fi
+  local version
+  version=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel' /v DisplayVersion 2>/dev/null | tr -d '\r' | awk '/DisplayVersion/ {print $NF}')
+  # The Start-menu entry, as the shell starts it.
+  (cd "$work" && "$wine" start /wait /unix "$link") >"$work/start-menu.log" 2>&1 &
+  program=$!
+  options=$(find_window "$title" 90)
+  if [ -z "$options" ]; then
+    fail "installer: the Start-menu entry showed no options screen"
+    return
+  fi
+  shot "$options" installed-options
+  type_text "$options" "Installed"
+  to_table "$options" || { fail "installer: no table from the installed program"; return; }
+  sleep 2
+  keys "$(table_window)" Escape
+  end_program 30
+  local results="$appdata/Orvanel/OV11 Results.rsd"
+  [ -f "$results" ] || { fail "installer: the installed program wrote no $results"; return; }
+  "$wine" "$installed/uninstall.exe" /S </dev/null >"$work/uninstall.log" 2>&1
+  # The uninstaller runs from a copy of itself: wait for it.
+  for _ in $(seq 60); do
+    [ -e "$installed/orvanel.exe" ] || break
+    sleep 1
+  done
+  "$wineserver" -w
+  if [ -e "$installed/orvanel.exe" ] || [ -e "$link" ]; then
+    fail "installer: /S uninstall left the program or its Start-menu entry"
+  elif [ ! -f "$results" ]; then
+    fail "installer: uninstalling removed the player's results file"
+  elif [ "$version" = "" ]; then
+    fail "installer: no DisplayVersion in Add/Remove Programs"
+  else
+    ok "silent install ($(du -k "$setup" | cut -f1) KiB, version $version in Add/Remove Programs), the Start-menu entry ran with %APPDATA%\\Orvanel, silent uninstall kept the results file"
+  fi
+}
+
+for check in $checks; do
+  case "$check" in
+    options) check_options ;;
+    match) check_match ;;
+    resume) check_resume ;;
+    second) check_second ;;
+    cyrillic) check_cyrillic ;;
+    qt-tests) [ -z "$native" ] && check_qt_tests ;;
+    installer) [ -z "$native" ] && check_installer ;;
+    *) fail "no check named $check" ;;
+  esac
+done
+echo "windows-checks: $failures failed, in $((SECONDS - started)) s; screenshots in $shots"
+[ "$failures" -eq 0 ]

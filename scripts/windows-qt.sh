@@ -10,7 +10,10 @@
 # program (LGPL: a user can replace them with his own build).
 #
 # Debian's repack of the source leaves out the Wintab header, so tablet input is off;
-# the windows plugin needs OpenGL's headers, so OpenGL stays on.
+# the windows plugin needs OpenGL's headers, so OpenGL stays on. Direct2D (a paint engine
+# nobody here uses) is off; QtGui then leaves out its DirectWrite font database, and one
+# line of the windows plugin is made to agree (it would ask for that database with
+# DirectWrite 3 alone). The plugin uses Windows' GDI font database, Qt 6.4's default.
 
 orvanel_qt_cache() {
   echo "${ORVANEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvanel}"
@@ -48,6 +51,8 @@ orvanel_build_qt() {
       echo "windows-build: unpacking qt6-base failed (see $src/unpack.log)" >&2
       return 1
     }
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+      "$src/tree/src/plugins/platforms/windows/qwindowsintegration.cpp"
   fi
   echo "windows-build: building Qt for Windows into $prefix (about half an hour on two cores; log: $obj/build.log)"
   rm -rf "$obj" "$prefix"
@@ -81,5 +86,8 @@ orvanel_build_qt() {
     return 1
   }
   touch "$prefix/.complete"
+  # The build tree (1.7 GB) is not needed again; its log is kept.
+  mv "$obj/build.log" "$cache/qt6-mingw-build.log"
+  rm -rf "$obj"
   echo "windows-build: Qt for Windows built in $(((SECONDS - started) / 60)) min, $(du -sh "$prefix" | cut -f1) installed"
 }
