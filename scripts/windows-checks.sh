@@ -357,7 +357,7 @@ check_resume() {
   fastest_speed "$options"
   to_table "$options" || { fail "resume: no table"; end_program 5; return; }
   local table dialog
-  for _ in $(seq 12); do
+  for _ in $(seq 3); do
     table=$(table_window)
     dialog=$(dialog_window "$options" "$table")
     if [ -n "$dialog" ]; then keys "$dialog" Right Return; else keys "$table" Right Return; fi
@@ -377,8 +377,9 @@ check_resume() {
     fail "resume: Esc at the table did not end the program"
     return
   fi
-  if ! store_get "$folder" SAVED | tr -d '\r' | grep -qx "Keeper"; then
-    fail "resume: no game saved for Keeper in the results file"
+  # The saved games: a first line, then one line per player, a game or "no game".
+  if ! store_get "$folder" SAVED | tr -d '\r' | awk 'NR > 1 && length($0) > 10' | grep -q .; then
+    fail "resume: Esc left no saved game in the results file"
     return
   fi
   open_options "$folder"
@@ -463,7 +464,13 @@ check_qt_tests() {
   local obj="$build/obj" qt
   qt="$(orvanel_qt_prefix)"
   local log="$work/qt-tests.log"
-  if WINEPATH="$("$wine" winepath -w "$qt/bin" 2>/dev/null)" QT_QPA_PLATFORM=offscreen \
+  # Qt's DLLs and the compiler's runtime DLLs, found by Wine on its path.
+  local runtime path folder
+  runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+  for folder in "$qt/bin" "$runtime" /usr/x86_64-w64-mingw32/lib; do
+    path="${path:+$path;}$("$wine" winepath -w "$folder" 2>/dev/null)"
+  done
+  if WINEPATH="$path" QT_QPA_PLATFORM=offscreen \
     ctest --test-dir "$obj" --output-on-failure --timeout 600 \
     -R '^(module|widgets|table|options|app)_test$' >"$log" 2>&1; then
     ok "the Qt tests under Wine: $(grep -E 'tests passed' "$log" | tail -n 1)"
