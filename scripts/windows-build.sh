@@ -71,7 +71,7 @@ PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" cmake -S "$root" -B "$obj" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DORVANEL_MINGW_SHARED_RUNTIME=ON -DORVANEL_MINGW_PREFIX="$deps" \
   -DCMAKE_BUILD_TYPE=Release -DORVANEL_CORE_ONLY=OFF -DORVANEL_TESTS=ON -DORVANEL_BENCH=OFF \
-  -DORVANEL_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -DORVANEL_GTEST_SOURCE_DIR=/usr/src/googletest -DORVANEL_TEST_PATH_PREFIX=Z: \
   -DORVANEL_RESGEN="$host/bin/orvanel-resgen" -DORVANEL_WINDOWS_ICON="$icon" \
   ${wine:+-DCMAKE_CROSSCOMPILING_EMULATOR="$wine"} >"$build/program.log" 2>&1 ||
   fail "configuring the Windows build failed (see $build/program.log)"
