@@ -86,6 +86,9 @@ cleanup() {
   kill "$xvfb" 2>/dev/null
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
+# A copy left running in this prefix by an interrupted run would answer as the first copy.
+[ -n "$native" ] || "$wineserver" -k 2>/dev/null
 for _ in $(seq 300); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.2
@@ -406,7 +409,7 @@ check_second() {
   [ -n "$options" ] || { fail "second: the options screen did not appear"; end_program 5; return; }
   local first=$program
   # Something else takes the focus first.
-  xmessage -geometry +0+0 -name holder "focus holder" &
+  xmessage -geometry +0+0 -title holder "focus holder" &
   local holder=$!
   local holder_window
   holder_window=$(find_window holder 10)

@@ -5,7 +5,9 @@
 ; is not writable), and an uninstaller listed in Add/Remove Programs. The uninstaller
 ; removes the program and leaves every results file alone. /S installs and uninstalls
 ; silently.
-Unicode true
+; A 64-bit installer, like the program: it runs where the program runs (and under a
+; 64-bit-only Wine).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
