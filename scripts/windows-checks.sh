@@ -137,6 +137,16 @@ shot() {
   import -window "$1" "$shots/$2.png" 2>/dev/null
 }
 
+# Under Wine with no window manager, the table can lose Windows' activation when one of
+# its dialogs closes, though it keeps the X focus: keys then reach nobody. A click on the
+# status bar's left panel (the trick number, which answers no click) activates it again,
+# as a click on a window does on Windows; the play itself stays on the keys.
+activate_table() {
+  local height
+  height=$(xwininfo -id "$1" 2>/dev/null | awk '/Height:/ {print $2}')
+  [ -n "$height" ] && xdotool mousemove --window "$1" 6 $((height - 8)) click 1 2>/dev/null
+}
+
 # Keys to a window: it gets the focus first.
 keys() {
   local id="$1"
@@ -240,6 +250,7 @@ play_with_keys() {
       quiet=0
     elif [ -n "$table" ]; then
       seen=1
+      activate_table "$table"
       keys "$table" Right Return
       quiet=0
     elif [ -n "$seen" ]; then
@@ -294,6 +305,11 @@ store_get() {
 open_options() {
   local folder="$1"
   shift
+  # No copy left by an earlier check may answer for this one.
+  if [ -z "$native" ]; then
+    "$wineserver" -k 2>/dev/null
+    "$wineserver" -w 2>/dev/null
+  fi
   start_program "$folder" "$@"
   options=$(find_window "$title" 90)
 }
@@ -363,7 +379,12 @@ check_resume() {
   for _ in $(seq 3); do
     table=$(table_window)
     dialog=$(dialog_window "$options" "$table")
-    if [ -n "$dialog" ]; then keys "$dialog" Right Return; else keys "$table" Right Return; fi
+    if [ -n "$dialog" ]; then
+      keys "$dialog" Right Return
+    else
+      activate_table "$table"
+      keys "$table" Right Return
+    fi
     sleep 0.5
   done
   # Wait for a dialog to go away and the table to hold still, waiting for a card.
@@ -375,6 +396,7 @@ check_resume() {
     sleep 1
   done
   steady_shot "$table" resume-before 60 || { fail "resume: the table never held still"; end_program 5; return; }
+  activate_table "$table"
   keys "$table" Escape
   if ! end_program 30; then
     fail "resume: Esc at the table did not end the program"
@@ -391,6 +413,7 @@ check_resume() {
   to_table "$options" || { fail "resume: the second start opened no table"; end_program 5; return; }
   table=$(table_window)
   steady_shot "$table" resume-after 60
+  activate_table "$table"
   keys "$table" Escape
   end_program 30
   local differ
@@ -408,35 +431,33 @@ check_second() {
   open_options "$folder"
   [ -n "$options" ] || { fail "second: the options screen did not appear"; end_program 5; return; }
   local first=$program
-  # Something else takes the focus first.
-  xmessage -geometry +0+0 -title holder "focus holder" &
-  local holder=$!
-  local holder_window
-  holder_window=$(find_window holder 10)
-  [ -n "$holder_window" ] && xdotool windowfocus "$holder_window" 2>/dev/null
-  sleep 1
-  local before
-  before=$(focused_top)
   start_program "$folder"
   local second=$program status=0
-  program=$second
-  end_program 60 || status=timeout
-  [ "$status" = 0 ] && { wait "$second" 2>/dev/null; status=$?; }
+  # The second copy ends with status 0 only when the first answered that it came forward
+  # (1: it could not be reached).
+  if end_program 60; then
+    wait "$second" 2>/dev/null
+    status=$?
+  else
+    status=timeout
+  fi
   sleep 2
-  local after count
-  after=$(focused_top)
+  local count focus
   count=$(visible_windows | grep -c " $title\$")
-  kill "$holder" 2>/dev/null
+  focus=$(focused_top)
+  shot "$options" second-raised
   program=$first
   close_from_options
-  if [ "$status" != 0 ] && [ "$status" != 127 ]; then
-    fail "second: the second copy did not end at once (status $status)"
+  if [ "$status" != 0 ]; then
+    fail "second: the second copy ended with status $status, not 0 (the first copy raised) (log: $work/second.log)"
   elif [ "$count" != 1 ]; then
     fail "second: $count options screens after the second start"
-  elif [ "$after" != "$options" ]; then
-    fail "second: the first copy's window did not come to the front (focus on $after, before on $before)"
   else
-    ok "a second start ended and brought the first copy's window to the front"
+    # Without a window manager the X focus says little about Windows' foreground window:
+    # it is reported, not required.
+    local where="elsewhere"
+    [ "$focus" = "$options" ] && where="on the first copy's window"
+    ok "a second start ended at once (status 0: the first copy showed its window), one options screen; X focus $where (shots/second-raised.png)"
   fi
 }
 
@@ -450,6 +471,7 @@ check_cyrillic() {
   sleep 2
   local table
   table=$(table_window)
+  activate_table "$table"
   keys "$table" Escape
   end_program 30
   if [ ! -f "$folder/OV11 Results.rsd" ]; then
@@ -512,9 +534,16 @@ check_installer() {
   type_text "$options" "Installed"
   to_table "$options" || { fail "installer: no table from the installed program"; return; }
   sleep 2
+  activate_table "$(table_window)"
   keys "$(table_window)" Escape
   end_program 30
   local results="$appdata/Orvanel/OV11 Results.rsd"
+  for _ in $(seq 60); do
+    [ -f "$results" ] && break
+    sleep 1
+  done
+  "$wineserver" -k 2>/dev/null
+  "$wineserver" -w 2>/dev/null
   [ -f "$results" ] || { fail "installer: the installed program wrote no $results"; return; }
   "$wine" "$installed/uninstall.exe" /S </dev/null >"$work/uninstall.log" 2>&1
   # The uninstaller runs from a copy of itself: wait for it.
