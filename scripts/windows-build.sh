@@ -109,10 +109,13 @@ cat >"$dist/Qt-NOTICE.txt" <<EOF
 Orvanel uses the Qt libraries (Qt6Core, Qt6Gui, Qt6Widgets, Qt6Network and the plugins
 in platforms, imageformats and styles), version $(basename "$qt_src"/qt6-base_*.dsc .dsc | sed 's/^qt6-base_//'),
 under the GNU Lesser General Public License version 3 (Qt-LGPL-3.0.txt).
-They are unmodified builds of Debian's qt6-base source package of that version (its
-source is available from any Debian archive: apt-get source qt6-base), made with
-MinGW-w64 by Orvanel's scripts/windows-build.sh. Qt is linked dynamically: you may
-replace these DLLs with your own build of the same Qt version.
+They are built from Debian's qt6-base source package of that version (apt-get source
+qt6-base from any Debian archive) with MinGW-w64 by Orvanel's scripts/windows-build.sh
+(scripts/windows-qt.sh), with one change: in
+src/plugins/platforms/windows/qwindowsintegration.cpp the two conditions
+"#if QT_CONFIG(directwrite3)" also require QT_CONFIG(direct2d), as Direct2D is left out.
+Qt is linked dynamically: you may replace these DLLs with your own build of the same Qt
+version.
 EOF
 echo "windows-build: $dist"
 

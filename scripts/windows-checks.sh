@@ -94,7 +94,6 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 xdpyinfo >/dev/null 2>&1 || { echo "windows-checks: FAIL: the virtual display $DISPLAY did not start"; exit 1; }
-[ -n "$native" ] || "$wineserver" -p 2>/dev/null
 
 # --- Helpers ---
 
@@ -534,8 +533,11 @@ check_installer() {
   type_text "$options" "Installed"
   to_table "$options" || { fail "installer: no table from the installed program"; return; }
   sleep 2
-  activate_table "$(table_window)"
-  keys "$(table_window)" Escape
+  local table
+  table=$(table_window)
+  shot "$table" installed-table
+  activate_table "$table"
+  keys "$table" Escape
   end_program 30
   local results="$appdata/Orvanel/OV11 Results.rsd"
   for _ in $(seq 60); do
