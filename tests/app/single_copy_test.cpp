@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;       // a bound for a slow machine, not a measured time
+constexpr int kWaitMs = 30000;  // a bound for a slow machine, not a measured time
 #ifndef _WIN32
 constexpr uid_t kOtherUser = 65534;  // nobody
 #endif
