@@ -50,3 +50,14 @@ scripts/cross-test.sh build/win
 if [ -x scripts/fuzz-smoke.sh ]; then
   scripts/fuzz-smoke.sh
 fi
+
+# The whole program for Windows, played under Wine: only where Qt for Windows has been
+# built once (scripts/windows-build.sh, about half an hour); the build of the program
+# itself takes a few minutes.
+source scripts/windows-qt.sh
+if orvanel_qt_ready; then
+  scripts/windows-build.sh build/windows
+  scripts/windows-checks.sh build/windows
+else
+  echo "windows: no Qt for Windows in $(orvanel_qt_prefix); scripts/windows-build.sh builds it once (about half an hour), then ./test.sh builds and plays the Windows program under Wine."
+fi

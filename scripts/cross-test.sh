@@ -6,8 +6,8 @@
 #   scripts/cross-test.sh [BUILD_FOLDER]     (default build/win)
 #
 # libsodium has no MinGW build in Debian: its Debian source package is fetched once with
-# apt-get (through a private list of source archives, the system's lists untouched),
-# built statically for Windows and kept under BUILD_FOLDER/deps.
+# apt-get (from the system's own archives, through a private list; the system's lists
+# untouched), built statically for Windows and kept under BUILD_FOLDER/deps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -33,39 +33,14 @@ done
 [ -n "$wine" ] || skip "Wine is missing (package wine64)"
 [ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources in /usr/src/googletest"
 
-# libsodium for Windows, once.
+# libsodium for Windows, once (scripts/windows-deps.sh).
 deps="$build/deps"
-if [ ! -f "$deps/lib/libsodium.a" ]; then
-  echo "cross-test: building libsodium for Windows from its Debian source package"
-  src="$build/sodium-src"
-  apt="$src/apt"
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  . /etc/os-release
-  printf 'deb-src http://deb.debian.org/debian %s main\ndeb-src http://deb.debian.org/debian-security %s-security main\n' \
-    "$VERSION_CODENAME" "$VERSION_CODENAME" >"$apt/sources.list"
-  options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
-  (
-    cd "$src"
-    ls libsodium_*.dsc >/dev/null 2>&1 ||
-      { apt-get "${options[@]}" -qq update && apt-get "${options[@]}" -qq source --download-only libsodium; }
-  ) >"$src/fetch.log" 2>&1 || skip "the libsodium sources could not be fetched (see $src/fetch.log)"
-  (
-    set -e
-    cd "$src"
-    rm -rf tree obj
-    dpkg-source -x libsodium_*.dsc tree
-    # The release tarball Debian uses has no configure script; autoreconf makes it.
-    (cd tree && autoreconf -fi)
-    mkdir obj && cd obj
-    ../tree/configure --host="$triplet" --prefix="$deps" --disable-shared --enable-static \
-      --enable-minimal --disable-dependency-tracking CC="$triplet-gcc-posix"
-    make -j "$(nproc)"
-    make install
-  ) >"$src/build.log" 2>&1 || {
-    echo "cross-test: building libsodium for Windows failed; its log is $src/build.log" >&2
-    exit 1
-  }
+. "$root/scripts/windows-deps.sh"
+if ! orvanel_build_mingw_deps "$root" "$deps" >"$build/deps.log"; then
+  # Fetching needs the archives; without them the Windows tests are skipped.
+  grep -q "could not be fetched" "$build/deps.log" && skip "the libsodium sources could not be fetched"
+  tail -n 1 "$build/deps.log" >&2
+  exit 1
 fi
 
 # Wine keeps its prefix in the build folder; its messages are silenced.

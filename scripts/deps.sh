@@ -14,12 +14,15 @@ ORVANEL_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
 )
 
-# The Windows build of the parts without Qt, tested under Wine (scripts/cross-test.sh):
-# the cross compiler, Wine, and autotools to build libsodium for Windows. Optional: the
+# The Windows build of the parts without Qt, tested under Wine (scripts/cross-test.sh),
+# and of the whole program (scripts/windows-build.sh, scripts/windows-checks.sh): the
+# cross compiler, Wine, autotools to build libsodium for Windows, NSIS for the installer,
+# zip for the portable archive, xdotool to play the program under Wine. Optional: the
 # tests go on without them.
 ORVANEL_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine64
   autoconf automake libtool
+  nsis zip xdotool
 )
 
 orvanel_missing_packages() {

@@ -41,12 +41,21 @@ QFont MakeFont(const QString& family, int pixels, bool bold, bool italic) {
 
 }  // namespace
 
+// Windows has the fonts themselves; elsewhere their metric twins stand in.
+#ifdef _WIN32
+constexpr const char* kSerifFamily = "Times New Roman";
+constexpr const char* kSansFamily = "Arial";
+#else
+constexpr const char* kSerifFamily = "Liberation Serif";
+constexpr const char* kSansFamily = "Liberation Sans";
+#endif
+
 QFont SerifFont(int pixels, bool bold, bool italic) {
-  return MakeFont(QStringLiteral("Liberation Serif"), pixels, bold, italic);
+  return MakeFont(QLatin1String(kSerifFamily), pixels, bold, italic);
 }
 
 QFont SansFont(int pixels, bool bold, bool italic) {
-  return MakeFont(QStringLiteral("Liberation Sans"), pixels, bold, italic);
+  return MakeFont(QLatin1String(kSansFamily), pixels, bold, italic);
 }
 
 void SetUpFixedWindow(QWidget* window, QSize inside) {

@@ -1,7 +1,9 @@
 #include "app/single_copy.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,8 +17,10 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;       // a bound for a slow machine, not a measured time
+constexpr int kWaitMs = 30000;  // a bound for a slow machine, not a measured time
+#ifndef _WIN32
 constexpr uid_t kOtherUser = 65534;  // nobody
+#endif
 
 QString Probe() {
   return QStringLiteral(ORVANEL_BIN_DIR "/single_copy_probe");
@@ -27,10 +31,14 @@ QString FreshName() {
 
 // The probe started with `arguments`, as another user when `asOtherUser`.
 void StartProbe(QProcess& probe, const QStringList& arguments, bool asOtherUser = false) {
+#ifndef _WIN32
   if (asOtherUser)
     probe.setChildProcessModifier([] {
       if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(99);
     });
+#else
+  Q_UNUSED(asOtherUser);  // never asked for: CanActAsAnotherUser() is false
+#endif
   probe.start(Probe(), arguments);
   ASSERT_TRUE(probe.waitForStarted(kWaitMs));
 }
@@ -53,7 +61,11 @@ void ExpectSecondCopyRaisesFirst(QProcess& first, const QString& name) {
 }
 
 bool CanActAsAnotherUser() {
+#ifdef _WIN32
+  return false;
+#else
   return geteuid() == 0;
+#endif
 }
 
 TEST(SingleCopyTest, TheSecondCopyEndsAndRaisesTheFirst) {
@@ -77,7 +89,11 @@ TEST(SingleCopyTest, TheNameBelongsToTheUserNotToTheEnvironment) {
   qputenv("USER", "someone-else");
   qputenv("USERNAME", "someone-else");
   EXPECT_EQ(orv::SingleCopyName(), name);
+#ifdef _WIN32
+  EXPECT_FALSE(name.endsWith(QStringLiteral("someone-else"))) << name.toStdString();
+#else
   EXPECT_TRUE(name.endsWith(QString::number(getuid()))) << name.toStdString();
+#endif
 }
 
 // A copy of ours that holds the name but never answers: the new copy says it could not
