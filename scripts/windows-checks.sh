@@ -266,14 +266,18 @@ play_with_keys() {
 # Waits until the window's picture holds still (the table waits for the player), up to
 # LIMIT seconds, and saves it as NAME. The computer players' pause is 0.11 s.
 steady_shot() {
-  local id="$1" name="$2" limit="${3:-60}" previous="" current
+  local id="$1" name="$2" limit="${3:-60}" previous="" current same=0
   local deadline=$((SECONDS + limit))
   [ -n "$id" ] || return 1
+  # Three equal pictures a second apart: the pause after a trick is shorter.
   while [ $SECONDS -lt $deadline ]; do
     import -window "$id" "$shots/$name.png" 2>/dev/null || return 1
     current=$(md5sum <"$shots/$name.png")
     if [ "$current" = "$previous" ]; then
-      return 0
+      same=$((same + 1))
+      [ $same -ge 2 ] && return 0
+    else
+      same=0
     fi
     previous="$current"
     sleep 1
@@ -372,6 +376,9 @@ check_resume() {
   open_options "$folder"
   [ -n "$options" ] || { fail "resume: the options screen did not appear"; end_program 5; return; }
   type_text "$options" "Keeper"
+  # Auto play off (Space on the caption two Tabs after the language), so the table holds
+  # still only where the player must choose; then the shortest pause.
+  keys "$options" ctrl+Tab Tab Tab space ctrl+shift+Tab
   fastest_speed "$options"
   to_table "$options" || { fail "resume: no table"; end_program 5; return; }
   local table dialog
