@@ -23,13 +23,8 @@ skip() {
 }
 
 command -v "$triplet-g++-posix" >/dev/null 2>&1 || skip "no MinGW-w64 compiler ($triplet-g++-posix)"
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    wine="$(command -v "$candidate")"
-    break
-  fi
-done
+. "$root/scripts/deps.sh"
+wine="$(orvanel_wine)"
 [ -n "$wine" ] || skip "Wine is missing (package wine64)"
 [ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources in /usr/src/googletest"
 

@@ -13,17 +13,8 @@
 # Prints the system's archives as deb-src lines, one per archive and suite.
 orvanel_source_lines() {
   local file
-  if [ -f /etc/apt/sources.list ]; then
-    # One-line form: deb [options] URI SUITE COMPONENT...
-    awk '$1 == "deb" {
-      i = 2
-      if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-      line = "deb-src " $i " " $(i + 1)
-      for (j = i + 2; j <= NF && $j !~ /^#/; j++) line = line " " $j
-      print line
-    }' /etc/apt/sources.list
-  fi
-  for file in /etc/apt/sources.list.d/*.list; do
+  # One-line form: deb [options] URI SUITE COMPONENT...
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$file" ] || continue
     awk '$1 == "deb" {
       i = 2

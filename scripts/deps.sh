@@ -25,6 +25,17 @@ ORVANEL_CROSS_PACKAGES=(
   nsis zip xdotool
 )
 
+# Prints the Wine program the cross packages installed (nothing when there is none).
+orvanel_wine() {
+  local candidate
+  for candidate in wine64 /usr/lib/wine/wine64 wine; do
+    if command -v "$candidate" >/dev/null 2>&1; then
+      command -v "$candidate"
+      return 0
+    fi
+  done
+}
+
 orvanel_missing_packages() {
   local missing=() p status
   for p in "$@"; do

@@ -23,6 +23,7 @@ build="$(cd "$build" && pwd)"
 jobs="${ORVANEL_JOBS:-$(nproc)}"
 started=$SECONDS
 
+. "$root/scripts/deps.sh"
 . "$root/scripts/windows-qt.sh"
 . "$root/scripts/windows-deps.sh"
 cache="$(orvanel_qt_cache)"
@@ -58,13 +59,7 @@ convert "$icons/orvanel-16.png" "$icons/orvanel-32.png" "$icons/orvanel-48.png" 
 
 # 3. The program and its Qt tests for Windows.
 obj="$build/obj"
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    wine="$(command -v "$candidate")"
-    break
-  fi
-done
+wine="$(orvanel_wine)"
 echo "windows-build: the program for Windows (log: $build/program.log)"
 PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" cmake -S "$root" -B "$obj" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -26,6 +26,7 @@ build="$(cd "$build" 2>/dev/null && pwd)" || {
   echo "windows-checks: FAIL: no build folder ${1:-build/windows}; run scripts/windows-build.sh"
   exit 1
 }
+. "$root/scripts/deps.sh"
 . "$root/scripts/windows-qt.sh"
 cache="$(orvanel_qt_cache)"
 dist="$build/Orvanel"
@@ -47,13 +48,7 @@ rm -rf "$shots" "$work"
 mkdir -p "$shots" "$work"
 
 # --- Wine, in a prefix of its own in the cache, with the fonts the program asks for ---
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    wine="$(command -v "$candidate")"
-    break
-  fi
-done
+wine="$(orvanel_wine)"
 wineserver="$(dirname "${wine:-/usr/bin/wine64}")/wineserver"
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
 export WINEPREFIX="$cache/wine-prefix"
