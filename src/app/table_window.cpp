@@ -9,19 +9,19 @@
 
 namespace orv {
 
-void OpenTableWindow(OptionsForm& form, const TableSetup& setup) {
-  PlayForm table(form.Module, form.Module, form.RandomSource(), form.Shared,
-                 MakePlayStrings(form.Module, form.Shared.UiLanguage, setup.Names));
+MatchOutcome OpenTableWindow(OptionsForm& form, const MatchSetup& setup) {
+  PlayForm table(form.Module, form.RandomSource(), setup);
   table.setWindowTitle(QString::fromStdString(setup.Caption));
   for (Seat seat = 1; seat <= 3; ++seat)
-    table.Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
+    table.Table().ShowPlayerPicture(seat, setup.SeatPlayers[seat]);
   table.ShowScreen();
   table.exec();
   ShowPointer();
+  return table.Table().Outcome();
 }
 
 void OpenTablesInWindows(OptionsForm& form) {
-  form.SetTableOpener([&form](const TableSetup& setup) { OpenTableWindow(form, setup); });
+  form.SetTableOpener([&form](const MatchSetup& setup) { return OpenTableWindow(form, setup); });
 }
 
 }  // namespace orv

@@ -5,11 +5,12 @@
 namespace orv {
 
 class OptionsForm;
-struct TableSetup;
+struct MatchOutcome;
+struct MatchSetup;
 
-// Makes the table for `setup` over the screen's module, random source and shared
-// state, fills it, shows it modally and returns when it has closed.
-void OpenTableWindow(OptionsForm& form, const TableSetup& setup);
+// Makes the table for `setup` over the screen's module and random source, fills it,
+// shows it modally and returns what it hands back when it has closed.
+MatchOutcome OpenTableWindow(OptionsForm& form, const MatchSetup& setup);
 
 // Hands the options screen OpenTableWindow as the way to open its tables.
 void OpenTablesInWindows(OptionsForm& form);

@@ -4,26 +4,22 @@
 
 namespace orv {
 
-SharedState DefaultSharedState() {
-  SharedState shared;
-  shared.MoveDelay = 0.11f;
-  shared.SeatPlayers = {0, 13, 24, 6};
-  shared.GameCount = 1;
-  shared.HumanPlayers = {"Human"};
-  shared.SavedGames = {"Tavik", kNoSavedGame};
-  shared.HumanName = "Human";
-  return shared;
+MatchSetup DefaultMatchSetup() {
+  MatchSetup setup;
+  setup.Settings.MoveDelay = 0.11f;
+  setup.SeatPlayers = {0, 13, 24, 6};
+  setup.Names = {"One", "Two", "Three", "Human"};
+  return setup;
 }
 
-HeadlessMatch::HeadlessMatch(Random& random, SharedState& shared, const Texts* givenTexts)
+HeadlessMatch::HeadlessMatch(Random& random, MatchSetup setup, const Texts* givenTexts)
     : random(random),
       timer1(clock.MakeTimer()),
       clearTimer(clock.MakeTimer()),
       newGameTimer(clock.MakeTimer()) {
-  const std::array<std::string, 4> names{"One", "Two", "Three", shared.HumanName};
-  const Texts& texts = givenTexts ? *givenTexts : this->texts;
-  table = std::make_unique<PlayTable>(texts, random, TableTimers{timer1, clearTimer, newGameTimer},
-                                      ui, shared, MakePlayStrings(texts, shared.UiLanguage, names));
+  setup.Texts = LanguageTexts(givenTexts ? *givenTexts : texts, setup.Texts.Lang());
+  table = std::make_unique<PlayTable>(random, TableTimers{timer1, clearTimer, newGameTimer}, ui,
+                                      std::move(setup));
   ui.ChooseCard = [this](const CardDialogRequest& request) {
     TableState copy = table->State();
     const Card card = CardToGive(copy, kHumanSeat, true, this->random);

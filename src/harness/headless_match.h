@@ -12,14 +12,15 @@
 
 namespace orv {
 
-// Shared state for a table opened by hand: move delay 0.11 s, players 13, 24, 6, the
-// human "Human" registered in line 1.
-SharedState DefaultSharedState();
+// A match opened by hand: move delay 0.11 s, players 13, 24, 6 named "One", "Two",
+// "Three", the human "Human", Russian.
+MatchSetup DefaultMatchSetup();
 
 class HeadlessMatch {
  public:
-  // `texts`: the table's text table; null: the "T<id>" one.
-  HeadlessMatch(Random& random, SharedState& shared, const Texts* texts = nullptr);
+  // `texts`: the table's text table, in the language of setup.Texts; null: the "T<id>"
+  // one.
+  HeadlessMatch(Random& random, MatchSetup setup, const Texts* texts = nullptr);
 
   PlayTable& Table() { return *table; }
   ManualClock& Clock() { return clock; }

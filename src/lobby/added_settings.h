@@ -2,8 +2,8 @@
 // four original streams have no place for. Each is one row here, from which the defaults,
 // the store's OPTIONS stream (`Key=1` / `Key=0`, store_options.h) and the settings tab's
 // check boxes (one a row, in the strip below the original labels) are made. A new setting
-// is its row, its field in SharedState, its caption text, and what it changes where it is
-// drawn.
+// is its row, its field in TableSettings (match_contract.h), its caption text, and what it
+// changes where it is drawn.
 #pragma once
 
 #include <array>
@@ -11,20 +11,20 @@
 #include <optional>
 #include <string_view>
 
-#include "match/shared_state.h"
+#include "match/match_contract.h"
 #include "rules/text_ids.h"
 
 namespace orv {
 
 struct AddedSetting {
-  const char* Key;           // its OPTIONS key, and its check box's object name
-  bool SharedState::*Field;  // where the screens read it
+  const char* Key;             // its OPTIONS key, and its check box's object name
+  bool TableSettings::*Field;  // where the screens read it
   bool Default;
   int CaptionId;  // its check box's caption
 };
 
 inline constexpr std::array<AddedSetting, 1> kAddedSettings{{
-    {"FourColourDeck", &SharedState::FourColourDeck, false, kTextFourColourDeck},
+    {"FourColourDeck", &TableSettings::FourColourDeck, false, kTextFourColourDeck},
 }};
 
 // The row of the setting with that OPTIONS key.

@@ -8,7 +8,7 @@
 
 namespace orv {
 
-void SetInitialSettings(SharedState& s) {
+void SetInitialSettings(GameSettings& s) {
   s.AutoGame = true;
   s.PictureChange = true;
   s.UiLanguage = Language::Russian;
@@ -16,7 +16,7 @@ void SetInitialSettings(SharedState& s) {
   for (const AddedSetting& a : kAddedSettings) s.*a.Field = a.Default;
 }
 
-void SpeedLabelClick(SharedState& s) {
+void SpeedLabelClick(GameSettings& s) {
   if (s.MoveDelay > 0.5f) {
     s.MoveDelay -= 0.5f;
   } else if (s.MoveDelay == 0.5f) {
@@ -26,12 +26,12 @@ void SpeedLabelClick(SharedState& s) {
   }
 }
 
-void AddedSettingClick(SharedState& s, std::size_t row) {
+void AddedSettingClick(GameSettings& s, std::size_t row) {
   if (row >= kAddedSettings.size()) return;
   s.*kAddedSettings[row].Field = !(s.*kAddedSettings[row].Field);
 }
 
-void RusLabelClick(SharedState& s) {
+void RusLabelClick(GameSettings& s) {
   s.UiLanguage = RusLabelSelected(s) ? Language::English : Language::Russian;
 }
 
@@ -39,7 +39,7 @@ int MoveDelayMilliseconds(float moveDelay) {
   return static_cast<int>(std::lround(moveDelay * 1000.0));
 }
 
-std::string SettingsLine(const SharedState& s) {
+std::string SettingsLine(const GameSettings& s) {
   std::string line;
   line += s.AutoGame ? '1' : '0';
   line += s.PictureChange ? '1' : '0';
@@ -50,7 +50,7 @@ std::string SettingsLine(const SharedState& s) {
   return line;
 }
 
-void ApplySettingsLine(std::string_view line, SharedState& s) {
+void ApplySettingsLine(std::string_view line, GameSettings& s) {
   if (line.size() >= 1) s.AutoGame = line[0] == '1';
   if (line.size() >= 2) s.PictureChange = line[1] == '1';
   if (line.size() >= 3) s.UiLanguage = line[2] == '1' ? Language::Russian : Language::English;

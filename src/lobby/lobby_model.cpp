@@ -1,7 +1,7 @@
 #include "lobby/lobby_model.h"
 
 #include <cstdio>
-#include <limits>
+#include <utility>
 
 #include "lobby/added_settings.h"
 #include "lobby/game_settings.h"
@@ -36,23 +36,23 @@ std::string Lines(std::initializer_list<std::string> lines) {
 }  // namespace
 
 LobbyModel::LobbyModel(const Texts& texts, Random& random, LobbyUi& ui, std::string storeFile)
-    : LobbyModel(ownShared, texts, random, ui, std::move(storeFile)) {}
+    : LobbyModel(ownState, texts, random, ui, std::move(storeFile)) {}
 
-LobbyModel::LobbyModel(SharedState& shared, const Texts& texts, Random& random, LobbyUi& ui,
+LobbyModel::LobbyModel(LobbyState& state, const Texts& texts, Random& random, LobbyUi& ui,
                        std::string storeFile)
-    : texts(texts), random(random), ui(ui), shared(shared), store(std::move(storeFile)) {
-  SetInitialSettings(shared);
+    : texts(texts), random(random), ui(ui), state(state), store(std::move(storeFile)) {
+  SetInitialSettings(state.Settings);
 }
 
 LoadOutcome LobbyModel::LoadResults(std::string_view profileLanguage) {
   const LoadOutcome outcome = store.LoadResults(Contents(), profileLanguage);
-  nameList = shared.HumanPlayers;
+  ShowNameList();
   return outcome;
 }
 
 LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
   LanguageCaptions c;
-  c.RussianCharset = RusLabelSelected(shared);
+  c.RussianCharset = RusLabelSelected(state.Settings);
   c.FormCaption = Text(kTextFormCaption);
   for (int i = 0; i < 3; ++i) c.TabCaptions[i] = Text(kTextFirstTabCaption + i);
   c.Partner = Text(kTextPartner), c.Opponents = Text(kTextOpponents);
@@ -68,10 +68,10 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
   allPlayers.clear();
   for (int k = 1; k <= kRosterSize; ++k) allPlayers.push_back(Text(kTextRosterBase + k));
   c.HelpFile = c.RussianCharset ? "RusOrva.html" : "EngOrva.html";
-  if (shared.GameCount != 0) {
+  if (state.GameCount != 0) {
     ChooseRandomPlayers();
   } else {
-    shared.SeatPlayers = kFirstTrio;
+    state.SeatPlayers = kFirstTrio;
     ShowPlayers();
   }
   c.Speed = SpeedCaption(decimalSeparator);
@@ -80,7 +80,7 @@ LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
 
 std::string LobbyModel::SpeedCaption(char decimalSeparator) const {
   return Text(kTextSpeed) + "\n" + Text(kTextSpeedPause) + " " +
-         MoveDelayText(shared.MoveDelay, decimalSeparator) + " " + Text(kTextSpeedSeconds);
+         MoveDelayText(state.Settings.MoveDelay, decimalSeparator) + " " + Text(kTextSpeedSeconds);
 }
 
 void LobbyModel::ChooseRandomPlayers() {
@@ -92,14 +92,14 @@ void LobbyModel::ChooseRandomPlayers() {
       player = random.Next(kRosterSize) + 1;
     } while (taken[player]);
     taken[player] = true;
-    shared.SeatPlayers[seat] = static_cast<std::uint8_t>(player);
+    state.SeatPlayers[seat] = static_cast<std::uint8_t>(player);
   }
   ShowPlayers();
 }
 
 void LobbyModel::ShowPlayers() {
   for (int seat = 1; seat <= 3; ++seat) {
-    const int player = shared.SeatPlayers[seat];
+    const int player = state.SeatPlayers[seat];
     playerBoxes[seat] =
         player >= 1 && player <= static_cast<int>(allPlayers.size()) ? allPlayers[player - 1] : "";
   }
@@ -109,7 +109,7 @@ void LobbyModel::Player1Change(int tag, std::string_view text) {
   if (tag < 1 || tag > 3) return;
   for (std::size_t k = 0; k < allPlayers.size(); ++k) {
     if (allPlayers[k] == text) {
-      shared.SeatPlayers[tag] = static_cast<std::uint8_t>(k + 1);
+      state.SeatPlayers[tag] = static_cast<std::uint8_t>(k + 1);
       playerBoxes[tag] = allPlayers[k];
       return;
     }
@@ -138,15 +138,14 @@ bool LobbyModel::OffersSavedGame(std::string_view name) const {
 }
 
 void LobbyModel::HumanNameChange(std::string_view text) {
-  shared.HumanName = std::string(text);
+  state.HumanName = std::string(text);
   const auto offer = players.SavedGameOf(text);
-  if (!offer || offer->ResumeSlot > std::numeric_limits<decltype(shared.ResumeSlot)>::max()) return;
+  if (!offer) return;
   // Typing the name and then picking it from the list both come here: one offer is enough.
-  if (shared.ResumeControlsLocked && shared.ResumeSlot == offer->ResumeSlot) return;
+  if (state.ResumePlayer == offer->Player) return;
   ui.ShowMessageDialog(Text(kTextSavedGame1), Text(kTextSavedGame2));
-  shared.ResumeControlsLocked = true;
-  shared.ResumeSlot = static_cast<decltype(shared.ResumeSlot)>(offer->ResumeSlot);
-  for (int seat = 1; seat <= 3; ++seat) shared.SeatPlayers[seat] = offer->SeatPlayers[seat];
+  state.ResumePlayer = offer->Player;
+  for (int seat = 1; seat <= 3; ++seat) state.SeatPlayers[seat] = offer->SeatPlayers[seat];
   ShowPlayers();
 }
 
@@ -157,11 +156,11 @@ PasswordAsker LobbyModel::Asker() {
 }
 
 PasswordCheck LobbyModel::CheckPassword(bool askFlag) {
-  return players.CheckPassword(shared.HumanName, askFlag, Asker());
+  return players.CheckPassword(state.HumanName, askFlag, Asker());
 }
 
 void LobbyModel::HumanNameKeyDown(int key) {
-  if (shared.HumanName.empty()) return;
+  if (state.HumanName.empty()) return;
   if (key == kKeyF5) DeletePlayer();
   if (key == kKeyF8) ChangePassword();
 }
@@ -171,11 +170,11 @@ void LobbyModel::DeletePlayer() {
   const PasswordCheck check = CheckPassword(false);
   if (check == PasswordCheck::WrongPassword) ui.ShowMessageDialog(Text(kTextWrongPassword), "");
   if (check != PasswordCheck::Accepted) return;
-  const auto player = players.Find(shared.HumanName);
-  records.DeleteRow(shared.HumanName);
+  const auto player = players.Find(state.HumanName);
+  records.DeleteRow(state.HumanName);
   if (player) players.Remove(*player);
-  shared.HumanName.clear();
-  nameList = shared.HumanPlayers;
+  state.HumanName.clear();
+  ShowNameList();
   records.Renumber();
   SaveResults();
   selectedRow = records.PlayerRows() > 0 ? std::optional<std::size_t>(1) : std::nullopt;
@@ -188,7 +187,7 @@ void LobbyModel::ChangePassword() {
   if (check != PasswordCheck::Accepted) return;
   const PasswordAsker ask = Asker();
   // The dialog is shown even when the name is not found, as the Windows version does.
-  if (const auto player = players.Find(shared.HumanName)) {
+  if (const auto player = players.Find(state.HumanName)) {
     players.ChangePassword(*player, ask);
   } else {
     ask(kNewPasswordDialog);
@@ -196,8 +195,8 @@ void LobbyModel::ChangePassword() {
   SaveResults();
 }
 
-std::optional<TableSetup> LobbyModel::StartLabelClick() {
-  if (TrimRight(shared.HumanName).empty()) {
+std::optional<MatchSetup> LobbyModel::StartLabelClick() {
+  if (TrimRight(state.HumanName).empty()) {
     ui.ShowMessageDialog(Text(kTextNoName), "");
     return std::nullopt;
   }
@@ -208,53 +207,79 @@ std::optional<TableSetup> LobbyModel::StartLabelClick() {
       playerBoxes[2] == playerBoxes[3]) {
     ChooseRandomPlayers();
   }
-  if (shared.GameCount < 0xFFFF) ++shared.GameCount;
-  TableSetup setup;
+  if (state.GameCount < 0xFFFF) ++state.GameCount;
+  MatchSetup setup;
   char number[16];
-  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(shared.GameCount));
+  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(state.GameCount));
   setup.Caption = Text(kTextTableCaption) + " " + number;
-  setup.Names = {playerBoxes[1], playerBoxes[2], playerBoxes[3], shared.HumanName};
-  setup.MoveInterval = MoveDelayMilliseconds(shared.MoveDelay);
+  setup.SeatPlayers = state.SeatPlayers;
+  setup.Names = {playerBoxes[1], playerBoxes[2], playerBoxes[3], state.HumanName};
+  setup.Settings = state.Settings;
+  setup.Texts = Words();
+  // The saved game goes to the table and is no longer its player's: a damaged one is
+  // not offered twice.
+  if (state.ResumePlayer && *state.ResumePlayer < state.Players.size()) {
+    std::string& saved = state.Players[*state.ResumePlayer].SavedGame;
+    setup.SavedRecord = std::exchange(saved, kNoSavedGame);
+  }
+  state.ResumePlayer.reset();
   return setup;
 }
 
-bool LobbyModel::TableClosed() {
-  if (shared.RecordsPending == 1) {
+bool LobbyModel::TableClosed(const MatchOutcome& outcome) {
+  lastOutcome = outcome;
+  ++tablesClosed;
+  // A continued game brings its own computer players.
+  for (int seat = 1; seat <= 3; ++seat)
+    if (outcome.SeatPlayers[seat] != 0) state.SeatPlayers[seat] = outcome.SeatPlayers[seat];
+  if (outcome.Finished) {
     const std::array<std::string, 5> names = {"", playerBoxes[1], playerBoxes[2], playerBoxes[3],
-                                              shared.HumanName};
-    selectedRow = records.UpdateRecords(names, shared.HumanTeamWon == 1, shared.WinnerPenalty,
-                                        shared.GameCount);
+                                              state.HumanName};
+    selectedRow = records.UpdateRecords(names, outcome.Finished->HumanTeamWon,
+                                        outcome.Finished->WinnerPenalty, state.GameCount);
+  }
+  state.LeavingAfterTable = outcome.SavedRecord.has_value();
+  if (outcome.SavedRecord) {
+    // A game left unfinished does not count.
+    if (state.GameCount > 0) --state.GameCount;
+    if (const auto player = players.Find(state.HumanName))
+      state.Players[*player].SavedGame = *outcome.SavedRecord;
   }
   // The program ends after Esc only once the saved game is safely on disk. When the
   // save failed the user has been told, and the lobby stays with everything in memory:
   // the game he left is offered again as a saved game is, and goes to disk with the
   // next save that succeeds.
   const bool saved = SaveResults();
-  if (shared.QuitAfterTable != 1) return false;
-  if (!saved) HumanNameChange(shared.HumanName);
+  if (!state.LeavingAfterTable) return false;
+  if (!saved) HumanNameChange(state.HumanName);
   return saved;
 }
 
+void LobbyModel::ShowNameList() {
+  nameList.clear();
+  for (const Player& player : state.Players) nameList.push_back(player.Name);
+}
+
 void LobbyModel::AutoGameLabelClick() {
-  orv::AutoGameLabelClick(shared);
+  orv::AutoGameLabelClick(state.Settings);
 }
 void LobbyModel::ChangePicLabelClick() {
-  orv::ChangePicLabelClick(shared);
+  orv::ChangePicLabelClick(state.Settings);
 }
 void LobbyModel::AddedSettingClick(std::size_t row) {
-  orv::AddedSettingClick(shared, row);
+  orv::AddedSettingClick(state.Settings, row);
 }
 void LobbyModel::SpeedLabelClick() {
-  orv::SpeedLabelClick(shared);
+  orv::SpeedLabelClick(state.Settings);
 }
 
 LanguageCaptions LobbyModel::RusLabelClick(char decimalSeparator) {
-  orv::RusLabelClick(shared);
+  orv::RusLabelClick(state.Settings);
   return ApplyLanguage(decimalSeparator);
 }
 
 void LobbyModel::ShowCredits() {
-  if (RusLabelSelected(shared)) {
+  if (RusLabelSelected(state.Settings)) {
     ui.ShowMessageDialog("Орванель", "авторы Орванели");
   } else {
     ui.ShowMessageDialog("Orvanel", "the Orvanel contributors");

@@ -1,4 +1,4 @@
-// The options screen without its window: the shared state, the roster, the name box,
+// The options screen without its window: the lobby's state, the roster, the name box,
 // the registered players, the records and the results store, with every handler of the
 // screen as a method. The form forwards clicks and keys here and shows what it finds;
 // the modal dialogs it needs come back through LobbyUi, so each handler reads as one
@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "lobby/lobby_state.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
-#include "match/shared_state.h"
 #include "rules/ports.h"
 #include "rules/text_ids.h"
 
@@ -52,26 +52,21 @@ struct LanguageCaptions {
   bool RussianCharset = true;
 };
 
-// What Start hands the table it opens.
-struct TableSetup {
-  std::string Caption;               // text 31 and the game number
-  std::array<std::string, 4> Names;  // seats 1..4: the player boxes, then the name as typed
-  int MoveInterval = 1000;           // Timer1, milliseconds
-};
-
 class LobbyModel {
  public:
   LobbyModel(const Texts& texts, Random& random, LobbyUi& ui,
              std::string storeFile = kResultsFileName);
-  // The same over a shared state that the caller owns (the options screen's own); it is
-  // put into the screen's initial state here.
-  LobbyModel(SharedState& shared, const Texts& texts, Random& random, LobbyUi& ui,
+  // The same over a state that the caller owns (the options screen's own); it is put
+  // into the screen's initial state here.
+  LobbyModel(LobbyState& state, const Texts& texts, Random& random, LobbyUi& ui,
              std::string storeFile = kResultsFileName);
   LobbyModel(const LobbyModel&) = delete;
   LobbyModel& operator=(const LobbyModel&) = delete;
 
-  SharedState& Shared() { return shared; }
-  const SharedState& Shared() const { return shared; }
+  LobbyState& State() { return state; }
+  const LobbyState& State() const { return state; }
+  // The module's texts in the interface's language.
+  LanguageTexts Words() const { return {texts, state.Settings.UiLanguage}; }
   RecordsTable& Records() { return records; }
   const RegisteredPlayers& Players() const { return players; }
   ResultsStore& Store() { return store; }
@@ -86,7 +81,7 @@ class LobbyModel {
   // the screen had when he played, in the interface's language (the store keeps its bytes).
   std::vector<RecordsRow> ShownRecords() const;
   // The player boxes, the name box and the language labels are disabled.
-  bool ControlsLocked() const { return shared.ResumeControlsLocked; }
+  bool ControlsLocked() const { return state.ResumePlayer.has_value(); }
 
   // Start checks: the store (profileLanguage "rus" selects Russian when there is
   // none), then the language.
@@ -105,11 +100,15 @@ class LobbyModel {
   // F5 (116) or F8 (119) in the name box.
   void HumanNameKeyDown(int key);
 
-  // Steps of Start before the table: nullopt when no table is to open.
-  std::optional<TableSetup> StartLabelClick();
-  // Steps after the table has closed; true when the program is to end (the human left
-  // with Esc and the store was written).
-  bool TableClosed();
+  // Steps of Start before the table: what the table is to play, nullopt when no table
+  // is to open. A saved game it continues leaves its player here.
+  std::optional<MatchSetup> StartLabelClick();
+  // Steps after the table has closed, with what it handed back; true when the program
+  // is to end (the human left with Esc and the store was written).
+  bool TableClosed(const MatchOutcome& outcome);
+  // What the last table handed back, and how many tables have closed.
+  const MatchOutcome& LastOutcome() const { return lastOutcome; }
+  int TablesClosed() const { return tablesClosed; }
 
   void AutoGameLabelClick();
   void ChangePicLabelClick();
@@ -127,26 +126,29 @@ class LobbyModel {
   bool SaveResults();
 
  private:
-  std::string Text(int id) const { return LanguageTexts(texts, shared.UiLanguage).Text(id); }
+  std::string Text(int id) const { return Words().Text(id); }
   PasswordAsker Asker();
   PasswordCheck CheckPassword(bool askFlag);
   void ShowPlayers();
+  void ShowNameList();
   void DeletePlayer();
   void ChangePassword();
-  StoreContents Contents() { return {shared, records, players}; }
+  StoreContents Contents() { return {state, records}; }
 
   const Texts& texts;
   Random& random;
   LobbyUi& ui;
-  SharedState ownShared;
-  SharedState& shared;
+  LobbyState ownState;
+  LobbyState& state;
   RecordsTable records;
-  RegisteredPlayers players{shared};
+  RegisteredPlayers players{state.Players};
   ResultsStore store;
   std::vector<std::string> nameList;
   std::vector<std::string> allPlayers;
   std::array<std::string, 4> playerBoxes;
   std::optional<std::size_t> selectedRow;
+  MatchOutcome lastOutcome;
+  int tablesClosed = 0;
 };
 
 }  // namespace orv

@@ -20,13 +20,6 @@ std::string EntryOfAnswer(PasswordDialogAnswer answer) {
   return entry;
 }
 
-// Cuts every line to at most maxChars characters.
-void CutLines(std::vector<std::string>& lines, std::size_t maxChars) {
-  for (auto& line : lines) {
-    if (line.size() > maxChars) line = Utf8Left(line, maxChars);
-  }
-}
-
 }  // namespace
 
 bool IsAcceptableName(std::string_view text) {
@@ -39,8 +32,8 @@ bool IsAcceptableName(std::string_view text) {
 }
 
 std::optional<std::size_t> RegisteredPlayers::Find(std::string_view name) const {
-  for (std::size_t i = 0; i < shared.HumanPlayers.size(); ++i) {
-    if (shared.HumanPlayers[i] == name) return i;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (players[i].Name == name) return i;
   }
   return std::nullopt;
 }
@@ -52,7 +45,7 @@ PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFl
     Register(name, EntryOfAnswer(ask(kRegisterDialog)));
     return PasswordCheck::Accepted;
   }
-  const std::string& entry = special[*player];
+  const std::string& entry = players[*player].PasswordEntry;
   if (entry.empty() && askFlag) return PasswordCheck::Accepted;
   PasswordDialogAnswer answer = ask(kConfirmDialog);
   const bool matches = answer.Confirmed && PasswordMatches(entry, answer.Typed);
@@ -66,7 +59,7 @@ PasswordCheck RegisteredPlayers::CheckPassword(std::string_view name, bool askFl
 // entry at a time: hashing every such entry of a store at once would hold the screen for
 // a quarter of a second each. Without the memory to hash, the entry stays as it was.
 void RegisteredPlayers::HashLegacyEntry(std::size_t player) {
-  std::string& entry = special[player];
+  std::string& entry = players[player].PasswordEntry;
   if (!IsLegacyPlainEntry(entry)) return;
   try {
     std::string hashed = EntryForStore(entry);
@@ -77,31 +70,26 @@ void RegisteredPlayers::HashLegacyEntry(std::size_t player) {
 }
 
 void RegisteredPlayers::Register(std::string_view name, std::string entry) {
-  shared.HumanPlayers.push_back(TrimRight(name));
-  special.push_back(std::move(entry));
-  shared.SavedGames.push_back(kNoSavedGame);
+  players.push_back({TrimRight(name), std::move(entry), kNoSavedGame});
 }
 
 void RegisteredPlayers::ChangePassword(std::size_t player, const PasswordAsker& ask) {
   std::string entry = EntryOfAnswer(ask(kNewPasswordDialog));
-  special.at(player) = std::move(entry);
+  players.at(player).PasswordEntry = std::move(entry);
 }
 
 void RegisteredPlayers::Remove(std::size_t player) {
   if (player >= Count()) return;
-  const auto at = static_cast<std::ptrdiff_t>(player);
-  special.erase(special.begin() + at);
-  shared.SavedGames.erase(shared.SavedGames.begin() + at + 1);
-  shared.HumanPlayers.erase(shared.HumanPlayers.begin() + at);
+  players.erase(players.begin() + static_cast<std::ptrdiff_t>(player));
 }
 
 std::optional<SavedGameOffer> RegisteredPlayers::SavedGameOf(std::string_view name) const {
   const auto player = Find(name);
-  if (!player || *player + 1 >= shared.SavedGames.size()) return std::nullopt;
-  const std::string& record = shared.SavedGames[*player + 1];
+  if (!player) return std::nullopt;
+  const std::string& record = players[*player].SavedGame;
   if (record == kNoSavedGame || record.size() < kPlayersField + 6) return std::nullopt;
   SavedGameOffer offer;
-  offer.ResumeSlot = *player + 1;
+  offer.Player = *player;
   for (int seat = 1; seat <= 3; ++seat) {
     long long number = 0;
     const auto cell = TrimRight(std::string_view(record).substr(kPlayersField + 2 * (seat - 1), 2));
@@ -109,26 +97,6 @@ std::optional<SavedGameOffer> RegisteredPlayers::SavedGameOf(std::string_view na
     offer.SeatPlayers[seat] = static_cast<std::uint8_t>(number);
   }
   return offer;
-}
-
-void RegisteredPlayers::SetLists(std::vector<std::string> humanPlayers,
-                                 std::vector<std::string> specialEntries,
-                                 std::vector<std::string> savedGames) {
-  const std::size_t count = humanPlayers.size();
-  CutLines(humanPlayers, kNameMaxChars);
-  CutLines(specialEntries, kPasswordEntryMaxChars);
-  CutLines(savedGames, kGameRecordLength);
-  if (savedGames.empty()) savedGames.push_back("Tavik");
-  specialEntries.resize(count);
-  savedGames.resize(count + 1, kNoSavedGame);
-  shared.HumanPlayers = std::move(humanPlayers);
-  special = std::move(specialEntries);
-  shared.SavedGames = std::move(savedGames);
-}
-
-const std::vector<std::string>& RegisteredPlayers::EntriesForStore() {
-  special.resize(Count());
-  return special;
 }
 
 }  // namespace orv

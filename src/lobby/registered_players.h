@@ -1,7 +1,5 @@
-// The registered human players: their names (HumanPlayers), password entries (Special)
-// and saved games (SavedGames, one line more: line 0 is a placeholder), kept in step by
-// index. The names and saved games are part of the state the table shares; the
-// password entries stay here.
+// The registered human players (lobby_state.h): finding one by name, signing in,
+// registering, changing a password, removing one, and the saved game a name offers.
 #pragma once
 
 #include <array>
@@ -13,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/shared_state.h"
+#include "lobby/lobby_state.h"
 #include "rules/text_ids.h"
 
 namespace orv {
@@ -40,9 +38,9 @@ using PasswordAsker = std::function<PasswordDialogAnswer(const PasswordDialogTex
 
 enum class PasswordCheck { Accepted, WrongPassword, Cancelled };
 
-// A saved game the name box offers: the line to continue and its computer players.
+// A saved game the name box offers: whose it is and its computer players.
 struct SavedGameOffer {
-  std::size_t ResumeSlot = 0;
+  std::size_t Player = 0;
   std::array<std::uint8_t, 4> SeatPlayers{};  // [seat 1..3]
 };
 
@@ -52,9 +50,9 @@ bool IsAcceptableName(std::string_view text);
 
 class RegisteredPlayers {
  public:
-  explicit RegisteredPlayers(SharedState& shared) : shared(shared) {}
+  explicit RegisteredPlayers(std::vector<Player>& players) : players(players) {}
 
-  std::size_t Count() const { return shared.HumanPlayers.size(); }
+  std::size_t Count() const { return players.size(); }
   // The player whose name equals the text exactly (case and blanks count), or nullopt.
   std::optional<std::size_t> Find(std::string_view name) const;
 
@@ -71,28 +69,13 @@ class RegisteredPlayers {
   // can be read (a damaged record is not offered).
   std::optional<SavedGameOffer> SavedGameOf(std::string_view name) const;
 
-  const std::vector<std::string>& Special() const { return special; }
-  // Takes the lists as read from a store and brings them into step: missing password
-  // entries are empty, missing saved games "11", extra lines dropped, and SavedGames
-  // keeps its placeholder line. A line longer than the program ever writes there is cut
-  // to that length in characters: a name to kNameMaxChars, a password entry to
-  // kPasswordEntryMaxChars, a saved game to its record length.
-  void SetLists(std::vector<std::string> humanPlayers, std::vector<std::string> specialEntries,
-                std::vector<std::string> savedGames);
-  // Takes over the password entries of lists prepared aside (a store read into copies of
-  // the state); cannot fail.
-  void TakeEntries(RegisteredPlayers& prepared) noexcept { special = std::move(prepared.special); }
-  // The password entries as the store writes them, one for each player. A plain entry of
-  // an older store stays as it is until its player signs in (CheckPassword hashes it
-  // then), so a save never waits for hashing.
-  const std::vector<std::string>& EntriesForStore();
-
  private:
   void Register(std::string_view name, std::string entry);
+  // A plain entry of an older store stays as it is until its player signs in, so a save
+  // never waits for hashing.
   void HashLegacyEntry(std::size_t player);
 
-  SharedState& shared;
-  std::vector<std::string> special;
+  std::vector<Player>& players;
 };
 
 }  // namespace orv

@@ -42,7 +42,7 @@ constexpr LineLimits kOrvaLimits{kFirstCellLine + kRecordsColumns * kMaxRecordRo
                                  kNameMaxChars};
 
 // A store is read into copies of the state and taken over by moves, which cannot fail.
-static_assert(std::is_nothrow_move_assignable_v<SharedState>);
+static_assert(std::is_nothrow_move_assignable_v<LobbyState>);
 static_assert(std::is_nothrow_move_assignable_v<RecordsTable>);
 
 std::string StreamText(const std::vector<std::string>& lines) {
@@ -63,10 +63,10 @@ std::vector<std::string> StreamLines(const std::optional<std::string>& bytes, Li
   return lines;
 }
 
-std::string OrvaText(const SharedState& shared, const RecordsTable& records) {
-  std::vector<std::string> lines = {std::to_string(shared.GameCount),
-                                    std::to_string(records.RowCount()), SettingsLine(shared),
-                                    shared.QuitAfterTable ? "" : shared.HumanName};
+std::string OrvaText(const LobbyState& state, const RecordsTable& records) {
+  std::vector<std::string> lines = {
+      std::to_string(state.GameCount), std::to_string(records.RowCount()),
+      SettingsLine(state.Settings), state.LeavingAfterTable ? "" : state.HumanName};
   for (int column = 0; column < kRecordsColumns; ++column) {
     for (const auto& row : records.Rows()) lines.push_back(row[column]);
   }
@@ -87,10 +87,10 @@ std::size_t RecordRows(const std::vector<std::string>& lines) {
 void ApplyOrva(const std::vector<std::string>& lines, StoreContents c) {
   long long gameCount = 0;
   if (!lines.empty() && ParseDecimal(lines[0], gameCount)) {
-    c.Shared.GameCount = static_cast<std::uint16_t>(std::clamp(gameCount, 0LL, 65535LL));
+    c.State.GameCount = static_cast<std::uint16_t>(std::clamp(gameCount, 0LL, 65535LL));
   }
-  if (lines.size() > 2) ApplySettingsLine(lines[2], c.Shared);
-  if (lines.size() > 3) c.Shared.HumanName = lines[3];
+  if (lines.size() > 2) ApplySettingsLine(lines[2], c.State.Settings);
+  if (lines.size() > 3) c.State.HumanName = lines[3];
   if (lines.size() <= kFirstCellLine) return;
   const std::size_t n = RecordRows(lines);
   std::vector<RecordsRow> rows(n);
@@ -117,7 +117,46 @@ std::optional<std::string> TakeStream(const TQZStreams& qzs, const char* name) {
   return std::nullopt;
 }
 
+// The three lists of the players: one name, one password entry and one saved game a
+// line, the saved games after a first line that holds none.
+struct PlayerLists {
+  std::vector<std::string> Names, Entries, SavedGames;
+};
+
+PlayerLists ListsOfPlayers(const LobbyState& state) {
+  PlayerLists lists;
+  lists.SavedGames.push_back(state.SavedGamesHeader);
+  for (const Player& player : state.Players) {
+    lists.Names.push_back(player.Name);
+    lists.Entries.push_back(player.PasswordEntry);
+    lists.SavedGames.push_back(player.SavedGame);
+  }
+  return lists;
+}
+
+// Cuts every line to at most maxChars characters.
+void CutLines(std::vector<std::string>& lines, std::size_t maxChars) {
+  for (auto& line : lines) {
+    if (line.size() > maxChars) line = Utf8Left(line, maxChars);
+  }
+}
+
 }  // namespace
+
+void SetPlayerLists(LobbyState& state, std::vector<std::string> names,
+                    std::vector<std::string> entries, std::vector<std::string> savedGames) {
+  CutLines(names, kNameMaxChars);
+  CutLines(entries, kPasswordEntryMaxChars);
+  CutLines(savedGames, kGameRecordLength);
+  std::vector<Player> players(names.size());
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    players[i].Name = std::move(names[i]);
+    if (i < entries.size()) players[i].PasswordEntry = std::move(entries[i]);
+    if (i + 1 < savedGames.size()) players[i].SavedGame = std::move(savedGames[i + 1]);
+  }
+  state.SavedGamesHeader = savedGames.empty() ? "Tavik" : std::move(savedGames[0]);
+  state.Players = std::move(players);
+}
 
 StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
   return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"),
@@ -125,29 +164,29 @@ StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
 }
 
 StoreStreams BuildStoreStreams(StoreContents c, const std::vector<std::string>& keptOptions) {
+  const PlayerLists lists = ListsOfPlayers(c.State);
   StoreStreams s;
-  s.Orva = OrvaText(c.Shared, c.Records);
-  s.Human = StreamText(c.Shared.HumanPlayers);
-  s.Passwords = StreamText(c.Players.EntriesForStore());
-  s.Saved = StreamText(c.Shared.SavedGames);
-  s.Options = OptionsStreamText(c.Shared, keptOptions);
+  s.Orva = OrvaText(c.State, c.Records);
+  s.Human = StreamText(lists.Names);
+  s.Passwords = StreamText(lists.Entries);
+  s.Saved = StreamText(lists.SavedGames);
+  s.Options = OptionsStreamText(c.State.Settings, keptOptions);
   return s;
 }
 
 std::vector<std::string> ApplyStoreStreams(const StoreStreams& s, StoreContents c) {
   // Read into copies and taken over at the end, so a failure part-way changes nothing.
-  SharedState shared = c.Shared;
+  LobbyState state = c.State;
   RecordsTable records = c.Records;
-  RegisteredPlayers players(shared);
-  std::vector<std::string> saved = s.Saved ? StreamLines(s.Saved, kSavedLimits) : shared.SavedGames;
-  players.SetLists(StreamLines(s.Human, kHumanLimits), StreamLines(s.Passwords, kPasswordsLimits),
-                   std::move(saved));
-  ApplyOrva(StreamLines(s.Orva, kOrvaLimits), {shared, records, players});
-  std::vector<std::string> keptOptions =
-      ApplyOptionsStream(s.Options ? std::string_view(*s.Options) : std::string_view(), shared);
-  c.Shared = std::move(shared);
+  // Without a SAVED stream the players keep the saved games they have by position.
+  SetPlayerLists(state, StreamLines(s.Human, kHumanLimits),
+                 StreamLines(s.Passwords, kPasswordsLimits),
+                 s.Saved ? StreamLines(s.Saved, kSavedLimits) : ListsOfPlayers(state).SavedGames);
+  ApplyOrva(StreamLines(s.Orva, kOrvaLimits), {state, records});
+  std::vector<std::string> keptOptions = ApplyOptionsStream(
+      s.Options ? std::string_view(*s.Options) : std::string_view(), state.Settings);
+  c.State = std::move(state);
   c.Records = std::move(records);
-  c.Players.TakeEntries(players);
   return keptOptions;
 }
 
@@ -159,9 +198,9 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
   try {
     std::error_code error;
     if (!std::filesystem::exists(PathOf(fileName), error) && !error) {
-      c.Shared.UiLanguage =
+      c.State.Settings.UiLanguage =
           ProfileSaysRussian(profileLanguage) ? Language::Russian : Language::English;
-      c.Shared.MoveDelay = 1.0f;
+      c.State.Settings.MoveDelay = 1.0f;
       keptOptions.clear();
       return LoadOutcome::NoFile;
     }
@@ -177,7 +216,7 @@ LoadOutcome ResultsStore::LoadResults(StoreContents c, std::string_view profileL
     // it for the user and start afresh. Nothing of it has reached the contents.
     unreadableOnDisk = true;
     keptOptions.clear();
-    c.Shared.MoveDelay = 1.0f;
+    c.State.Settings.MoveDelay = 1.0f;
     return LoadOutcome::Unreadable;
   }
 }

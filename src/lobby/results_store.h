@@ -22,7 +22,6 @@
 
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
-#include "match/shared_state.h"
 #include "storage/storage_errors.h"
 
 namespace orv {
@@ -34,12 +33,21 @@ struct StoreStreams {
   std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{}, Options{};
 };
 
-// What the lobby keeps in the store, all of it owned elsewhere.
+// What the lobby keeps in the store, all of it owned elsewhere. The players become the
+// HUMAN, PASSWORDS and SAVED lists here, kept in step by index, and back.
 struct StoreContents {
-  SharedState& Shared;
+  LobbyState& State;
   RecordsTable& Records;
-  RegisteredPlayers& Players;
 };
+
+// Takes the players' three lists as a store holds them into `state`: a name a line, the
+// password entries in the same order (a missing one empty), the saved games after a
+// first line that holds none (a missing one kNoSavedGame; without any line the first is
+// "Tavik"); lines beyond the names are dropped. A line longer than the program ever
+// writes there is cut to that length in characters: a name to kNameMaxChars, a password
+// entry to kPasswordEntryMaxChars, a saved game to its record length.
+void SetPlayerLists(LobbyState& state, std::vector<std::string> names,
+                    std::vector<std::string> entries, std::vector<std::string> savedGames);
 
 class TQZStreams;
 

@@ -27,7 +27,7 @@ std::optional<bool> OnOffValue(std::string_view value) {
 
 }  // namespace
 
-std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState& s) {
+std::vector<std::string> ApplyOptionsStream(std::string_view bytes, GameSettings& s) {
   std::vector<std::string> kept;
   if (bytes.find('\0') != std::string_view::npos) return kept;
   for (const std::string_view line : SplitLineViews(bytes, kMaxOptionLines)) {
@@ -46,7 +46,7 @@ std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState&
   return kept;
 }
 
-std::optional<std::string> OptionsStreamText(const SharedState& s,
+std::optional<std::string> OptionsStreamText(const GameSettings& s,
                                              const std::vector<std::string>& keptLines) {
   const bool allDefault =
       std::all_of(kAddedSettings.begin(), kAddedSettings.end(),

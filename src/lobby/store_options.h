@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "match/shared_state.h"
+#include "lobby/lobby_state.h"
 
 namespace orv {
 
@@ -28,12 +28,12 @@ inline constexpr std::size_t kMaxOptionLines = 1000;
 
 // Applies the settings the stream holds over `s`; returns the lines of unknown keys,
 // as read (Windows-1251 bytes, no line end).
-std::vector<std::string> ApplyOptionsStream(std::string_view bytes, SharedState& s);
+std::vector<std::string> ApplyOptionsStream(std::string_view bytes, GameSettings& s);
 
 // The stream for `s` and the kept lines: this program's keys first, then the kept lines.
 // None while every setting has its default and nothing is kept, so such a store stays
 // the four streams older programs write.
-std::optional<std::string> OptionsStreamText(const SharedState& s,
+std::optional<std::string> OptionsStreamText(const GameSettings& s,
                                              const std::vector<std::string>& keptLines);
 
 }  // namespace orv

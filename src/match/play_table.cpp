@@ -28,25 +28,22 @@ std::string Utf8Left(const std::string& text, std::size_t count) {
 
 }  // namespace
 
-PlayStrings MakePlayStrings(const Texts& texts, Language language,
-                            const std::array<std::string, 4>& names) {
-  const LanguageTexts words(texts, language);
+PlayStrings MakePlayStrings(const LanguageTexts& words, const std::array<std::string, 4>& names) {
   PlayStrings strings;
   for (int i = 0; i < 4; ++i) strings[i] = names[i];
   for (int i = 4; i < 12; ++i) strings[i] = words.Text(kTextFirstPlayString + (i - 4));
   return strings;
 }
 
-PlayTable::PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
-                     SharedState& shared, PlayStrings playStrings)
-    : texts(texts),
-      random(random),
+PlayTable::PlayTable(Random& random, TableTimers timers, TableUi& ui, MatchSetup matchSetup)
+    : random(random),
       timers(timers),
       ui(ui),
-      shared(shared),
-      strings(std::move(playStrings)) {
+      setup(std::move(matchSetup)),
+      strings(MakePlayStrings(setup.Texts, setup.Names)) {
+  outcome.SeatPlayers = setup.SeatPlayers;
   for (Timer* t : {&timers.Timer1, &timers.ClearTimer, &timers.NewGameTimer}) t->Stop();
-  timers.Timer1.SetInterval(int(std::lround(shared.MoveDelay * 1000.0f)));
+  timers.Timer1.SetInterval(int(std::lround(setup.Settings.MoveDelay * 1000.0f)));
   timers.ClearTimer.SetInterval(kClearInterval);
   timers.NewGameTimer.SetInterval(kNewGameInterval);
   timers.Timer1.SetCallback([this] { Timer1Timer(); });
@@ -63,7 +60,7 @@ PlayTable::~PlayTable() {
 }
 
 std::string PlayTable::Text(int id) const {
-  return LanguageTexts(texts, shared.UiLanguage).Text(id);
+  return setup.Texts.Text(id);
 }
 
 std::string PlayTable::Prefixed(int entry, Seat seat) const {
@@ -107,9 +104,9 @@ void PlayTable::OpenTable() {
   state.InputLocked = 1;
   screen.ShowPenalties(0, 0);
   for (Seat seat = 1; seat <= kSeats; ++seat) screen.Labels[seat] = Name(seat);
-  state.AutoGame = shared.AutoGame ? 1 : 0;
-  state.PictureChange = shared.PictureChange ? 1 : 0;
-  if (shared.ResumeSlot != 0 && RestoreSavedGame()) return;
+  state.AutoGame = setup.Settings.AutoGame ? 1 : 0;
+  state.PictureChange = setup.Settings.PictureChange ? 1 : 0;
+  if (setup.SavedRecord && RestoreSavedGame()) return;
   StartNewGame();
 }
 
@@ -216,7 +213,7 @@ void PlayTable::CollectTrick() {
   screen.LastTrick = last;
   screen.StatusPanels[3] = Prefixed(kWinnerPrefix, result.winner);
   if (state.PictureChange && result.winner != kHumanSeat)
-    screen.ShowPlayerPicture(result.winner, shared.SeatPlayers[result.winner], random);
+    screen.ShowPlayerPicture(result.winner, outcome.SeatPlayers[result.winner], random);
   if (IsTeam13(result.winner))
     screen.Score1 = std::to_string(state.DealPoints13);
   else

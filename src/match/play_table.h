@@ -8,7 +8,7 @@
 #include <string>
 
 #include "match/deal_log.h"
-#include "match/shared_state.h"
+#include "match/match_contract.h"
 #include "match/table_screen.h"
 #include "match/table_ui.h"
 #include "rules/ports.h"
@@ -30,9 +30,8 @@ enum PlayStringIndex {
   kWinnerPrefix = 11,  // entry 11, followed by the trick's winner
 };
 
-// Fills the word list as the options screen does: the four names, then texts 32..39.
-PlayStrings MakePlayStrings(const Texts& texts, Language language,
-                            const std::array<std::string, 4>& names);
+// The word list of a match: the four names, then texts 32..39.
+PlayStrings MakePlayStrings(const LanguageTexts& texts, const std::array<std::string, 4>& names);
 
 // The three timers of the table; the table sets their intervals and callbacks.
 struct TableTimers {
@@ -72,10 +71,9 @@ class PlayObserver {
 
 class PlayTable {
  public:
-  // Timer1's interval comes from shared.MoveDelay; the ports and the shared state must
-  // outlive the table.
-  PlayTable(const Texts& texts, Random& random, TableTimers timers, TableUi& ui,
-            SharedState& shared, PlayStrings playStrings);
+  // Timer1's interval comes from the setup's move delay; the ports must outlive the
+  // table.
+  PlayTable(Random& random, TableTimers timers, TableUi& ui, MatchSetup setup);
   ~PlayTable();
   PlayTable(const PlayTable&) = delete;
   PlayTable& operator=(const PlayTable&) = delete;
@@ -115,6 +113,9 @@ class PlayTable {
   const TableState& State() const { return state; }
   const TableScreen& Screen() const { return screen; }
   const PlayStrings& Strings() const { return strings; }
+  const MatchSetup& Setup() const { return setup; }
+  // What the lobby takes back once the table has closed.
+  const MatchOutcome& Outcome() const { return outcome; }
   // The deal in play (or the one just scored), as the review and the hint read it.
   const DealLog& Log() const { return log; }
   // True once the table has asked its window to close.
@@ -160,12 +161,12 @@ class PlayTable {
   void SetRestoredBestOutstanding();
   Seat FirstLeaderFromPanel() const;
 
-  const Texts& texts;
   Random& random;
   TableTimers timers;
   TableUi& ui;
-  SharedState& shared;
+  const MatchSetup setup;
   PlayStrings strings;
+  MatchOutcome outcome;
   TableState state;
   TableScreen screen;
   DealLog log;

@@ -166,7 +166,7 @@ int PlayTable::HumanChoosesCardToGive(Card received) {
   request.Verb = Text(kTextGetsPartnersTrump);
   request.VerbSteel = true;
   request.What = Text(kTextGiveBackPlainCard);
-  const ResultTexts words(texts, shared.UiLanguage);
+  const ResultTexts words(setup.Texts);
   request.Note = FillText(words.Text(kTextYouReceive), {words.CardName(received)});
   for (int slot = 1; slot <= kHandSize; ++slot) {
     request.Cards[slot] = state.Hands[kHumanSeat][slot];
@@ -192,16 +192,15 @@ bool PlayTable::ScoreDeal() {
   state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
   state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
-  const ResultTexts words(texts, shared.UiLanguage);
+  const ResultTexts words(setup.Texts);
   result = DealResultMessage();
   result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
                                           penalties.Team13, state.Penalty24, state.Penalty13));
   result.Review = log.FromStart;
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;
-  shared.HumanTeamWon = humanTeamWon ? 1 : 0;
-  shared.WinnerPenalty = humanTeamWon ? state.Penalty24 : state.Penalty13;
-  result.Line1 = texts.LoadText(kTextGameOver);
+  outcome.Finished = MatchResult{humanTeamWon, humanTeamWon ? state.Penalty24 : state.Penalty13};
+  result.Line1 = setup.Texts.Common(kTextGameOver);
   result.Details.push_back(
       words.MatchLine(humanTeamWon, Name(2), Name(1), Name(3), state.Penalty24, state.Penalty13));
   if (result.Review) result.Details.push_back(words.Text(kTextReviewKey));
@@ -224,20 +223,17 @@ void PlayTable::EndOfDeal() {
   const bool matchOver = ScoreDeal();
   if (observer) observer->DealScored(state, matchOver);
   if (matchOver) {
-    shared.QuitAfterTable = 0;
-    shared.RecordsPending = 1;
     state.CloseGuard = 0;
     Finish();
     return;
   }
   random.Reseed();
   // The remarks hold both languages already: they are used without the offset.
-  const int remark = shared.UiLanguage == Language::Russian
+  const int remark = setup.Texts.Lang() == Language::Russian
                          ? kTextFirstRussianRemark + random.Next(kRussianRemarks)
                          : kTextFirstEnglishRemark + random.Next(kEnglishRemarks);
-  result.Line1 = texts.LoadText(remark);
-  if (result.Review)
-    result.Details.push_back(ResultTexts(texts, shared.UiLanguage).Text(kTextReviewKey));
+  result.Line1 = setup.Texts.Common(remark);
+  if (result.Review) result.Details.push_back(ResultTexts(setup.Texts).Text(kTextReviewKey));
   ui.ScreenChanged();
   ui.ShowDealResult(result);
   StartNextDeal(firstLeader);

@@ -1,5 +1,5 @@
-// Leaving a match with Esc and continuing it later: the saved-game record of the
-// human's line of SavedGames.
+// Leaving a match with Esc and continuing it later: the saved-game record the table
+// hands back, and the one it is given to continue.
 #include "match/game_record.h"
 #include "match/play_table.h"
 
@@ -11,18 +11,8 @@ constexpr std::size_t kRestoredLedGroupChars = 15;
 }  // namespace
 
 void PlayTable::SaveGameAndLeave() {
-  shared.RecordsPending = 0;
-  shared.QuitAfterTable = 1;
-  if (shared.GameCount > 0) --shared.GameCount;
-  const auto& players = shared.HumanPlayers;
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    if (players[i] != shared.HumanName) continue;
-    // The lists are kept in step by the options screen; should SavedGames fall short,
-    // it grows rather than the game being lost.
-    if (shared.SavedGames.size() < i + 2) shared.SavedGames.resize(i + 2, kNoSavedGame);
-    shared.SavedGames[i + 1] = EncodeGameRecord();
-    break;
-  }
+  outcome.Finished.reset();
+  outcome.SavedRecord = EncodeGameRecord();
   state.CloseGuard = 0;
   Finish();
 }
@@ -39,7 +29,7 @@ std::string PlayTable::EncodeGameRecord() const {
   r.Leader = state.Leader;
   const std::string& panel = screen.StatusPanels[0];
   r.FirstLeader = panel.empty() ? ' ' : panel[0];
-  for (Seat seat = 1; seat <= 3; ++seat) r.SeatPlayers[seat] = shared.SeatPlayers[seat];
+  for (Seat seat = 1; seat <= 3; ++seat) r.SeatPlayers[seat] = outcome.SeatPlayers[seat];
   const int toPlay = TrickPosition(state);
   for (int position = 1; position < toPlay; ++position)
     r.Trick[position] = state.TrickCards[position];
@@ -53,18 +43,11 @@ std::string PlayTable::EncodeGameRecord() const {
   return orv::EncodeGameRecord(r);
 }
 
-// Restores the game of line ResumeSlot and hands the turn on. A line that holds no
-// sound record is consumed all the same: the human is told, and the caller starts a new
-// game.
+// Restores the saved game of the setup and hands the turn on. A record that is not
+// sound is consumed all the same (the lobby has taken it from its player): the human is
+// told, and the caller starts a new game.
 bool PlayTable::RestoreSavedGame() {
-  const std::size_t line = shared.ResumeSlot;
-  std::optional<GameRecord> record;
-  if (line < shared.SavedGames.size()) {
-    record = DecodeGameRecord(shared.SavedGames[line]);
-    shared.SavedGames[line] = kNoSavedGame;
-  }
-  shared.ResumeSlot = 0;
-  shared.ResumeControlsLocked = false;
+  const std::optional<GameRecord> record = DecodeGameRecord(*setup.SavedRecord);
   if (!record) {
     ui.ShowMessageDialog(Text(kTextSavedGameDamaged1), Text(kTextSavedGameDamaged2));
     return false;
@@ -81,7 +64,7 @@ bool PlayTable::RestoreSavedGame() {
   screen.StatusPanels[0] = std::string(1, r.FirstLeader);
   state.OpeningTeam13 = IsTeam13(Seat(r.FirstLeader - '0')) ? 1 : 0;
   for (Seat seat = 1; seat <= 3; ++seat) {
-    shared.SeatPlayers[seat] = std::uint8_t(r.SeatPlayers[seat]);
+    outcome.SeatPlayers[seat] = std::uint8_t(r.SeatPlayers[seat]);
     ShowPlayerPicture(seat, r.SeatPlayers[seat]);
   }
   RestoreTrick(r);

@@ -30,6 +30,7 @@ CardFace FaceOf(Card card);
 class ResultTexts {
  public:
   ResultTexts(const Texts& texts, Language language) : texts(texts, language) {}
+  explicit ResultTexts(const LanguageTexts& texts) : texts(texts) {}
 
   // "You took 54, they 66; penalty points: they +1 (score 2 : 3)": the human's side's
   // points first, the score as the human's side's penalty points : the other side's.

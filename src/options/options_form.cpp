@@ -122,7 +122,7 @@ OptionsForm::OptionsForm(std::unique_ptr<Random> random) : random(std::move(rand
   PageControl1->setFont(SerifFont(16, true));
   CreateTabs();
   PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
-  SetInitialSettings(Shared);
+  SetInitialSettings(State.Settings);
   CreateLobby();
   MarkStartStep("lobby, records grid shown");
   ShowSettings();
@@ -194,7 +194,7 @@ QCheckBox* OptionsForm::AddedSettingBox(std::string_view key) const {
 }
 
 QString OptionsForm::LoadText(int id) const {
-  return QString::fromStdString(LanguageTexts(Module, Shared.UiLanguage).Text(id));
+  return QString::fromStdString(LanguageTexts(Module, State.Settings.UiLanguage).Text(id));
 }
 
 void OptionsForm::ShowMessageDialog(const QString& line1, const QString& line2) {

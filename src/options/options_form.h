@@ -1,5 +1,5 @@
 // The options screen: the program's main window and the lobby of every game. It owns the
-// state shared with the table, lets the user pick or draw the computer players, takes
+// lobby's state, lets the user pick or draw the computer players, takes
 // the human's name, shows the settings and starts a game.
 #pragma once
 
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "lobby/game_settings.h"
-#include "match/shared_state.h"
+#include "lobby/lobby_state.h"
+#include "match/match_contract.h"
 #include "module/resource_module.h"
 #include "rules/ports.h"
 #include "widgets/message_form.h"
@@ -29,7 +30,6 @@ class PlayersTab;
 class QtLobbyUi;
 class RecordsTab;
 class SettingsTab;
-struct TableSetup;
 
 class OptionsForm : public QWidget {
   Q_OBJECT
@@ -38,9 +38,9 @@ class OptionsForm : public QWidget {
   explicit OptionsForm(std::unique_ptr<Random> random = MakeTimeOfDayRandom());
   ~OptionsForm() override;
 
-  // The resource module and the state the table shares.
+  // The resource module and the lobby's state.
   ResourceModule Module;
-  SharedState Shared;
+  LobbyState State;
   QStringList AllPlayers;
 
   // The screen's random source: the players drawn, the messages' accepting labels.
@@ -70,7 +70,7 @@ class OptionsForm : public QWidget {
 
   // Opens the table for a game that Start begins and returns when it has closed: the
   // program shows the table window, tests play a headless match.
-  using TableOpener = std::function<void(const TableSetup&)>;
+  using TableOpener = std::function<MatchOutcome(const MatchSetup&)>;
   void SetTableOpener(TableOpener opener) { tableOpener = std::move(opener); }
 
   // The frame's tabs, and their controls by the names the handlers use.
@@ -123,7 +123,7 @@ class OptionsForm : public QWidget {
   void ShowRecords();
   void ShowLockedControls();
   void SyncBoxesToLobby();
-  MessageTexts Messages() const { return {Module, Shared.UiLanguage}; }
+  MessageTexts Messages() const { return {Module, State.Settings.UiLanguage}; }
 
   std::unique_ptr<Random> random;
   std::unique_ptr<QtLobbyUi> lobbyUi;

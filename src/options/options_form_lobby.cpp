@@ -32,8 +32,8 @@ std::string ToUtf8(const QString& text) {
 }  // namespace
 
 void OptionsForm::CreateLobby() {
-  lobbyUi = std::make_unique<QtLobbyUi>(this, Module, Shared, *random);
-  lobby = std::make_unique<LobbyModel>(Shared, Module, *random, *lobbyUi);
+  lobbyUi = std::make_unique<QtLobbyUi>(this, Module, State.Settings, *random);
+  lobby = std::make_unique<LobbyModel>(State, Module, *random, *lobbyUi);
   auto nameChanged = [this] { Guarded(this, [this] { HumanNameChange(); }); };
   connect(HumanName->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
   connect(HumanName, &QComboBox::activated, this, nameChanged);
@@ -52,12 +52,12 @@ bool OptionsForm::SaveResults() {
 }
 
 void OptionsForm::ShowNameList() {
-  TabSheet1->ShowNameList(lobby->NameList(), Shared.HumanName);
+  TabSheet1->ShowNameList(lobby->NameList(), State.HumanName);
 }
 
 // The boxes may have been set by the program without an edit; Start takes what they show.
 void OptionsForm::SyncBoxesToLobby() {
-  Shared.HumanName = ToUtf8(HumanName->currentText());
+  State.HumanName = ToUtf8(HumanName->currentText());
   QComboBox* boxes[4] = {nullptr, Player1, Player2, Player3};
   for (int seat = 1; seat <= 3; ++seat) {
     const std::string shown = ToUtf8(boxes[seat]->currentText());
@@ -79,7 +79,7 @@ void OptionsForm::HumanNameChange() {
 }
 
 void OptionsForm::ShowLockedControls() {
-  const bool enabled = !Shared.ResumeControlsLocked;
+  const bool enabled = !lobby->ControlsLocked();
   for (QWidget* control : std::initializer_list<QWidget*>{
            Player1, Player2, Player3, Partner, Opponents, HumanName, LangLabel, RusLabel, EngLabel})
     control->setEnabled(enabled);
@@ -90,9 +90,9 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
     case Qt::Key_F5:
     case Qt::Key_F8:
       if (watched != HumanName && watched != HumanName->lineEdit()) return false;
-      Shared.HumanName = ToUtf8(HumanName->currentText());
+      State.HumanName = ToUtf8(HumanName->currentText());
       lobby->HumanNameKeyDown(key == Qt::Key_F5 ? kKeyF5 : kKeyF8);
-      if (key == Qt::Key_F5 && Shared.HumanName.empty()) ShowNameList();
+      if (key == Qt::Key_F5 && State.HumanName.empty()) ShowNameList();
       ShowRecords();
       return true;
     case Qt::Key_F9:

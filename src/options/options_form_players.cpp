@@ -47,19 +47,18 @@ void OptionsForm::Player1Change(QComboBox* box) {
 
 void OptionsForm::StartLabelClick() {
   SyncBoxesToLobby();
-  const std::optional<TableSetup> setup = lobby->StartLabelClick();
+  const std::optional<MatchSetup> setup = lobby->StartLabelClick();
   if (!setup) return;
   ShowSeatPlayers();
   showMinimized();
   PageControl1->setCurrentIndex(2);
-  if (tableOpener) tableOpener(*setup);
-  const bool quit = lobby->TableClosed();
+  const bool quit = lobby->TableClosed(tableOpener ? tableOpener(*setup) : MatchOutcome());
   // A game kept in memory after a failed save is offered again with its players, on the
   // tab where Start is.
   ShowSeatPlayers();
   ShowLockedControls();
   ShowRecords();
-  if (Shared.ResumeControlsLocked) PageControl1->setCurrentIndex(0);
+  if (lobby->ControlsLocked()) PageControl1->setCurrentIndex(0);
   if (quit) {
     close();
   } else {

@@ -58,7 +58,7 @@ void OptionsForm::ConnectSettingsTab() {
 }
 
 void OptionsForm::ShowSettings() {
-  TabSheet2->ShowSettings(Shared);
+  TabSheet2->ShowSettings(State.Settings);
 }
 
 void OptionsForm::ShowMoveDelay() {
@@ -66,8 +66,8 @@ void OptionsForm::ShowMoveDelay() {
 }
 
 void OptionsForm::RusLabelClick() {
-  if (Shared.ResumeControlsLocked) return;
-  orv::RusLabelClick(Shared);
+  if (lobby->ControlsLocked()) return;
+  orv::RusLabelClick(State.Settings);
   ShowSettings();
   ApplyLanguage();
 }

@@ -205,13 +205,13 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   }
 }
 
-void SettingsTab::ShowSettings(const SharedState& shared) {
-  AutoGameLabel->SetScheme(OnOff(shared.AutoGame));
-  ChangePicLabel->SetScheme(OnOff(shared.PictureChange));
-  RusLabel->SetScheme(OnOff(RusLabelSelected(shared)));
-  EngLabel->SetScheme(OnOff(!RusLabelSelected(shared)));
+void SettingsTab::ShowSettings(const GameSettings& settings) {
+  AutoGameLabel->SetScheme(OnOff(settings.AutoGame));
+  ChangePicLabel->SetScheme(OnOff(settings.PictureChange));
+  RusLabel->SetScheme(OnOff(RusLabelSelected(settings)));
+  EngLabel->SetScheme(OnOff(!RusLabelSelected(settings)));
   for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row)
-    AddedSettingBoxes[row]->setChecked(shared.*kAddedSettings[row].Field);
+    AddedSettingBoxes[row]->setChecked(settings.*kAddedSettings[row].Field);
 }
 
 void SettingsTab::ShowSpeed(const QString& caption) {

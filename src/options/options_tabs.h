@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "lobby/lobby_model.h"
+#include "lobby/lobby_state.h"
 #include "lobby/records_table.h"
-#include "match/shared_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,7 +58,7 @@ class SettingsTab : public QWidget {
 
   void ShowCaptions(const LanguageCaptions& captions);
   // The on/off labels and the check boxes in their settings' states.
-  void ShowSettings(const SharedState& shared);
+  void ShowSettings(const GameSettings& settings);
   void ShowSpeed(const QString& caption);
 
   EsLabel* LangLabel = nullptr;

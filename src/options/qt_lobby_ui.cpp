@@ -13,15 +13,16 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtLobbyUi::QtLobbyUi(QWidget* parent, const Texts& texts, const SharedState& shared, Random& random)
-    : parent(parent), texts(texts), shared(shared), random(random) {}
+QtLobbyUi::QtLobbyUi(QWidget* parent, const Texts& texts, const GameSettings& settings,
+                     Random& random)
+    : parent(parent), texts(texts), settings(settings), random(random) {}
 
 void QtLobbyUi::ShowMessageDialog(const std::string& line1, const std::string& line2) {
   if (diverted) {
     diverted->ShowMessageDialog(line1, line2);
     return;
   }
-  orv::ShowMessageDialog(parent, {texts, shared.UiLanguage}, random, FromUtf8(line1),
+  orv::ShowMessageDialog(parent, {texts, settings.UiLanguage}, random, FromUtf8(line1),
                          FromUtf8(line2));
 }
 

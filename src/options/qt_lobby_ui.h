@@ -5,15 +5,15 @@
 #include <QWidget>
 
 #include "lobby/lobby_model.h"
-#include "match/shared_state.h"
+#include "lobby/lobby_state.h"
 #include "rules/ports.h"
 
 namespace orv {
 
 class QtLobbyUi : public LobbyUi {
  public:
-  // `shared` gives the language of the message dialog's title and accepting label.
-  QtLobbyUi(QWidget* parent, const Texts& texts, const SharedState& shared, Random& random);
+  // `settings` give the language of the message dialog's title and accepting label.
+  QtLobbyUi(QWidget* parent, const Texts& texts, const GameSettings& settings, Random& random);
 
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override;
   PasswordDialogAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
@@ -26,7 +26,7 @@ class QtLobbyUi : public LobbyUi {
  private:
   QWidget* parent;
   const Texts& texts;
-  const SharedState& shared;
+  const GameSettings& settings;
   Random& random;
   LobbyUi* diverted = nullptr;
 };

@@ -33,11 +33,15 @@ class LanguageTexts {
  public:
   LanguageTexts() = default;
   LanguageTexts(const Texts& texts, Language language) : texts(&texts), language(language) {}
+  // The language alone, to be bound to a module later.
+  explicit LanguageTexts(Language language) : language(language) {}
 
   std::string Text(int id) const {
     return texts ? texts->LoadText(TextIdIn(language, id)) : std::string();
   }
   Language Lang() const { return language; }
+  // A text the module holds once for both languages (the remarks, the match's end).
+  std::string Common(int id) const { return texts ? texts->LoadText(id) : std::string(); }
   // "1 point", "5 очков": n and the word of text `formsId` ("point points points", the
   // three forms separated by blanks) that follows it in this language.
   std::string Count(long long n, int formsId) const {

@@ -65,14 +65,14 @@ class PointerForDialog {
 // painting when the table says its screen changed.
 class PlayForm::Ui : public TableUi {
  public:
-  Ui(PlayForm& form, const Texts& texts, Random& random, TableUi* modalSteps)
+  Ui(PlayForm& form, const LanguageTexts& texts, Random& random, TableUi* modalSteps)
       : form(form), texts(texts), random(random), modalSteps(modalSteps) {}
 
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowMessageDialog(line1, line2);
     PointerForDialog pointer;
-    orv::ShowMessageDialog(&form, {texts, form.shared.UiLanguage}, random, Q(line1), Q(line2));
+    orv::ShowMessageDialog(&form, texts, random, Q(line1), Q(line2));
   }
 
   void ShowDealResult(const DealResultMessage& message) override {
@@ -85,8 +85,7 @@ class PlayForm::Ui : public TableUi {
       details.key = Qt::Key_F2;
       details.action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
     }
-    orv::ShowMessageDialog(&form, {texts, form.shared.UiLanguage}, random, Q(message.Line1),
-                           details);
+    orv::ShowMessageDialog(&form, texts, random, Q(message.Line1), details);
   }
 
   WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override {
@@ -121,14 +120,17 @@ class PlayForm::Ui : public TableUi {
 
  private:
   PlayForm& form;
-  const Texts& texts;
+  const LanguageTexts texts;
   Random& random;
   TableUi* modalSteps;
 };
 
-PlayForm::PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random,
-                   SharedState& shared, const PlayStrings& strings, Ports ports)
-    : QDialog(nullptr), texts(texts), pictures(pictures), random(random), shared(shared) {
+PlayForm::PlayForm(const ResourceModule& pictures, Random& random, MatchSetup setup, Ports ports)
+    : QDialog(nullptr),
+      texts(setup.Texts),
+      pictures(pictures),
+      random(random),
+      colours(setup.Settings.FourColourDeck ? CardColours::Four : CardColours::Two) {
   setObjectName(QStringLiteral("PlayForm"));
   // No owner window: the table must stay on screen while the options screen is minimised.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -147,7 +149,7 @@ PlayForm::PlayForm(const Texts& texts, const ResourceModule& pictures, Random& r
   hints = new HintRunner(this);
   connect(hints, &HintRunner::Ready, this, [this](const Hint& hint) { HintReady(hint); });
   ui = std::make_unique<Ui>(*this, texts, random, ports.ModalSteps);
-  table = std::make_unique<PlayTable>(texts, random, timers, *ui, shared, strings);
+  table = std::make_unique<PlayTable>(random, timers, *ui, std::move(setup));
   ShowScreen();
 }
 
@@ -156,7 +158,7 @@ PlayForm::~PlayForm() {
 }
 
 QString PlayForm::Text(int id) const {
-  return Q(LanguageTexts(texts, shared.UiLanguage).Text(id));
+  return Q(texts.Text(id));
 }
 
 void PlayForm::CreateControls() {
@@ -253,7 +255,6 @@ QPixmap PlayForm::CardPicture(int number) {
   auto found = cardCache.constFind(number);
   if (found != cardCache.constEnd()) return *found;
   // The setting can't change while the table is open, so the cache holds one deck.
-  const CardColours colours = shared.FourColourDeck ? CardColours::Four : CardColours::Two;
   QPixmap pixmap = pictures.CardPixmap(number, devicePixelRatioF(), colours);
   cardCache.insert(number, pixmap);
   return pixmap;
@@ -378,7 +379,7 @@ void PlayForm::HintReady(const Hint& hint) {
     hintText.clear();
   } else {
     hintCard = hint.Best;
-    const ResultTexts words(texts, shared.UiLanguage);
+    const ResultTexts words(texts);
     hintText = Q(FillText(words.Text(kTextHint),
                           {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected))}));
     // The hinted card becomes the selection: Enter plays it.
@@ -395,8 +396,7 @@ void PlayForm::ShowReview(QWidget* parent) {
   details.lines = ReviewLines();
   reviewing = false;
   PointerForDialog pointer;
-  orv::ShowMessageDialog(parent ? parent : this, {texts, shared.UiLanguage}, random,
-                         Text(kTextReviewTitle), details);
+  orv::ShowMessageDialog(parent ? parent : this, texts, random, Text(kTextReviewTitle), details);
 }
 
 // The review solves the deal again from each of the human's cards: a worker does it while
@@ -439,7 +439,7 @@ DealReview PlayForm::ReviewOffTheGuiThread() {
 
 QStringList PlayForm::ReviewLines() {
   const DealReview review = ReviewOffTheGuiThread();
-  const ResultTexts words(texts, shared.UiLanguage);
+  const ResultTexts words(texts);
   QStringList lines;
   auto add = [&](int id, std::initializer_list<std::string> args) {
     lines << Q(FillText(words.Text(id), args));

@@ -13,9 +13,10 @@
 
 #include "advice/hint.h"
 #include "advice/review.h"
+#include "match/match_contract.h"
 #include "match/play_table.h"
-#include "match/shared_state.h"
 #include "match/table_ui.h"
+#include "module/resource_module.h"
 
 namespace orv {
 
@@ -25,7 +26,6 @@ class EsLabel;
 class HintRunner;
 class MarkFrame;
 class NamePlate;
-class ResourceModule;
 class StatusBar;
 
 // Stand-ins a test can give for the timers and the modal steps (messages, the weak-hand
@@ -43,8 +43,10 @@ class PlayForm : public QDialog {
  public:
   using Ports = PlayFormPorts;
 
-  PlayForm(const Texts& texts, const ResourceModule& pictures, Random& random, SharedState& shared,
-           const PlayStrings& strings, Ports ports = PlayFormPorts());
+  // The texts, the names and the settings come with the setup; the pictures and the
+  // random source must outlive the form.
+  PlayForm(const ResourceModule& pictures, Random& random, MatchSetup setup,
+           Ports ports = PlayFormPorts());
   ~PlayForm() override;
 
   PlayTable& Table() { return *table; }
@@ -111,10 +113,10 @@ class PlayForm : public QDialog {
   DealReview ReviewOffTheGuiThread();
   QString Text(int id) const;
 
-  const Texts& texts;
+  const LanguageTexts texts;
   const ResourceModule& pictures;
   Random& random;
-  SharedState& shared;
+  const CardColours colours;
   std::unique_ptr<Timer> ownTimer1, ownClearTimer, ownNewGameTimer;
   std::unique_ptr<Ui> ui;
   std::unique_ptr<PlayTable> table;

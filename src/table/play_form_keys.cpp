@@ -88,7 +88,7 @@ void PlayForm::Select(int slot) {
   ShowScreen();
   QAccessibleEvent focus(Images[slot], QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
-  const ResultTexts words(texts, shared.UiLanguage);
+  const ResultTexts words(texts);
   const QString selected = Q(FillText(words.Text(kTextSelected),
                                       {words.FullCardName(table->Screen().Images[slot].Picture)}));
   StatusBar1->setAccessibleDescription(selected);
@@ -111,7 +111,7 @@ bool PlayForm::eventFilter(QObject* watched, QEvent* event) {
 
 void PlayForm::ShowAccessibleTexts() {
   const TableScreen& screen = table->Screen();
-  const ResultTexts words(texts, shared.UiLanguage);
+  const ResultTexts words(texts);
   const bool humanTurn = !table->Closed() && table->State().InputLocked == 0;
   for (int slot = 1; slot <= 8; ++slot) {
     const Card card = screen.Images[slot].Picture;

@@ -15,9 +15,7 @@ struct MatchHooks {
 
 inline void PlayMatch(unsigned seed, const MatchHooks& hooks, const Texts* texts = nullptr) {
   const auto random = MakeSeededRandom(seed);
-  SharedState shared = DefaultSharedState();
-  shared.ResumeSlot = 0;
-  HeadlessMatch match(*random, shared, texts);
+  HeadlessMatch match(*random, DefaultMatchSetup(), texts);
   match.Ui().KeepLog = false;
   match.Ui().OnDealResult = [&](const DealResultMessage&) {
     if (hooks.dealScored) hooks.dealScored(match.Table());

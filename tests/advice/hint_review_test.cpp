@@ -208,8 +208,7 @@ TEST(DealResult, EveryDealSaysWhatEachSideTookAndTheMatchWhoWon) {
   for (unsigned seed : {1u, 6u, 9u}) {
     SCOPED_TRACE(seed);
     const auto random = MakeSeededRandom(seed);
-    SharedState shared = DefaultSharedState();
-    HeadlessMatch match(*random, shared, &texts);
+    HeadlessMatch match(*random, DefaultMatchSetup(), &texts);
     std::vector<std::string> expected;
     int penalty13 = 0, penalty24 = 0;
     match.Ui().OnDealResult = [&](const DealResultMessage&) {
@@ -243,7 +242,8 @@ TEST(DealResult, EveryDealSaysWhatEachSideTookAndTheMatchWhoWon) {
         "won with Two " + std::to_string(penalty13) + ":" + std::to_string(penalty24);
     const std::string lost =
         "lost to One+Three " + std::to_string(penalty24) + ":" + std::to_string(penalty13);
-    EXPECT_EQ(last.Details[1], shared.HumanTeamWon ? won : lost);
+    ASSERT_TRUE(match.Table().Outcome().Finished);
+    EXPECT_EQ(last.Details[1], match.Table().Outcome().Finished->HumanTeamWon ? won : lost);
     EXPECT_GT(std::max(penalty13, penalty24), 5);
   }
 }

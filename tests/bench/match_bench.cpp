@@ -17,10 +17,10 @@ void BM_WholeMatch(benchmark::State& state) {
   auto random = MakeSeededRandom(1);
   CardCounter counter;
   for (auto _ : state) {
-    SharedState shared = DefaultSharedState();
-    shared.AutoGame = true;
-    shared.PictureChange = true;
-    HeadlessMatch match(*random, shared);
+    MatchSetup setup = DefaultMatchSetup();
+    setup.Settings.AutoGame = true;
+    setup.Settings.PictureChange = true;
+    HeadlessMatch match(*random, setup);
     match.Ui().KeepLog = false;
     match.Table().SetObserver(&counter);
     match.Table().FormActivate();

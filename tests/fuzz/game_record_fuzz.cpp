@@ -12,11 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string line(reinterpret_cast<const char*>(data), size);
   (void)orv::DecodeGameRecord(line);
   auto random = orv::MakeSeededRandom(size);
-  orv::SharedState shared = orv::DefaultSharedState();
-  shared.SavedGames = {"Tavik", line};
-  shared.ResumeSlot = 1;
-  shared.AutoGame = size % 2 == 1;
-  orv::HeadlessMatch match(*random, shared);
+  orv::MatchSetup setup = orv::DefaultMatchSetup();
+  setup.SavedRecord = line;
+  setup.Settings.AutoGame = size % 2 == 1;
+  orv::HeadlessMatch match(*random, setup);
   match.Ui().KeepLog = false;
   match.Table().FormActivate();
   for (int step = 0; step < 200 && match.Step(); ++step) {

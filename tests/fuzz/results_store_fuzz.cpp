@@ -7,10 +7,10 @@
 
 #include "fuzz_limits.h"
 #include "lobby/game_settings.h"
+#include "lobby/lobby_state.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
-#include "match/shared_state.h"
 #include "storage/qz_streams.h"
 #include "structure_mutators.h"
 
@@ -22,13 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const orv::StorageError&) {
     return 0;
   }
-  orv::SharedState shared;
-  orv::SetInitialSettings(shared);
+  orv::LobbyState state;
+  orv::SetInitialSettings(state.Settings);
   orv::RecordsTable records;
-  orv::RegisteredPlayers players(shared);
-  orv::ApplyStoreStreams(orv::TakeStoreStreams(qzs), {shared, records, players});
-  const std::size_t count = shared.HumanPlayers.size();
-  if (players.Special().size() != count || shared.SavedGames.size() != count + 1) std::abort();
+  orv::ApplyStoreStreams(orv::TakeStoreStreams(qzs), {state, records});
+  // Whatever was read can be written again.
+  orv::BuildStoreStreams({state, records});
   if (records.RowCount() != records.Rows().size() + 1) std::abort();
   records.Sort(orv::kPointsColumn, true);
   return 0;

@@ -5,8 +5,8 @@
 namespace orv {
 namespace {
 
-SharedState Settings(bool autoGame, bool pictureChange, bool russian, float moveDelay) {
-  SharedState s;
+GameSettings Settings(bool autoGame, bool pictureChange, bool russian, float moveDelay) {
+  GameSettings s;
   s.AutoGame = autoGame;
   s.PictureChange = pictureChange;
   s.UiLanguage = russian ? Language::Russian : Language::English;
@@ -14,7 +14,7 @@ SharedState Settings(bool autoGame, bool pictureChange, bool russian, float move
   return s;
 }
 
-void ExpectSettings(const SharedState& s, const SharedState& expected, const std::string& line) {
+void ExpectSettings(const GameSettings& s, const GameSettings& expected, const std::string& line) {
   EXPECT_EQ(s.AutoGame, expected.AutoGame) << line;
   EXPECT_EQ(s.PictureChange, expected.PictureChange) << line;
   EXPECT_EQ(s.UiLanguage, expected.UiLanguage) << line;
@@ -23,7 +23,7 @@ void ExpectSettings(const SharedState& s, const SharedState& expected, const std
 
 TEST(GameSettings, SettingsLineRoundTrips) {
   struct Case {
-    SharedState settings;
+    GameSettings settings;
     std::string line;
   };
   const Case kCases[] = {
@@ -34,7 +34,7 @@ TEST(GameSettings, SettingsLineRoundTrips) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(SettingsLine(c.settings), c.line);
-    SharedState read;
+    GameSettings read;
     SetInitialSettings(read);
     ApplySettingsLine(c.line, read);
     ExpectSettings(read, c.settings, c.line);
@@ -44,7 +44,7 @@ TEST(GameSettings, SettingsLineRoundTrips) {
 TEST(GameSettings, OddSettingsLinesReadAsTheWindowsVersionReadsThem) {
   struct Case {
     std::string line;
-    SharedState expected;
+    GameSettings expected;
   };
   const Case kCases[] = {
       {"111999", Settings(true, true, true, 0.5f)},  // an unknown code is 0.5
@@ -56,7 +56,7 @@ TEST(GameSettings, OddSettingsLinesReadAsTheWindowsVersionReadsThem) {
       {"", Settings(true, true, true, 1.0f)},
   };
   for (const auto& c : kCases) {
-    SharedState s;
+    GameSettings s;
     SetInitialSettings(s);
     ApplySettingsLine(c.line, s);
     ExpectSettings(s, c.expected, c.line);
@@ -64,7 +64,7 @@ TEST(GameSettings, OddSettingsLinesReadAsTheWindowsVersionReadsThem) {
 }
 
 TEST(GameSettings, ClicksSwitchEachSetting) {
-  SharedState s;
+  GameSettings s;
   SetInitialSettings(s);
   AutoGameLabelClick(s);
   ChangePicLabelClick(s);
@@ -77,7 +77,7 @@ TEST(GameSettings, ClicksSwitchEachSetting) {
 }
 
 TEST(GameSettings, SpeedClicksCycleThroughTheFourDelays) {
-  SharedState s;
+  GameSettings s;
   s.MoveDelay = 1.5f;
   const float kSteps[] = {1.0f, 0.5f, 0.11f, 1.5f};
   const int kMilliseconds[] = {1000, 500, 110, 1500};

@@ -11,6 +11,10 @@
 namespace orv {
 namespace {
 
+using test::Entries;
+using test::Names;
+using test::SavedLines;
+
 constexpr long long kMaxEvents = 1'000'000;
 
 class LobbyCycleTest : public ::testing::Test {
@@ -35,10 +39,10 @@ class LobbyCycleTest : public ::testing::Test {
     const auto setup = model.StartLabelClick();
     EXPECT_TRUE(setup);
     if (!setup) return false;
-    HeadlessMatch match(*random, model.Shared());
+    HeadlessMatch match(*random, *setup);
     match.Table().FormActivate();
     EXPECT_TRUE(match.PlayToEnd(kMaxEvents, leaveAtCards));
-    return model.TableClosed();
+    return model.TableClosed(match.Table().Outcome());
   }
 };
 
@@ -55,28 +59,28 @@ TEST_F(LobbyCycleTest, LeaveWithEscRestartContinueAndFinish) {
   const std::string pointsAfterFirst = model->Records().Row(*row)[kPointsColumn];
 
   EXPECT_TRUE(PlayGame(*model, 5)) << "Esc ends the program";
-  ASSERT_EQ(model->Shared().SavedGames.size(), 2u);
-  EXPECT_EQ(model->Shared().SavedGames[1].size(), 101u);
+  ASSERT_EQ(SavedLines(model->State()).size(), 2u);
+  EXPECT_EQ(SavedLines(model->State())[1].size(), 101u);
   model.reset();
 
   model = StartProgram();
-  EXPECT_EQ(model->Shared().GameCount, 1) << "the unfinished game is not counted";
-  EXPECT_EQ(SettingsLine(model->Shared()), "100500");
-  EXPECT_TRUE(model->Shared().HumanName.empty()) << "the name line is empty after Esc";
+  EXPECT_EQ(model->State().GameCount, 1) << "the unfinished game is not counted";
+  EXPECT_EQ(SettingsLine(model->State().Settings), "100500");
+  EXPECT_TRUE(model->State().HumanName.empty()) << "the name line is empty after Esc";
   EXPECT_EQ(model->NameList(), std::vector<std::string>{"Vera"});
   ui.Messages.clear();
   model->HumanNameChange("Vera");
   EXPECT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Line1, "t1062");
   EXPECT_TRUE(model->ControlsLocked());
-  const auto trio = model->Shared().SeatPlayers;
+  const auto trio = model->State().SeatPlayers;
 
   EXPECT_FALSE(PlayGame(*model));
   EXPECT_FALSE(model->ControlsLocked());
-  EXPECT_EQ(model->Shared().ResumeSlot, 0);
-  EXPECT_EQ(model->Shared().SavedGames[1], kNoSavedGame);
-  EXPECT_EQ(model->Shared().SeatPlayers, trio) << "the stored computer players played on";
-  EXPECT_EQ(model->Shared().GameCount, 2);
+  EXPECT_FALSE(model->State().ResumePlayer);
+  EXPECT_EQ(SavedLines(model->State())[1], kNoSavedGame);
+  EXPECT_EQ(model->State().SeatPlayers, trio) << "the stored computer players played on";
+  EXPECT_EQ(model->State().GameCount, 2);
   model.reset();
 
   model = StartProgram();
@@ -84,8 +88,8 @@ TEST_F(LobbyCycleTest, LeaveWithEscRestartContinueAndFinish) {
   ASSERT_TRUE(finalRow);
   EXPECT_EQ(model->Records().Row(*finalRow)[kMatchesColumn], "2");
   EXPECT_NE(model->Records().Row(*finalRow)[kPointsColumn], pointsAfterFirst);
-  EXPECT_EQ(model->Shared().SavedGames[1], kNoSavedGame);
-  EXPECT_EQ(model->Shared().UiLanguage, Language::English);
+  EXPECT_EQ(SavedLines(model->State())[1], kNoSavedGame);
+  EXPECT_EQ(model->State().Settings.UiLanguage, Language::English);
 }
 
 }  // namespace

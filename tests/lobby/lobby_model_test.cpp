@@ -7,10 +7,15 @@
 #include "lobby/added_settings.h"
 #include "lobby/game_settings.h"
 #include "lobby/password_entry.h"
+#include "match/game_record.h"
 #include "support/lobby_fakes.h"
 
 namespace orv {
 namespace {
+
+using test::Entries;
+using test::Names;
+using test::SavedLines;
 
 using Message = test::ScriptedLobbyUi::Message;
 
@@ -29,18 +34,18 @@ class LobbyModelTest : public ::testing::Test {
   }
   // A registered player without a password, as a store would bring him.
   void Register(const std::string& name, const std::string& savedGame = kNoSavedGame) {
-    model.Shared().HumanName = name;
+    model.State().HumanName = name;
     ui.Answers.push_back({true, ""});
     ASSERT_TRUE(model.StartLabelClick());
-    model.Shared().SavedGames.back() = savedGame;
+    model.State().Players.back().SavedGame = savedGame;
   }
 };
 
 TEST_F(LobbyModelTest, FirstRunShowsTheFixedTrioThenRandomOnes) {
   EXPECT_EQ(model.PlayerBoxes(), (std::array<std::string, 4>{"", "t113", "t124", "t106"}));
-  model.Shared().GameCount = 1;
+  model.State().GameCount = 1;
   model.ApplyLanguage('.');
-  const auto& s = model.Shared().SeatPlayers;
+  const auto& s = model.State().SeatPlayers;
   EXPECT_TRUE(s[1] != s[2] && s[1] != s[3] && s[2] != s[3]);
   for (int seat = 1; seat <= 3; ++seat)
     EXPECT_EQ(model.PlayerBoxes()[seat], "t" + std::to_string(100 + s[seat]));
@@ -48,10 +53,10 @@ TEST_F(LobbyModelTest, FirstRunShowsTheFixedTrioThenRandomOnes) {
 
 TEST_F(LobbyModelTest, ABoxTakesOnlyRosterNames) {
   model.Player1Change(1, "t120");
-  EXPECT_EQ(model.Shared().SeatPlayers[1], 20);
+  EXPECT_EQ(model.State().SeatPlayers[1], 20);
   model.Player1Change(1, "t120x");
   EXPECT_NE(model.PlayerBoxes()[1], "t120x");
-  const auto& s = model.Shared().SeatPlayers;
+  const auto& s = model.State().SeatPlayers;
   EXPECT_TRUE(s[1] != s[2] && s[1] != s[3] && s[2] != s[3]);
 }
 
@@ -73,7 +78,7 @@ TEST_F(LobbyModelTest, StartChecksTheNameAndCountsTheGame) {
   for (const auto& c : kCases) {
     ui.Messages.clear();
     ui.Answers = c.answers;
-    model.Shared().HumanName = c.name;
+    model.State().HumanName = c.name;
     const auto setup = model.StartLabelClick();
     EXPECT_EQ(setup.has_value(), c.opens) << c.name;
     EXPECT_EQ(ui.Messages, c.messages) << c.name;
@@ -81,9 +86,11 @@ TEST_F(LobbyModelTest, StartChecksTheNameAndCountsTheGame) {
     ++games;
     EXPECT_EQ(setup->Caption, "t31 " + std::to_string(games));
     EXPECT_EQ(setup->Names[3], c.name);
-    EXPECT_EQ(setup->MoveInterval, 1000);
+    EXPECT_EQ(setup->Settings.MoveDelay, 1.0f);
+    EXPECT_EQ(setup->SeatPlayers, model.State().SeatPlayers);
+    EXPECT_EQ(setup->Texts.Text(1), "t1") << "the texts come bound to the language";
   }
-  EXPECT_EQ(model.Shared().HumanPlayers, std::vector<std::string>{"Ann"});
+  EXPECT_EQ(Names(model.State()), std::vector<std::string>{"Ann"});
 }
 
 TEST_F(LobbyModelTest, EqualBoxesGetANewTrioAtStart) {
@@ -97,8 +104,9 @@ TEST_F(LobbyModelTest, EqualBoxesGetANewTrioAtStart) {
 TEST_F(LobbyModelTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
   Register("Ann");
   Register("Bob");
-  model.Shared().RecordsPending = 1;
-  model.TableClosed();
+  MatchOutcome finished;
+  finished.Finished = MatchResult{};
+  model.TableClosed(finished);
   ASSERT_TRUE(model.Records().FindRow("Bob"));
 
   ui.Messages.clear();
@@ -109,10 +117,10 @@ TEST_F(LobbyModelTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
 
   ui.Answers = {{true, ""}};
   model.HumanNameKeyDown(116);
-  EXPECT_EQ(model.Shared().HumanPlayers, std::vector<std::string>{"Ann"});
-  EXPECT_EQ(model.Shared().SavedGames.size(), 2u);
+  EXPECT_EQ(Names(model.State()), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(SavedLines(model.State()).size(), 2u);
   EXPECT_FALSE(model.Records().FindRow("Bob"));
-  EXPECT_TRUE(model.Shared().HumanName.empty());
+  EXPECT_TRUE(model.State().HumanName.empty());
   EXPECT_EQ(model.NameList(), std::vector<std::string>{"Ann"});
   EXPECT_EQ(model.SelectedRow(), 1u);
   for (std::size_t r = 1; r <= model.Records().PlayerRows(); ++r) {
@@ -121,7 +129,7 @@ TEST_F(LobbyModelTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
 
   LobbyModel reloaded(texts, *random, ui, path);
   reloaded.LoadResults("");
-  EXPECT_EQ(reloaded.Shared().HumanPlayers, std::vector<std::string>{"Ann"});
+  EXPECT_EQ(Names(reloaded.State()), std::vector<std::string>{"Ann"});
   ui.Messages.clear();
   model.HumanNameKeyDown(116);
   EXPECT_TRUE(ui.Messages.empty()) << "nothing happens while the name box is empty";
@@ -137,29 +145,54 @@ TEST_F(LobbyModelTest, F8SetsANewPasswordAndSavesIt) {
 
   LobbyModel reloaded(texts, *random, ui, path);
   reloaded.LoadResults("");
-  ASSERT_EQ(reloaded.Players().Special().size(), 1u);
-  EXPECT_TRUE(PasswordMatches(reloaded.Players().Special()[0], "fresh"));
+  ASSERT_EQ(Entries(reloaded.State()).size(), 1u);
+  EXPECT_TRUE(PasswordMatches(Entries(reloaded.State())[0], "fresh"));
 }
 
 TEST_F(LobbyModelTest, ANameWithASavedGameOffersIt) {
   Register("Ann", std::string(76, '1') + "5 7 9 " + std::string(19, '0'));
-  model.Shared().HumanName.clear();
+  model.State().HumanName.clear();
   ui.Messages.clear();
   EXPECT_TRUE(model.OffersSavedGame("Ann"));
   model.HumanNameChange("Ann");
   EXPECT_EQ(ui.Messages, (std::vector<Message>{{"t62", "t63"}}));
-  EXPECT_EQ(model.Shared().ResumeSlot, 1);
+  EXPECT_EQ(model.State().ResumePlayer, 0u);
   EXPECT_TRUE(model.ControlsLocked());
   EXPECT_EQ(model.PlayerBoxes(), (std::array<std::string, 4>{"", "t105", "t107", "t109"}));
   model.HumanNameChange("Anna");
-  EXPECT_EQ(model.Shared().HumanName, "Anna");
+  EXPECT_EQ(model.State().HumanName, "Anna");
+}
+
+TEST_F(LobbyModelTest, AGameLeftWithEscGoesToTheExactNameOnly) {
+  const std::string record(kGameRecordLength, '1');
+  struct Case {
+    std::string humanName;
+    std::vector<std::string> saved;  // the saved-game lines after the table closed
+  };
+  const Case kCases[] = {
+      {"Bob", {"Tavik", kNoSavedGame, record}},
+      {"bob", {"Tavik", kNoSavedGame, kNoSavedGame}},
+  };
+  Register("Ann");
+  Register("Bob");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.humanName);
+    for (Player& player : model.State().Players) player.SavedGame = kNoSavedGame;
+    model.State().HumanName = c.humanName;
+    const int games = model.State().GameCount;
+    MatchOutcome left;
+    left.SavedRecord = record;
+    EXPECT_TRUE(model.TableClosed(left));
+    EXPECT_EQ(SavedLines(model.State()), c.saved);
+    EXPECT_EQ(model.State().GameCount, games - 1) << "a game left unfinished does not count";
+  }
 }
 
 TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
   model.SpeedLabelClick();
   model.AutoGameLabelClick();
   model.AddedSettingClick(*AddedSettingRow("FourColourDeck"));
-  EXPECT_TRUE(model.Shared().FourColourDeck);
+  EXPECT_TRUE(model.State().Settings.FourColourDeck);
   EXPECT_EQ(model.SpeedCaption(','), "t12\nt13 0,5 t14");
   const LanguageCaptions c = model.RusLabelClick('.');
   EXPECT_FALSE(c.RussianCharset);
@@ -178,8 +211,9 @@ TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
 
 TEST_F(LobbyModelTest, SaveProblemsAreTold) {
   LobbyModel nowhere(texts, *random, ui, folder.File("missing/folder/store.rsd"));
-  nowhere.Shared().QuitAfterTable = 1;
-  EXPECT_FALSE(nowhere.TableClosed()) << "a game left with Esc is not lost with the program";
+  MatchOutcome left;
+  left.SavedRecord = std::string(kGameRecordLength, '1');
+  EXPECT_FALSE(nowhere.TableClosed(left)) << "a game left with Esc is not lost with the program";
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(ui.Messages[0].Line1, "t127");
   EXPECT_EQ(ui.Messages[0].Line2, "t132") << "a missing folder: the plain 'could not be written'";
@@ -201,18 +235,18 @@ TEST_F(LobbyModelTest, SaveProblemsAreTold) {
 namespace orv {
 namespace {
 
-TEST(LobbyModelOverAScreensState, WorksOnTheCallersSharedState) {
+TEST(LobbyModelOverAScreensState, WorksOnTheCallersState) {
   test::NumberTexts texts;
   test::ScriptedLobbyUi ui;
   test::TempFolder folder;
   auto random = MakeSeededRandom(1);
-  SharedState screens;
+  LobbyState screens;
   LobbyModel model(screens, texts, *random, ui, folder.File(kResultsFileName));
   model.LoadResults("enu");
   model.ApplyLanguage('.');
-  EXPECT_EQ(&model.Shared(), &screens);
-  EXPECT_TRUE(screens.AutoGame);
-  EXPECT_EQ(screens.UiLanguage, Language::English);
+  EXPECT_EQ(&model.State(), &screens);
+  EXPECT_TRUE(screens.Settings.AutoGame);
+  EXPECT_EQ(screens.Settings.UiLanguage, Language::English);
   EXPECT_EQ(screens.SeatPlayers, (std::array<std::uint8_t, 4>{0, 13, 24, 6}));
 }
 

@@ -5,9 +5,15 @@
 #include <deque>
 
 #include "lobby/password_entry.h"
+#include "lobby/results_store.h"
+#include "support/lobby_fakes.h"
 
 namespace orv {
 namespace {
+
+using test::Entries;
+using test::Names;
+using test::SavedLines;
 
 // Answers the dialogs in turn and remembers which dialogs were asked.
 struct Script {
@@ -29,8 +35,8 @@ std::string Record(std::string players) {
 
 class RegisteredPlayersTest : public ::testing::Test {
  protected:
-  SharedState shared;
-  RegisteredPlayers players{shared};
+  LobbyState state;
+  RegisteredPlayers players{state.Players};
 };
 
 TEST_F(RegisteredPlayersTest, UnknownNameIsRegisteredWhateverTheDialogAnswers) {
@@ -48,15 +54,15 @@ TEST_F(RegisteredPlayersTest, UnknownNameIsRegisteredWhateverTheDialogAnswers) {
     Script script{{c.answer}};
     EXPECT_EQ(players.CheckPassword(c.name, true, script.Asker()), PasswordCheck::Accepted);
     EXPECT_EQ(script.prompts, std::vector<int>{kRegisterDialog.Prompt});
-    EXPECT_EQ(shared.HumanPlayers.back(), c.registered);
-    EXPECT_EQ(shared.SavedGames.back(), kNoSavedGame);
+    EXPECT_EQ(Names(state).back(), c.registered);
+    EXPECT_EQ(SavedLines(state).back(), kNoSavedGame);
   }
-  ASSERT_EQ(players.Special().size(), 3u);
-  EXPECT_TRUE(PasswordMatches(players.Special()[0], "пароль"));
-  EXPECT_TRUE(players.Special()[1].empty());
-  EXPECT_TRUE(PasswordMatches(players.Special()[2], "typed then ")) << "cut to 11 characters";
-  EXPECT_EQ(shared.SavedGames.size(), 4u);
-  EXPECT_EQ(shared.SavedGames[0], "Tavik");
+  ASSERT_EQ(Entries(state).size(), 3u);
+  EXPECT_TRUE(PasswordMatches(Entries(state)[0], "пароль"));
+  EXPECT_TRUE(Entries(state)[1].empty());
+  EXPECT_TRUE(PasswordMatches(Entries(state)[2], "typed then ")) << "cut to 11 characters";
+  EXPECT_EQ(SavedLines(state).size(), 4u);
+  EXPECT_EQ(SavedLines(state)[0], "Tavik");
 }
 
 TEST_F(RegisteredPlayersTest, TrailingBlankMakesAnotherName) {
@@ -65,12 +71,12 @@ TEST_F(RegisteredPlayersTest, TrailingBlankMakesAnotherName) {
   EXPECT_EQ(players.Find("Анна"), 0u);
   EXPECT_FALSE(players.Find("Анна "));
   players.CheckPassword("Анна ", true, script.Asker());
-  EXPECT_EQ(shared.HumanPlayers, (std::vector<std::string>{"Анна", "Анна"}));
+  EXPECT_EQ(Names(state), (std::vector<std::string>{"Анна", "Анна"}));
   EXPECT_FALSE(players.Find("анна"));
 }
 
 TEST_F(RegisteredPlayersTest, PasswordChecks) {
-  players.SetLists({"Open", "Locked"}, {"", "secret"}, {"Tavik", "11", "11"});
+  SetPlayerLists(state, {"Open", "Locked"}, {"", "secret"}, {"Tavik", "11", "11"});
   struct Case {
     std::string name;
     bool askFlag;
@@ -99,14 +105,15 @@ TEST_F(RegisteredPlayersTest, PasswordChecks) {
 // A save never waits for hashing: the plain entries of an older store are written as they
 // were until their player signs in, and his alone is hashed then.
 TEST_F(RegisteredPlayersTest, LegacyPlainEntryIsHashedWhenItsPlayerSignsIn) {
-  players.SetLists({"Old", "Other", "New"}, {"plain", "secret", ""}, {"Tavik", "11", "11", "11"});
-  EXPECT_EQ(players.EntriesForStore(), (std::vector<std::string>{"plain", "secret", ""}));
+  SetPlayerLists(state, {"Old", "Other", "New"}, {"plain", "secret", ""},
+                 {"Tavik", "11", "11", "11"});
+  EXPECT_EQ(Entries(state), (std::vector<std::string>{"plain", "secret", ""}));
   Script wrong{{{true, "nope"}}};
   EXPECT_EQ(players.CheckPassword("Old", true, wrong.Asker()), PasswordCheck::WrongPassword);
-  EXPECT_EQ(players.Special()[0], "plain") << "a wrong password changes nothing";
+  EXPECT_EQ(Entries(state)[0], "plain") << "a wrong password changes nothing";
   Script right{{{true, "plain"}}};
   EXPECT_EQ(players.CheckPassword("Old", true, right.Asker()), PasswordCheck::Accepted);
-  const auto& entries = players.EntriesForStore();
+  const auto& entries = Entries(state);
   EXPECT_FALSE(IsLegacyPlainEntry(entries[0]));
   EXPECT_TRUE(PasswordMatches(entries[0], "plain"));
   EXPECT_EQ(entries[1], "secret");
@@ -114,36 +121,36 @@ TEST_F(RegisteredPlayersTest, LegacyPlainEntryIsHashedWhenItsPlayerSignsIn) {
 }
 
 TEST_F(RegisteredPlayersTest, ChangingAndRemovingKeepTheListsInStep) {
-  players.SetLists({"A", "B", "C"}, {"", "", ""}, {"Tavik", "11", Record("1 2 3 "), "11"});
+  SetPlayerLists(state, {"A", "B", "C"}, {"", "", ""}, {"Tavik", "11", Record("1 2 3 "), "11"});
   Script script{{{false, "newpass"}}};
   players.ChangePassword(1, script.Asker());
   EXPECT_EQ(script.prompts, std::vector<int>{kNewPasswordDialog.Prompt});
-  EXPECT_TRUE(PasswordMatches(players.Special()[1], "newpass"));
+  EXPECT_TRUE(PasswordMatches(Entries(state)[1], "newpass"));
   players.Remove(0);
-  EXPECT_EQ(shared.HumanPlayers, (std::vector<std::string>{"B", "C"}));
-  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"Tavik", Record("1 2 3 "), "11"}));
-  EXPECT_TRUE(PasswordMatches(players.Special()[0], "newpass"));
+  EXPECT_EQ(Names(state), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(SavedLines(state), (std::vector<std::string>{"Tavik", Record("1 2 3 "), "11"}));
+  EXPECT_TRUE(PasswordMatches(Entries(state)[0], "newpass"));
 }
 
 TEST_F(RegisteredPlayersTest, ListsFromAStoreAreBroughtIntoStep) {
-  players.SetLists({"A", "B"}, {"x"}, {});
-  EXPECT_EQ(players.Special(), (std::vector<std::string>{"x", ""}));
-  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"Tavik", "11", "11"}));
-  players.SetLists({"A"}, {"x", "y"}, {"P", "11", "extra"});
-  EXPECT_EQ(players.Special(), (std::vector<std::string>{"x"}));
-  EXPECT_EQ(shared.SavedGames, (std::vector<std::string>{"P", "11"}));
+  SetPlayerLists(state, {"A", "B"}, {"x"}, {});
+  EXPECT_EQ(Entries(state), (std::vector<std::string>{"x", ""}));
+  EXPECT_EQ(SavedLines(state), (std::vector<std::string>{"Tavik", "11", "11"}));
+  SetPlayerLists(state, {"A"}, {"x", "y"}, {"P", "11", "extra"});
+  EXPECT_EQ(Entries(state), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(SavedLines(state), (std::vector<std::string>{"P", "11"}));
 }
 
 TEST_F(RegisteredPlayersTest, OverlongLinesFromAStoreAreCutByCharacters) {
   std::string name;
   for (int i = 0; i < 1'000'000; ++i) name += i % 2 ? "Ж" : "z";  // 1.5 MB of UTF-8
-  players.SetLists({name, "Short"}, {std::string(1000, 'p'), ""},
-                   {"Tavik", std::string(1000, '1'), "11"});
-  EXPECT_EQ(shared.HumanPlayers[0], name.substr(0, 30)) << "20 characters, 10 of them two bytes";
-  EXPECT_EQ(shared.HumanPlayers[1], "Short");
-  EXPECT_EQ(players.Special()[0], std::string(kPasswordEntryMaxChars, 'p'));
-  EXPECT_EQ(shared.SavedGames[1], std::string(101, '1'));
-  EXPECT_EQ(shared.SavedGames[2], "11");
+  SetPlayerLists(state, {name, "Short"}, {std::string(1000, 'p'), ""},
+                 {"Tavik", std::string(1000, '1'), "11"});
+  EXPECT_EQ(Names(state)[0], name.substr(0, 30)) << "20 characters, 10 of them two bytes";
+  EXPECT_EQ(Names(state)[1], "Short");
+  EXPECT_EQ(Entries(state)[0], std::string(kPasswordEntryMaxChars, 'p'));
+  EXPECT_EQ(SavedLines(state)[1], std::string(101, '1'));
+  EXPECT_EQ(SavedLines(state)[2], "11");
 }
 
 TEST_F(RegisteredPlayersTest, OnlyReadableSavedGamesAreOffered) {
@@ -162,11 +169,11 @@ TEST_F(RegisteredPlayersTest, OnlyReadableSavedGamesAreOffered) {
       {Record("1 2 3 ").substr(0, 81), false, {}},
   };
   for (const auto& c : kCases) {
-    players.SetLists({"Me"}, {""}, {"Tavik", c.record});
+    SetPlayerLists(state, {"Me"}, {""}, {"Tavik", c.record});
     const auto offer = players.SavedGameOf("Me");
     ASSERT_EQ(offer.has_value(), c.offered) << c.record;
     if (!offer) continue;
-    EXPECT_EQ(offer->ResumeSlot, 1u);
+    EXPECT_EQ(offer->Player, 0u);
     EXPECT_EQ(offer->SeatPlayers, c.seatPlayers);
   }
   EXPECT_FALSE(players.SavedGameOf("Nobody"));

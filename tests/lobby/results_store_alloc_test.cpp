@@ -13,6 +13,10 @@
 
 namespace {
 
+using orv::test::Entries;
+using orv::test::Names;
+using orv::test::SavedLines;
+
 // Calls of operator new still to succeed before one fails; negative: none fails.
 long allocationsBeforeFailure = -1;
 
@@ -56,12 +60,12 @@ TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
   test::TempFolder folder;
   const std::string path = folder.File(kResultsFileName);
   Lobby example;
-  example.shared.GameCount = 9;
-  example.shared.AutoGame = false;
-  example.shared.FourColourDeck = true;  // the OPTIONS stream too
-  example.shared.HumanName = "Ника";
+  example.state.GameCount = 9;
+  example.state.Settings.AutoGame = false;
+  example.state.Settings.FourColourDeck = true;  // the OPTIONS stream too
+  example.state.HumanName = "Ника";
   example.records.SetRows({{"1", "Ника", "2", "30"}});
-  example.players.SetLists({"Ника", "Guest"}, {"", ""}, {"Tavik", "11", "11"});
+  SetPlayerLists(example.state, {"Ника", "Guest"}, {"", ""}, {"Tavik", "11", "11"});
   ASSERT_TRUE(ResultsStore(path).SaveResults(example.Contents()).Saved);
 
   const Lobby initial;
@@ -77,26 +81,26 @@ TEST(ResultsStoreOutOfMemory, EveryFailedAllocationLeavesTheInitialStateWhole) {
     failures += failed ? 1 : 0;
     // A failure in the tidying before the load only leaves a stale file in place.
     if (outcome == LoadOutcome::Loaded) {
-      EXPECT_EQ(l.shared.GameCount, 9);
-      EXPECT_FALSE(l.shared.AutoGame);
-      EXPECT_TRUE(l.shared.FourColourDeck);
-      EXPECT_EQ(l.shared.HumanName, example.shared.HumanName);
-      EXPECT_EQ(l.shared.HumanPlayers, example.shared.HumanPlayers);
-      EXPECT_EQ(l.shared.SavedGames, example.shared.SavedGames);
+      EXPECT_EQ(l.state.GameCount, 9);
+      EXPECT_FALSE(l.state.Settings.AutoGame);
+      EXPECT_TRUE(l.state.Settings.FourColourDeck);
+      EXPECT_EQ(l.state.HumanName, example.state.HumanName);
+      EXPECT_EQ(Names(l.state), Names(example.state));
+      EXPECT_EQ(SavedLines(l.state), SavedLines(example.state));
       EXPECT_EQ(l.records.Rows(), example.records.Rows());
       if (!failed || HasFailure()) break;  // every allocation of the load succeeded
       continue;
     }
     ASSERT_EQ(outcome, LoadOutcome::Unreadable);
-    EXPECT_EQ(l.shared.GameCount, initial.shared.GameCount);
-    EXPECT_EQ(l.shared.AutoGame, initial.shared.AutoGame);
-    EXPECT_EQ(l.shared.FourColourDeck, initial.shared.FourColourDeck);
-    EXPECT_EQ(l.shared.HumanName, initial.shared.HumanName);
-    EXPECT_EQ(l.shared.HumanPlayers, initial.shared.HumanPlayers);
-    EXPECT_EQ(l.shared.SavedGames, initial.shared.SavedGames);
-    EXPECT_EQ(l.players.Special(), initial.players.Special());
+    EXPECT_EQ(l.state.GameCount, initial.state.GameCount);
+    EXPECT_EQ(l.state.Settings.AutoGame, initial.state.Settings.AutoGame);
+    EXPECT_EQ(l.state.Settings.FourColourDeck, initial.state.Settings.FourColourDeck);
+    EXPECT_EQ(l.state.HumanName, initial.state.HumanName);
+    EXPECT_EQ(Names(l.state), Names(initial.state));
+    EXPECT_EQ(SavedLines(l.state), SavedLines(initial.state));
+    EXPECT_EQ(Entries(l.state), Entries(initial.state));
     EXPECT_EQ(l.records.Rows(), initial.records.Rows());
-    EXPECT_EQ(l.shared.MoveDelay, 1.0f);
+    EXPECT_EQ(l.state.Settings.MoveDelay, 1.0f);
     if (HasFailure()) break;
   }
   EXPECT_GT(failures, 20) << "the load should allocate at many places";

@@ -27,19 +27,19 @@ TEST(ResultsStorePath, CyrillicNamesWithBlanksSaveLoadAndTidy) {
   const fs::path leftover = folder / fs::path(u8"Итоги игры.rsd.saving-Ab12Cd");
 
   test::Lobby saved;
-  saved.shared.GameCount = 12;
-  saved.shared.HumanName = "Ёлкина";
+  saved.state.GameCount = 12;
+  saved.state.HumanName = "Ёлкина";
   saved.records.SetRows({{"1", "Ёлкина", "4", "57"}});
   ResultsStore store(Utf8(file));
   ASSERT_TRUE(store.SaveResults(saved.Contents()).Saved);
-  saved.shared.GameCount = 13;
+  saved.state.GameCount = 13;
   ASSERT_TRUE(store.SaveResults(saved.Contents()).Saved) << "replacing the store";
   std::ofstream(leftover, std::ios::binary) << "cut short";
 
   test::Lobby loaded;
   ASSERT_EQ(ResultsStore(Utf8(file)).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
-  EXPECT_EQ(loaded.shared.GameCount, 13);
-  EXPECT_EQ(loaded.shared.HumanName, "Ёлкина");
+  EXPECT_EQ(loaded.state.GameCount, 13);
+  EXPECT_EQ(loaded.state.HumanName, "Ёлкина");
   EXPECT_EQ(loaded.records.Rows(), saved.records.Rows());
   EXPECT_FALSE(fs::exists(leftover)) << "an interrupted save's file is removed on loading";
   // Nothing but the store is left in the folder, under exactly its name.

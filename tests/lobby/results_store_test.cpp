@@ -22,6 +22,10 @@
 namespace orv {
 namespace {
 
+using test::Entries;
+using test::Names;
+using test::SavedLines;
+
 using test::Lobby;
 
 std::string ReadFile(const std::string& path) {
@@ -43,14 +47,14 @@ std::vector<std::pair<std::string, std::string>> FileStreams(const std::string& 
 }
 
 void FillExample(Lobby& l) {
-  l.shared.GameCount = 7;
-  l.shared.AutoGame = false;
-  l.shared.UiLanguage = Language::English;
-  l.shared.MoveDelay = 0.11f;
-  l.shared.HumanName = "Пётр";
+  l.state.GameCount = 7;
+  l.state.Settings.AutoGame = false;
+  l.state.Settings.UiLanguage = Language::English;
+  l.state.Settings.MoveDelay = 0.11f;
+  l.state.HumanName = "Пётр";
   l.records.SetRows({{"1", "Пётр", "3", "99"}, {"2", "Ника", "2", "-14"}, {"3", "", "", ""}});
-  l.players.SetLists({"Пётр", "Guest"}, {MakePasswordEntry("старый"), ""},
-                     {"Tavik", std::string(101, '1'), "11"});
+  SetPlayerLists(l.state, {"Пётр", "Guest"}, {MakePasswordEntry("старый"), ""},
+                 {"Tavik", std::string(101, '1'), "11"});
 }
 
 // Writes a store of the given streams (Windows-1251 bytes), compressed or not.
@@ -92,20 +96,20 @@ TEST_F(ResultsStoreTest, EveryListAndSettingRoundTrips) {
 
   Lobby loaded;
   EXPECT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), "rus"), LoadOutcome::Loaded);
-  EXPECT_EQ(loaded.shared.GameCount, 7);
-  EXPECT_EQ(SettingsLine(loaded.shared), "010110");
-  EXPECT_EQ(loaded.shared.HumanName, "Пётр");
+  EXPECT_EQ(loaded.state.GameCount, 7);
+  EXPECT_EQ(SettingsLine(loaded.state.Settings), "010110");
+  EXPECT_EQ(loaded.state.HumanName, "Пётр");
   EXPECT_EQ(loaded.records.Rows(), saved.records.Rows());
-  EXPECT_EQ(loaded.shared.HumanPlayers, saved.shared.HumanPlayers);
-  EXPECT_EQ(loaded.shared.SavedGames, saved.shared.SavedGames);
-  EXPECT_EQ(loaded.players.Special(), saved.players.Special()) << "the hash was stored";
-  EXPECT_TRUE(PasswordMatches(loaded.players.Special()[0], "старый"));
+  EXPECT_EQ(Names(loaded.state), Names(saved.state));
+  EXPECT_EQ(SavedLines(loaded.state), SavedLines(saved.state));
+  EXPECT_EQ(Entries(loaded.state), Entries(saved.state)) << "the hash was stored";
+  EXPECT_TRUE(PasswordMatches(Entries(loaded.state)[0], "старый"));
 }
 
 TEST_F(ResultsStoreTest, StreamsAreWindows1251WithCrLf) {
   Lobby l;
   FillExample(l);
-  l.shared.QuitAfterTable = 1;
+  l.state.LeavingAfterTable = true;
   ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
   const auto streams = FileStreams(path);
   ASSERT_EQ(streams.size(), 4u);
@@ -135,16 +139,16 @@ TEST_F(ResultsStoreTest, ManyRowsAndPlayersComeBackComplete) {
     entries.emplace_back();
     games.push_back(i == 299 ? std::string(101, '2') : "11");
   }
-  saved.players.SetLists(names, entries, games);
+  SetPlayerLists(saved.state, names, entries, games);
   ASSERT_TRUE(ResultsStore(path).SaveResults(saved.Contents()).Saved);
 
   Lobby loaded;
   ASSERT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
   EXPECT_EQ(loaded.records.RowCount(), 71u);
   EXPECT_EQ(loaded.records.Rows(), rows);
-  EXPECT_EQ(loaded.shared.HumanPlayers, names);
-  EXPECT_EQ(loaded.shared.SavedGames, games);
-  EXPECT_EQ(loaded.players.Special().size(), 300u);
+  EXPECT_EQ(Names(loaded.state), names);
+  EXPECT_EQ(SavedLines(loaded.state), games);
+  EXPECT_EQ(Entries(loaded.state).size(), 300u);
 }
 
 TEST_F(ResultsStoreTest, WithoutAFileTheLanguageComesFromTheProfile) {
@@ -156,12 +160,12 @@ TEST_F(ResultsStoreTest, WithoutAFileTheLanguageComesFromTheProfile) {
       {"rus", Language::Russian}, {"enu", Language::English}, {"", Language::English}};
   for (const auto& c : kCases) {
     Lobby l;
-    l.shared.MoveDelay = 0.0f;
+    l.state.Settings.MoveDelay = 0.0f;
     EXPECT_EQ(ResultsStore(path).LoadResults(l.Contents(), c.profile), LoadOutcome::NoFile);
-    EXPECT_EQ(l.shared.UiLanguage, c.language) << c.profile;
-    EXPECT_EQ(l.shared.MoveDelay, 1.0f);
+    EXPECT_EQ(l.state.Settings.UiLanguage, c.language) << c.profile;
+    EXPECT_EQ(l.state.Settings.MoveDelay, 1.0f);
     EXPECT_EQ(l.records.RowCount(), 5u);
-    EXPECT_EQ(l.shared.SavedGames, std::vector<std::string>{"Tavik"});
+    EXPECT_EQ(SavedLines(l.state), std::vector<std::string>{"Tavik"});
   }
 }
 
@@ -170,9 +174,10 @@ TEST_F(ResultsStoreTest, DamagedStoreIsMovedAsideBeforeTheFirstSave) {
   WriteFile(path, kDamaged);
   ResultsStore store(path, [] { return std::time_t{1'800'000'000}; });
   Lobby l;
-  l.shared.UiLanguage = Language::Russian;
+  l.state.Settings.UiLanguage = Language::Russian;
   EXPECT_EQ(store.LoadResults(l.Contents(), "enu"), LoadOutcome::Unreadable);
-  EXPECT_EQ(l.shared.UiLanguage, Language::Russian) << "a damaged store leaves the initial state";
+  EXPECT_EQ(l.state.Settings.UiLanguage, Language::Russian)
+      << "a damaged store leaves the initial state";
   EXPECT_EQ(ReadFile(path), kDamaged) << "loading touches nothing";
 
   const SaveReport report = store.SaveResults(l.Contents());
@@ -198,7 +203,7 @@ TEST_F(ResultsStoreTest, FailedSaveLeavesTheOldStore) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    l.shared.GameCount = 8;
+    l.state.GameCount = 8;
     const SaveReport report = ResultsStore(path).SaveResults(l.Contents());
     const bool told =
         !report.FailureReason.empty() && report.Failure == StreamFailure::NotPermitted;
@@ -251,12 +256,12 @@ TEST_F(ResultsStoreTest, OverlongNamesAndLinesAreCutOnLoad) {
   ASSERT_EQ(store.LoadResults(l.Contents(), ""), LoadOutcome::Loaded);
   const std::string name20 = Cp1251ToUtf8(longName.substr(0, kNameMaxChars));
   EXPECT_EQ(Utf8Length(name20), 20u);
-  EXPECT_EQ(l.shared.HumanPlayers, (std::vector<std::string>{name20, "Short"}));
-  EXPECT_EQ(l.shared.HumanName, name20);
+  EXPECT_EQ(Names(l.state), (std::vector<std::string>{name20, "Short"}));
+  EXPECT_EQ(l.state.HumanName, name20);
   ASSERT_EQ(l.records.PlayerRows(), 1u);
   EXPECT_EQ(l.records.Row(1), (RecordsRow{"1", name20, "5", std::string(20, '9')}));
-  EXPECT_EQ(l.players.Special()[0], std::string(kPasswordEntryMaxChars, 'p'));
-  EXPECT_EQ(l.shared.SavedGames[1], std::string(101, '1'));
+  EXPECT_EQ(Entries(l.state)[0], std::string(kPasswordEntryMaxChars, 'p'));
+  EXPECT_EQ(SavedLines(l.state)[1], std::string(101, '1'));
 
   ASSERT_TRUE(store.SaveResults(l.Contents()).Saved);
   const std::string name20Bytes = longName.substr(0, kNameMaxChars);
@@ -301,24 +306,24 @@ std::vector<std::string> StreamNames(const std::string& path) {
 TEST_F(ResultsStoreTest, TheFourColourDeckRoundTripsInItsOwnStream) {
   Lobby saved;
   FillExample(saved);
-  saved.shared.FourColourDeck = true;
+  saved.state.Settings.FourColourDeck = true;
   ASSERT_TRUE(ResultsStore(path).SaveResults(saved.Contents()).Saved);
   EXPECT_EQ(StreamNames(path),
             (std::vector<std::string>{"HUMAN", "OPTIONS", "ORVA", "PASSWORDS", "SAVED"}));
   EXPECT_EQ(StreamOf(path, "OPTIONS"), "FourColourDeck=1\r\n");
   Lobby loaded;
   ASSERT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
-  EXPECT_TRUE(loaded.shared.FourColourDeck);
-  EXPECT_EQ(loaded.shared.GameCount, 7);
+  EXPECT_TRUE(loaded.state.Settings.FourColourDeck);
+  EXPECT_EQ(loaded.state.GameCount, 7);
 
   // Back at its default the setting needs no stream, and a store without one reads so.
-  loaded.shared.FourColourDeck = false;
+  loaded.state.Settings.FourColourDeck = false;
   ASSERT_TRUE(ResultsStore(path).SaveResults(loaded.Contents()).Saved);
   EXPECT_EQ(StreamNames(path), (std::vector<std::string>{"HUMAN", "ORVA", "PASSWORDS", "SAVED"}));
   Lobby again;
   ASSERT_EQ(ResultsStore(path).LoadResults(again.Contents(), ""), LoadOutcome::Loaded);
-  EXPECT_FALSE(again.shared.FourColourDeck);
-  EXPECT_EQ(again.shared.GameCount, 7);
+  EXPECT_FALSE(again.state.Settings.FourColourDeck);
+  EXPECT_EQ(again.state.GameCount, 7);
 }
 
 // Programs that know only the four original streams find them exactly as before.
@@ -327,7 +332,7 @@ TEST_F(ResultsStoreTest, TheOriginalStreamsAreTheSameWithOrWithoutOptions) {
   FillExample(l);
   const std::string without = folder.File("without.rsd");
   ASSERT_TRUE(ResultsStore(without).SaveResults(l.Contents()).Saved);  // hashes the password
-  l.shared.FourColourDeck = true;
+  l.state.Settings.FourColourDeck = true;
   ASSERT_TRUE(ResultsStore(path).SaveResults(l.Contents()).Saved);
   auto withOptions = FileStreams(path);
   ASSERT_EQ(withOptions.size(), 5u);
@@ -359,10 +364,10 @@ TEST_F(ResultsStoreTest, ADamagedOptionsStreamLeavesTheRestAndKeepsUnknownKeys) 
     ResultsStore store(path);
     Lobby l;
     ASSERT_EQ(store.LoadResults(l.Contents(), ""), LoadOutcome::Loaded);
-    EXPECT_FALSE(l.shared.FourColourDeck);
-    EXPECT_EQ(l.shared.GameCount, 7);
+    EXPECT_FALSE(l.state.Settings.FourColourDeck);
+    EXPECT_EQ(l.state.GameCount, 7);
     EXPECT_EQ(l.records.Rows(), example.records.Rows());
-    EXPECT_EQ(l.shared.HumanPlayers, example.shared.HumanPlayers);
+    EXPECT_EQ(Names(l.state), Names(example.state));
     ASSERT_TRUE(store.SaveResults(l.Contents()).Saved);
     EXPECT_EQ(StreamOf(path, "OPTIONS"), c.written);
     const std::pair<const char*, const std::optional<std::string>*> kOriginal[] = {
@@ -379,7 +384,7 @@ TEST(StoreStreams, AStreamOfLineBreaksStopsAtTheLineLimit) {
   const test::BoundedRun run = test::RunWithinMemoryBound(std::size_t{64} << 20, [&] {
     Lobby l;
     ApplyStoreStreams({breaks, breaks, breaks, breaks}, l.Contents());
-    return l.players.Count() == 65535 && l.shared.SavedGames.size() == 65536 &&
+    return l.players.Count() == 65535 && SavedLines(l.state).size() == 65536 &&
                    l.records.PlayerRows() == 65535
                ? 1
                : 0;
@@ -419,12 +424,12 @@ TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
   for (const auto& c : kCases) {
     Lobby l;
     ApplyStoreStreams(c.streams, l.Contents());
-    EXPECT_EQ(l.shared.GameCount, c.gameCount) << c.what;
+    EXPECT_EQ(l.state.GameCount, c.gameCount) << c.what;
     EXPECT_EQ(l.records.PlayerRows(), c.rows) << c.what;
-    EXPECT_EQ(SettingsLine(l.shared), c.settings) << c.what;
+    EXPECT_EQ(SettingsLine(l.state.Settings), c.settings) << c.what;
     EXPECT_EQ(l.players.Count(), c.players) << c.what;
-    EXPECT_EQ(l.players.Special().size(), c.players) << c.what;
-    EXPECT_EQ(l.shared.SavedGames.size(), c.players + 1) << c.what;
+    EXPECT_EQ(Entries(l.state).size(), c.players) << c.what;
+    EXPECT_EQ(SavedLines(l.state).size(), c.players + 1) << c.what;
   }
 }
 
@@ -433,7 +438,7 @@ TEST(StoreStreams, MissingStreamsAndBadNumbersLeaveTheDefaults) {
 TEST(StoreStreams, LegacyPasswordsAreWrittenBackUntilTheirPlayersSignIn) {
   Lobby l;
   ApplyStoreStreams({{}, "Old\r\n", "pa\xF1\r\n", "Tavik\r\n11\r\n"}, l.Contents());
-  EXPECT_EQ(l.players.Special()[0], "pa\u0441");
+  EXPECT_EQ(Entries(l.state)[0], "pa\u0441");
   EXPECT_EQ(*BuildStoreStreams(l.Contents()).Passwords, "pa\xF1\r\n");
   const PasswordAsker typesTheOldPassword = [](const PasswordDialogTexts&) {
     return PasswordDialogAnswer{true, "pa\u0441"};
@@ -441,7 +446,7 @@ TEST(StoreStreams, LegacyPasswordsAreWrittenBackUntilTheirPlayersSignIn) {
   ASSERT_EQ(l.players.CheckPassword("Old", true, typesTheOldPassword), PasswordCheck::Accepted);
   const StoreStreams s = BuildStoreStreams(l.Contents());
   EXPECT_EQ(s.Passwords->find("pa\xF1"), std::string::npos);
-  EXPECT_TRUE(PasswordMatches(l.players.Special()[0], "pa\u0441"));
+  EXPECT_TRUE(PasswordMatches(Entries(l.state)[0], "pa\u0441"));
   EXPECT_GT(s.Passwords->size(), 14u);
 }
 

@@ -40,7 +40,7 @@ TEST(StoreOptions, ReadsWhatItCanAndKeepsUnknownKeys) {
       {"no text", "FourColourDeck=1\r\nA=1\r\n\0\0\x7F"s, false, false, {}},
   };
   for (const Case& c : kCases) {
-    SharedState s;
+    GameSettings s;
     s.FourColourDeck = c.before;
     EXPECT_EQ(ApplyOptionsStream(c.bytes, s), c.kept) << c.what;
     EXPECT_EQ(s.FourColourDeck, c.after) << c.what;
@@ -50,13 +50,13 @@ TEST(StoreOptions, ReadsWhatItCanAndKeepsUnknownKeys) {
 TEST(StoreOptions, LinesPastTheLimitAreNotRead) {
   std::string text;
   for (std::size_t i = 0; i < kMaxOptionLines; ++i) text += "K" + std::to_string(i) + "=1\r\n";
-  SharedState s;
+  GameSettings s;
   EXPECT_EQ(ApplyOptionsStream(text + "FourColourDeck=1\r\n", s).size(), kMaxOptionLines);
   EXPECT_FALSE(s.FourColourDeck);
 }
 
 TEST(StoreOptions, WritesItsKeysThenTheKeptLinesOrNothingAtAll) {
-  SharedState s;
+  GameSettings s;
   EXPECT_EQ(OptionsStreamText(s, {}), std::nullopt) << "defaults only: no stream";
   EXPECT_EQ(OptionsStreamText(s, {"A=1", "B=\xCF"}), "FourColourDeck=0\r\nA=1\r\nB=\xCF\r\n");
   s.FourColourDeck = true;

@@ -202,14 +202,15 @@ TEST_F(LastTrickTest, TheMatchEndsWhenATeamPassesFivePenaltyPoints) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.penalty13 * 1000 + c.points13);
-    shared = DefaultSharedState();
-    shared.UiLanguage = c.language;
+    setup = DefaultMatchSetup();
+    setup.Texts = LanguageTexts(c.language);
     PlayLastTrick(c.penalty13, c.penalty24, c.points13);
     EXPECT_TRUE(Table().Closed());
-    EXPECT_EQ(shared.HumanTeamWon, c.humanTeamWon);
-    EXPECT_EQ(shared.WinnerPenalty, c.winnerPenalty);
-    EXPECT_EQ(shared.RecordsPending, 1);
-    EXPECT_EQ(shared.QuitAfterTable, 0);
+    const MatchOutcome& outcome = Table().Outcome();
+    ASSERT_TRUE(outcome.Finished);
+    EXPECT_EQ(outcome.Finished->HumanTeamWon, c.humanTeamWon);
+    EXPECT_EQ(outcome.Finished->WinnerPenalty, c.winnerPenalty);
+    EXPECT_FALSE(outcome.SavedRecord);
     ASSERT_EQ(Ui().Messages.size(), 1u);
     EXPECT_EQ(Ui().Messages[0].Line1, "T77");
     EXPECT_EQ(Ui().Messages[0].Line2, "");
@@ -226,8 +227,8 @@ TEST_F(LastTrickTest, ARemarkFollowsADealAndTheFirstLeadPassesOn) {
   };
   for (const Case& c : {Case{Language::Russian, 78, 88}, Case{Language::English, 81, 87}}) {
     SCOPED_TRACE(c.firstRemark);
-    shared = DefaultSharedState();
-    shared.UiLanguage = c.language;
+    setup = DefaultMatchSetup();
+    setup.Texts = LanguageTexts(c.language);
     deals = 0;
     PlayLastTrick(2, 3, 60);
     EXPECT_FALSE(Table().Closed());

@@ -90,37 +90,23 @@ TEST(GameRecordTest, ComputerHandsMustBeSorted) {
 
 class RestoreTest : public TableTest {};
 
-TEST_F(RestoreTest, ABadRecordStartsANewGameAndIsConsumed) {
+TEST_F(RestoreTest, ABadRecordStartsANewGame) {
   const std::string kRecords[] = {"", "11", "garbage", std::string(101, '9')};
   for (const auto& text : kRecords) {
     SCOPED_TRACE(text);
     deals = 0;
     random.Script.clear();
-    shared = DefaultSharedState();
-    shared.SavedGames = {"Tavik", text};
-    shared.ResumeSlot = 1;
-    shared.ResumeControlsLocked = true;
+    setup = DefaultMatchSetup();
+    setup.SavedRecord = text;
     Build();
     Table().FormActivate();
     EXPECT_EQ(deals, 1);
     ASSERT_FALSE(Ui().Messages.empty()) << "the human is told before the new game";
     EXPECT_EQ(Ui().Messages.front().Line1, "T128");
-    EXPECT_EQ(shared.SavedGames[1], kNoSavedGame);
-    EXPECT_EQ(shared.ResumeSlot, 0);
-    EXPECT_FALSE(shared.ResumeControlsLocked);
   }
-  // A slot beyond the list: a new game too.
-  shared = DefaultSharedState();
-  shared.ResumeSlot = 7;
-  deals = 0;
-  Build();
-  Table().FormActivate();
-  EXPECT_EQ(deals, 1);
-  EXPECT_EQ(shared.ResumeSlot, 0);
 }
 
 TEST_F(RestoreTest, TheRecordedTrickIsOnTheTableAndTheHumanToPlay) {
-  shared.ResumeControlsLocked = true;
   OpenSaved(SecondPositionRecord());
   EXPECT_EQ(Screen().TrickArea[2], 16);
   EXPECT_EQ(Screen().TrickArea[3], 9);
@@ -131,14 +117,11 @@ TEST_F(RestoreTest, TheRecordedTrickIsOnTheTableAndTheHumanToPlay) {
   EXPECT_EQ(Screen().StatusPanels[0], "2");
   EXPECT_EQ(Screen().StatusPanels[1], "T32 Two");
   EXPECT_EQ(Screen().StatusPanels[2], "T34");
-  EXPECT_EQ(shared.SavedGames[1], kNoSavedGame);
-  EXPECT_EQ(shared.ResumeSlot, 0);
-  EXPECT_FALSE(shared.ResumeControlsLocked);
   EXPECT_TRUE(Waiting());
   // He holds 15 of the led suit: only that card is open to him.
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(Screen().Images[k].Marked, State().Hands[4][k] != 15) << k;
   for (Seat s = 1; s <= 3; ++s) {
-    EXPECT_EQ(Screen().Players[s].Player, shared.SeatPlayers[s]);
+    EXPECT_EQ(Screen().Players[s].Player, Table().Outcome().SeatPlayers[s]);
     EXPECT_GE(Screen().Players[s].Variant, 1);
   }
 }
@@ -204,9 +187,9 @@ TEST(SaveAndContinueTest, AGameSavedAtAnyMomentContinuesAsItStoodAndPlaysToTheEn
                  << "position " << c.position << (c.human ? " human" : " computer") << " after "
                  << c.skipTricks << " tricks");
     auto random = MakeSeededRandom(77 + c.skipTricks);
-    SharedState shared = DefaultSharedState();
-    shared.AutoGame = c.skipTricks == 5;
-    HeadlessMatch original(*random, shared);
+    MatchSetup setup = DefaultMatchSetup();
+    setup.Settings.AutoGame = c.skipTricks == 5;
+    HeadlessMatch original(*random, setup);
     MatchChecker checker;
     original.Table().SetObserver(&checker);
     original.Table().FormActivate();
@@ -231,10 +214,12 @@ TEST(SaveAndContinueTest, AGameSavedAtAnyMomentContinuesAsItStoodAndPlaysToTheEn
     original.Table().KeyDown(PlayKey::Escape);
     if (!c.human) original.Clock().FireNext();
     ASSERT_TRUE(original.Table().Closed());
-    ASSERT_EQ(shared.SavedGames[1].size(), kGameRecordLength);
+    const std::optional<std::string> saved = original.Table().Outcome().SavedRecord;
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), kGameRecordLength);
 
-    SharedState resumed = shared;
-    resumed.ResumeSlot = 1;
+    MatchSetup resumed = setup;
+    resumed.SavedRecord = saved;
     HeadlessMatch again(*random, resumed);
     MatchChecker checker2;
     again.Table().SetObserver(&checker2);
@@ -243,7 +228,7 @@ TEST(SaveAndContinueTest, AGameSavedAtAnyMomentContinuesAsItStoodAndPlaysToTheEn
     checker2.CheckResumed(again.Table().State());
     ASSERT_TRUE(again.PlayToEnd());
     EXPECT_EQ(checker2.FaultCount(), 0) << (checker2.Faults().empty() ? "" : checker2.Faults()[0]);
-    EXPECT_EQ(resumed.RecordsPending, 1);
+    EXPECT_TRUE(again.Table().Outcome().Finished);
   }
 }
 

@@ -55,7 +55,7 @@ TEST_F(MatchFlowTest, EveryLeaderGivesTheTurnsInSeatOrderAndWaitsOnlyForTheHuman
 }
 
 TEST_F(MatchFlowTest, ComputerMovesFollowTheMoveDelayAndTheClearingTakesTwoSeconds) {
-  shared.MoveDelay = 0.11f;
+  setup.Settings.MoveDelay = 0.11f;
   OpenNew(1);
   EXPECT_EQ(match->Timer1().Interval(), 110);
   EXPECT_EQ(match->ClearTimer().Interval(), 2000);
@@ -81,7 +81,7 @@ TEST_F(MatchFlowTest, ComputerMovesFollowTheMoveDelayAndTheClearingTakesTwoSecon
 TEST_F(MatchFlowTest, MoveDelayBecomesTheMoveTimersInterval) {
   const std::pair<float, int> kCases[] = {{1.5f, 1500}, {1.0f, 1000}, {0.5f, 500}, {0.11f, 110}};
   for (const auto& [delay, interval] : kCases) {
-    shared.MoveDelay = delay;
+    setup.Settings.MoveDelay = delay;
     Build();
     EXPECT_EQ(match->Timer1().Interval(), interval) << delay;
   }
@@ -130,7 +130,7 @@ TEST_F(MatchFlowTest, AutoGamePlaysTheHumansForcedCardOnTheMoveTimer) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     plays.clear();
-    shared.AutoGame = c.autoGame;
+    setup.Settings.AutoGame = c.autoGame;
     OpenSaved(c.record);
     for (int i = 0; i < c.computerTicksFirst; ++i) ASSERT_TRUE(match->Clock().FireNext());
     ASSERT_EQ(plays.size(), std::size_t(c.computerTicksFirst));
@@ -174,8 +174,7 @@ TEST_F(MatchFlowTest, EscapeSavesAtTheNextMoveOrAtOnceWhenTheHumanIsToPlay) {
     SCOPED_TRACE(c.name);
     plays.clear();
     random.Script.clear();
-    shared = DefaultSharedState();
-    shared.GameCount = 3;
+    setup = DefaultMatchSetup();
     OpenNew(c.leader);
     if (c.pauseFirst) {
       Table().KeyDown(PlayKey::F12);
@@ -190,44 +189,11 @@ TEST_F(MatchFlowTest, EscapeSavesAtTheNextMoveOrAtOnceWhenTheHumanIsToPlay) {
     EXPECT_TRUE(Table().Closed());
     EXPECT_TRUE(plays.empty());
     EXPECT_TRUE(Ui().CloseRequested);
-    EXPECT_EQ(shared.QuitAfterTable, 1);
-    EXPECT_EQ(shared.RecordsPending, 0);
-    EXPECT_EQ(shared.GameCount, 2);
-    ASSERT_EQ(shared.SavedGames.size(), 2u);
-    EXPECT_EQ(shared.SavedGames[1].size(), kGameRecordLength);
+    EXPECT_FALSE(Table().Outcome().Finished);
+    ASSERT_TRUE(Table().Outcome().SavedRecord);
+    EXPECT_EQ(Table().Outcome().SavedRecord->size(), kGameRecordLength);
     EXPECT_EQ(Table().CloseQuery(), CloseAnswer::Allow);
     EXPECT_EQ(match->Clock().NextDue(), -1);
-  }
-}
-
-TEST_F(MatchFlowTest, TheSaveGoesToTheLineOfTheExactNameOnly) {
-  struct Case {
-    std::string humanName;
-    std::vector<std::string> players;
-    std::vector<std::string> savedBefore;
-    int savedLine;  // 0: nothing saved
-  };
-  const Case kCases[] = {
-      {"Bob", {"Ann", "Bob"}, {"Tavik", "11", "11"}, 2},
-      {"bob", {"Ann", "Bob"}, {"Tavik", "11", "11"}, 0},
-      {"Bob", {"Ann", "Bob"}, {"Tavik"}, 2},  // a list fallen out of step grows
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.humanName);
-    random.Script.clear();
-    shared = DefaultSharedState();
-    shared.HumanName = c.humanName;
-    shared.HumanPlayers = c.players;
-    shared.SavedGames = c.savedBefore;
-    OpenNew(4);
-    Table().KeyDown(PlayKey::Escape);
-    ASSERT_TRUE(Table().Closed());
-    for (std::size_t line = 1; line < shared.SavedGames.size(); ++line)
-      EXPECT_EQ(shared.SavedGames[line].size() == kGameRecordLength, int(line) == c.savedLine)
-          << line;
-    if (c.savedLine == 0) {
-      EXPECT_EQ(shared.SavedGames, c.savedBefore);
-    }
   }
 }
 
@@ -297,8 +263,9 @@ TEST_F(MatchFlowTest, KeysDuringTheClearingNeverMoveBeforeTheTrickIsCleared) {
     // The human leads the next trick: Esc finds him to play and saves.
     EXPECT_EQ(Table().Closed(), c.closedAfterClearing);
     if (c.closedAfterClearing) {
-      EXPECT_EQ(shared.SavedGames[1].size(), kGameRecordLength);
-      EXPECT_EQ(shared.SavedGames[1][72], '7');  // CardsLeft
+      ASSERT_TRUE(Table().Outcome().SavedRecord);
+      EXPECT_EQ(Table().Outcome().SavedRecord->size(), kGameRecordLength);
+      EXPECT_EQ(Table().Outcome().SavedRecord->at(72), '7');  // CardsLeft
     } else {
       EXPECT_TRUE(Waiting());
     }

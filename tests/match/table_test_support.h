@@ -126,7 +126,7 @@ class TableTest : public ::testing::Test, public PlayObserver {
 
   // Builds the table; the random script must already hold what opening it draws.
   void Build() {
-    match = std::make_unique<HeadlessMatch>(random, shared);
+    match = std::make_unique<HeadlessMatch>(random, setup);
     match->Table().SetObserver(this);
   }
   // A new game with `leader` to lead the first trick of `deal`.
@@ -138,8 +138,7 @@ class TableTest : public ::testing::Test, public PlayObserver {
   }
   // A saved game continued.
   void OpenSaved(const GameRecord& record) {
-    shared.SavedGames = {"Tavik", EncodeGameRecord(record)};
-    shared.ResumeSlot = 1;
+    setup.SavedRecord = EncodeGameRecord(record);
     Build();
     Table().FormActivate();
   }
@@ -153,7 +152,7 @@ class TableTest : public ::testing::Test, public PlayObserver {
   void ClickChosen() { Table().ImageClick(match->ChosenHumanSlot()); }
 
   ScriptedRandom random;
-  SharedState shared = DefaultSharedState();
+  MatchSetup setup = DefaultMatchSetup();
   std::unique_ptr<HeadlessMatch> match;
   std::vector<Play> plays;
   int deals = 0;

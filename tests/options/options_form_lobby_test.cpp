@@ -22,6 +22,10 @@
 namespace orv {
 namespace {
 
+using test::Entries;
+using test::Names;
+using test::SavedLines;
+
 constexpr long long kMaxEvents = 1'000'000;
 
 class OptionsFormLobbyTest : public ::testing::Test {
@@ -60,11 +64,12 @@ class OptionsFormLobbyTest : public ::testing::Test {
   void Start(OptionsForm& form, const std::string& password, int leaveAtCards = 0) {
     ui.Answers = {{true, password}};
     tableOpened = false;
-    form.SetTableOpener([&](const TableSetup&) {
+    form.SetTableOpener([&](const MatchSetup& setup) {
       tableOpened = true;
-      HeadlessMatch match(*tableRandom, form.Shared);
+      HeadlessMatch match(*tableRandom, setup);
       match.Table().FormActivate();
       EXPECT_TRUE(match.PlayToEnd(kMaxEvents, leaveAtCards));
+      return match.Table().Outcome();
     });
     QTest::mouseClick(form.StartLabel, Qt::LeftButton);
   }
@@ -107,9 +112,9 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   QCheckBox* const fourColourDeck = form->AddedSettingBox("FourColourDeck");
   ASSERT_NE(fourColourDeck, nullptr);
   QTest::mouseClick(fourColourDeck, Qt::LeftButton, {}, QPoint(8, fourColourDeck->height() / 2));
-  EXPECT_TRUE(form->Shared.FourColourDeck);
-  const auto chosenDelay = form->Shared.MoveDelay;
-  const auto chosenLanguage = form->Shared.UiLanguage;
+  EXPECT_TRUE(form->State.Settings.FourColourDeck);
+  const auto chosenDelay = form->State.Settings.MoveDelay;
+  const auto chosenLanguage = form->State.Settings.UiLanguage;
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "s3cret");
   ASSERT_TRUE(tableOpened);
@@ -126,8 +131,8 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   form.reset();
 
   form = StartProgram();
-  EXPECT_EQ(form->Shared.UiLanguage, chosenLanguage);
-  EXPECT_EQ(form->Shared.MoveDelay, chosenDelay);
+  EXPECT_EQ(form->State.Settings.UiLanguage, chosenLanguage);
+  EXPECT_EQ(form->State.Settings.MoveDelay, chosenDelay);
   EXPECT_TRUE(form->AddedSettingBox("FourColourDeck")->isChecked())
       << "kept in the store's OPTIONS stream";
   EXPECT_EQ(form->HumanName->count(), 1);
@@ -156,7 +161,7 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
 
   form = StartProgram();
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")).first, QStringLiteral("2"));
-  EXPECT_EQ(form->Shared.SavedGames.at(1), kNoSavedGame);
+  EXPECT_EQ(SavedLines(form->State).at(1), kNoSavedGame);
 }
 
 // A name with a saved match, typed into the focused name box and then picked from its
@@ -179,7 +184,7 @@ TEST_F(OptionsFormLobbyTest, ASavedMatchIsOfferedOnceForTheSameName) {
 // in the interface's language.
 TEST_F(OptionsFormLobbyTest, TheRecordsShowTheComputerPlayersInTheScreensLanguage) {
   auto form = StartProgram();
-  const Language first = form->Shared.UiLanguage;
+  const Language first = form->State.Settings.UiLanguage;
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "s3cret");
   ASSERT_TRUE(tableOpened);
@@ -193,7 +198,7 @@ TEST_F(OptionsFormLobbyTest, TheRecordsShowTheComputerPlayersInTheScreensLanguag
     if (GridRow(*form, roster(first, player)) != none) listed.push_back(player);
   ASSERT_EQ(listed.size(), 3u);
   QTest::mouseClick(form->LangLabel, Qt::LeftButton);
-  const Language second = form->Shared.UiLanguage;
+  const Language second = form->State.Settings.UiLanguage;
   ASSERT_NE(first, second);
   for (const int player : listed) {
     SCOPED_TRACE(player);
@@ -257,8 +262,8 @@ TEST_F(OptionsFormLobbyTest, EscWithAFailedSaveKeepsTheScreenAndSaysWhy) {
                                     form->LoadText(kTextDiskFull), form->LoadText(kTextNotWritten)};
   EXPECT_TRUE(plainReasons.contains(QString::fromStdString(failure.Line2)))
       << "the reason in plain words: " << failure.Line2;
-  ASSERT_EQ(form->Shared.SavedGames.size(), 2u);
-  EXPECT_NE(form->Shared.SavedGames[1], kNoSavedGame) << "the game stays in memory";
+  ASSERT_EQ(SavedLines(form->State).size(), 2u);
+  EXPECT_NE(SavedLines(form->State)[1], kNoSavedGame) << "the game stays in memory";
 }
 
 // After a failed save the game left with Esc is offered again, and Start continues it
@@ -274,16 +279,17 @@ TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued
   for (QWidget* control : LockableControls(*form))
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(form->PageControl1->currentIndex(), 0) << "the players tab, where Start is";
-  const std::string kept = form->Shared.SavedGames.at(1);
+  const std::string kept = SavedLines(form->State).at(1);
   const QString partner = form->Player2->currentText();
 
   ASSERT_TRUE(QDir::setCurrent(writable));
   int cardsAtStart = 0;
-  form->SetTableOpener([&](const TableSetup&) {
-    HeadlessMatch match(*tableRandom, form->Shared);
+  form->SetTableOpener([&](const MatchSetup& setup) {
+    HeadlessMatch match(*tableRandom, setup);
     match.Table().FormActivate();
     cardsAtStart = match.Table().State().CardsLeft;
     EXPECT_TRUE(match.PlayToEnd(kMaxEvents, 3));
+    return match.Table().Outcome();
   });
   ui.Answers = {{true, ""}};
   QTest::mouseClick(form->StartLabel, Qt::LeftButton);
@@ -291,8 +297,8 @@ TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued
   EXPECT_EQ(form->Player2->currentText(), partner);
   EXPECT_FALSE(form->isVisible()) << "left again with Esc, and this time saved";
   form = StartProgram();
-  EXPECT_NE(form->Shared.SavedGames.at(1), kNoSavedGame);
-  EXPECT_NE(form->Shared.SavedGames.at(1), kept) << "saved where it was left the second time";
+  EXPECT_NE(SavedLines(form->State).at(1), kNoSavedGame);
+  EXPECT_NE(SavedLines(form->State).at(1), kept) << "saved where it was left the second time";
 }
 
 // Typing the start of a registered name neither completes it nor offers that player's
@@ -302,7 +308,7 @@ TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "pw", 5);
   form = StartProgram();
-  const std::string verasGame = form->Shared.SavedGames.at(1);
+  const std::string verasGame = SavedLines(form->State).at(1);
   ASSERT_NE(verasGame, kNoSavedGame);
   ui.Messages.clear();
   TypeName(*form, QStringLiteral("V"));
@@ -313,9 +319,9 @@ TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
   Start(*form, "", 5);
   ASSERT_TRUE(tableOpened);
   form = StartProgram();
-  ASSERT_EQ(form->Shared.HumanPlayers, (std::vector<std::string>{"Vera", "V"}));
-  EXPECT_EQ(form->Shared.SavedGames.at(1), verasGame) << "Vera's game is untouched";
-  EXPECT_NE(form->Shared.SavedGames.at(2), kNoSavedGame);
+  ASSERT_EQ(Names(form->State), (std::vector<std::string>{"Vera", "V"}));
+  EXPECT_EQ(SavedLines(form->State).at(1), verasGame) << "Vera's game is untouched";
+  EXPECT_NE(SavedLines(form->State).at(2), kNoSavedGame);
 }
 
 // F5 and F8 reach the player commands with the focus on the name box as a click or Tab
@@ -323,7 +329,10 @@ TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
 TEST_F(OptionsFormLobbyTest, PlayerKeysInTheNameBoxReachTheirCommands) {
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Ivan"));
-  form->SetTableOpener([&](const TableSetup&) { tableOpened = true; });
+  form->SetTableOpener([&](const MatchSetup&) {
+    tableOpened = true;
+    return MatchOutcome();
+  });
   KeyInNameBox(*form, Qt::Key_Return);
   EXPECT_TRUE(tableOpened) << "Enter went to Start";
   ASSERT_EQ(ui.PasswordPrompts.size(), 1u) << "the registration dialog";

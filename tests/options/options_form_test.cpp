@@ -40,7 +40,7 @@ class OptionsFormTest : public ::testing::Test {
   void ExpectDrawnTrio() {
     QSet<int> seen;
     for (int seat = 1; seat <= 3; ++seat) {
-      const int player = form.Shared.SeatPlayers[seat];
+      const int player = form.State.SeatPlayers[seat];
       ASSERT_GE(player, 1);
       ASSERT_LE(player, kRosterSize);
       seen.insert(player);
@@ -58,14 +58,14 @@ class OptionsFormTest : public ::testing::Test {
 TEST_F(OptionsFormTest, FirstRunShowsTheFixedTrio) {
   const int kTrio[4] = {0, 13, 24, 6};
   for (int seat = 1; seat <= 3; ++seat) {
-    EXPECT_EQ(form.Shared.SeatPlayers[seat], kTrio[seat]);
+    EXPECT_EQ(form.State.SeatPlayers[seat], kTrio[seat]);
     EXPECT_EQ(Boxes()[seat]->currentText(), form.AllPlayers[kTrio[seat] - 1]);
   }
   EXPECT_EQ(form.AllPlayers.size(), kRosterSize);
 }
 
 TEST_F(OptionsFormTest, OnceAGameWasStartedTheLanguageDrawsANewTrio) {
-  form.Shared.GameCount = 3;
+  form.State.GameCount = 3;
   for (int round = 0; round < 20; ++round) {
     form.ApplyLanguage();
     ExpectDrawnTrio();
@@ -74,7 +74,7 @@ TEST_F(OptionsFormTest, OnceAGameWasStartedTheLanguageDrawsANewTrio) {
 
 TEST_F(OptionsFormTest, ThePartnerAndOpponentCaptionsDrawNewPlayers) {
   for (EsLabel* caption : {form.Partner, form.Opponents}) {
-    form.Shared.SeatPlayers = {0, 13, 24, 6};
+    form.State.SeatPlayers = {0, 13, 24, 6};
     QTest::mouseClick(caption, Qt::LeftButton);
     ExpectDrawnTrio();
   }
@@ -83,9 +83,9 @@ TEST_F(OptionsFormTest, ThePartnerAndOpponentCaptionsDrawNewPlayers) {
 TEST_F(OptionsFormTest, PickingARosterNameTakesItForThatSeat) {
   form.Player3->setCurrentIndex(19);
   emit form.Player3->activated(19);
-  EXPECT_EQ(form.Shared.SeatPlayers[3], 20);
-  EXPECT_EQ(form.Shared.SeatPlayers[1], 13);
-  EXPECT_EQ(form.Shared.SeatPlayers[2], 24);
+  EXPECT_EQ(form.State.SeatPlayers[3], 20);
+  EXPECT_EQ(form.State.SeatPlayers[1], 13);
+  EXPECT_EQ(form.State.SeatPlayers[2], 24);
 }
 
 TEST_F(OptionsFormTest, TypingOutsideTheRosterDrawsAllThree) {
@@ -99,11 +99,14 @@ TEST_F(OptionsFormTest, StartWithTwoEqualBoxesDrawsThreeDifferentPlayers) {
   form.Player1->setEditText(form.AllPlayers[4]);
   form.Player3->setEditText(form.AllPlayers[4]);
   form.HumanName->setEditText(QStringLiteral("Tavik "));
-  TableSetup opened;
-  form.SetTableOpener([&](const TableSetup& setup) { opened = setup; });
+  MatchSetup opened;
+  form.SetTableOpener([&](const MatchSetup& setup) {
+    opened = setup;
+    return MatchOutcome();
+  });
   QTest::mouseClick(form.StartLabel, Qt::LeftButton);
   ExpectDrawnTrio();
-  EXPECT_EQ(form.Shared.GameCount, 1);
+  EXPECT_EQ(form.State.GameCount, 1);
   EXPECT_EQ(QString::fromStdString(opened.Caption),
             form.LoadText(kTextTableCaption) + QStringLiteral(" 1"));
   EXPECT_EQ(opened.Names[0], form.Player1->currentText().toStdString());
@@ -184,12 +187,12 @@ TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
            form.AddedSettingBox("FourColourDeck")})
     EXPECT_TRUE(settings.contains(control)) << control->objectName().toStdString();
   test::FocusAsPlayer(form.SpeedLabel);
-  const float before = form.Shared.MoveDelay;
+  const float before = form.State.Settings.MoveDelay;
   test::PressKey(Qt::Key_Space);
-  EXPECT_NE(form.Shared.MoveDelay, before);
+  EXPECT_NE(form.State.Settings.MoveDelay, before);
   test::FocusAsPlayer(form.EngLabel);
   test::PressKey(Qt::Key_Space);
-  EXPECT_EQ(form.Shared.UiLanguage, Language::English);
+  EXPECT_EQ(form.State.Settings.UiLanguage, Language::English);
 
   // Tab and Shift+Tab leave the records grid.
   form.PageControl1->setCurrentIndex(2);

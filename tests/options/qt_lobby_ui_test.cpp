@@ -31,7 +31,7 @@ class FixedRandom : public Random {
 TEST(QtLobbyUiTest, PasswordQuestionReturnsTheTypedText) {
   NoTexts texts;
   FixedRandom random;
-  SharedState shared;
+  GameSettings shared;
   QtLobbyUi ui(nullptr, texts, shared, random);
   QTimer::singleShot(0, [] {
     auto* form = qobject_cast<PasswordForm*>(QApplication::activeModalWidget());
@@ -59,7 +59,7 @@ TEST(QtLobbyUiTest, LongMessageLinesFitTheDialog) {
   for (const Case& c : kCases) {
     NoTexts texts;
     FixedRandom random;
-    SharedState shared;
+    GameSettings shared;
     QtLobbyUi ui(nullptr, texts, shared, random);
     int pixels = 0;
     QString shown;

@@ -46,12 +46,30 @@ class ScriptedLobbyUi : public LobbyUi {
 
 // One lobby's worth of stored state, in the screen's initial settings.
 struct Lobby {
-  SharedState shared;
+  LobbyState state;
   RecordsTable records;
-  RegisteredPlayers players{shared};
-  Lobby() { SetInitialSettings(shared); }
-  StoreContents Contents() { return {shared, records, players}; }
+  RegisteredPlayers players{state.Players};
+  Lobby() { SetInitialSettings(state.Settings); }
+  StoreContents Contents() { return {state, records}; }
 };
+
+// The players' names, password entries, and the saved-game lines as the store writes them (its
+// first line then one a player).
+inline std::vector<std::string> Names(const LobbyState& state) {
+  std::vector<std::string> names;
+  for (const Player& player : state.Players) names.push_back(player.Name);
+  return names;
+}
+inline std::vector<std::string> Entries(const LobbyState& state) {
+  std::vector<std::string> entries;
+  for (const Player& player : state.Players) entries.push_back(player.PasswordEntry);
+  return entries;
+}
+inline std::vector<std::string> SavedLines(const LobbyState& state) {
+  std::vector<std::string> lines{state.SavedGamesHeader};
+  for (const Player& player : state.Players) lines.push_back(player.SavedGame);
+  return lines;
+}
 
 // A fresh folder under the system's temporary folder, removed with the fixture.
 class TempFolder {

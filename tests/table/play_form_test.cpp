@@ -24,26 +24,21 @@ namespace {
 // A table window on a manual clock with scripted dialogs and "T<id>" texts.
 class PlayFormTest : public ::testing::Test {
  protected:
-  // With `resume`, the table continues the saved game of line 1 of SavedGames; with
+  // With `resume`, the table continues the game the last table saved; with
   // `moduleTexts`, the table speaks the module's Russian instead of "T<id>".
   void Open(unsigned long long seed, bool resume = false, const Texts* moduleTexts = nullptr) {
-    const auto saved = shared.SavedGames;
+    MatchSetup setup;
+    if (resume && form) setup.SavedRecord = form->Table().Outcome().SavedRecord;
     form.reset();
     clock = std::make_unique<ManualClock>();
     modal = ScriptedTableUi();
     random = MakeSeededRandom(seed);
-    shared.MoveDelay = 0.11f;
-    shared.SeatPlayers = {0, 13, 24, 6};
-    shared.HumanName = "Human";
-    shared.HumanPlayers = {"Human"};
-    shared.SavedGames = {"Tavik", kNoSavedGame};
-    if (resume) shared.SavedGames = saved;
-    shared.ResumeSlot = resume ? 1 : 0;
+    setup.Settings.MoveDelay = 0.11f;
+    setup.SeatPlayers = {0, 13, 24, 6};
+    setup.Names = {"One", "Two", "Three", "Human"};
+    setup.Texts = LanguageTexts(moduleTexts ? *moduleTexts : texts, Language::Russian);
     PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
-    const Texts& words = moduleTexts ? *moduleTexts : texts;
-    form = std::make_unique<PlayForm>(
-        words, pictures, *random, shared,
-        MakePlayStrings(words, Language::Russian, {"One", "Two", "Three", "Human"}), ports);
+    form = std::make_unique<PlayForm>(pictures, *random, setup, ports);
     form->show();
     form->Activate();
   }
@@ -78,7 +73,6 @@ class PlayFormTest : public ::testing::Test {
 
   IdTexts texts;
   ResourceModule pictures;  // not loaded: blank pictures
-  SharedState shared;
   ScriptedTableUi modal;
   std::unique_ptr<Random> random;
   std::unique_ptr<ManualClock> clock;
@@ -181,7 +175,7 @@ TEST_F(PlayFormTest, EscWhileTheHumanIsToPlaySavesAndCloses) {
   test::PressKey(Qt::Key_Escape);
   EXPECT_TRUE(Table().Closed());
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(shared.QuitAfterTable, 1);
+  EXPECT_TRUE(Table().Outcome().SavedRecord);
 }
 
 struct ShownCards {
@@ -324,7 +318,7 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   ASSERT_GT(TrickPosition(Table().State()), 1);
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_Escape);
-  ASSERT_NE(shared.SavedGames.at(1), kNoSavedGame);
+  ASSERT_TRUE(Table().Outcome().SavedRecord);
 
   Open(8, /*resume=*/true);
   form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});

@@ -18,6 +18,7 @@
 
 #include "app/start_checks.h"
 #include "app/table_window.h"
+#include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "rules/text_ids.h"
 #include "table/card_dialog.h"
@@ -112,8 +113,12 @@ class Robot : public QObject {
       form.close();
       return;
     }
-    if (started > 0 && form.Shared.RecordsPending) ++finished;
-    if (started > 0 && (finished >= matches || form.Shared.QuitAfterTable)) {
+    const orv::LobbyModel& lobby = form.Lobby();
+    if (lobby.TablesClosed() != tablesSeen) {
+      tablesSeen = lobby.TablesClosed();
+      if (lobby.LastOutcome().Finished) ++finished;
+    }
+    if (started > 0 && (finished >= matches || form.State.LeavingAfterTable)) {
       Report();
       form.close();
       QApplication::quit();
@@ -121,14 +126,14 @@ class Robot : public QObject {
     }
     if (started == 0) SetUp();
     ++started;
-    form.Shared.RecordsPending = 0;
     Click(form.StartLabel);
   }
 
   void SetUp() {
-    if ((form.Shared.UiLanguage == orv::Language::English) != english) ClickNow(form.RusLabel);
-    if (form.Shared.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
-    for (int i = 0; i < 4 && std::fabs(form.Shared.MoveDelay - delay) > 0.01f; ++i)
+    const orv::GameSettings& settings = form.State.Settings;
+    if ((settings.UiLanguage == orv::Language::English) != english) ClickNow(form.RusLabel);
+    if (settings.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
+    for (int i = 0; i < 4 && std::fabs(settings.MoveDelay - delay) > 0.01f; ++i)
       ClickNow(form.SpeedLabel);
     form.HumanName->setEditText(QStringLiteral("Robot"));
     form.PageControl1->setCurrentIndex(1);
@@ -189,7 +194,7 @@ class Robot : public QObject {
   QElapsedTimer clock;
   bool busy = false;
   bool waitMeasured = false;
-  int started = 0, finished = 0, clicks = 0, messages = 0;
+  int started = 0, finished = 0, clicks = 0, messages = 0, tablesSeen = 0;
 };
 
 }  // namespace

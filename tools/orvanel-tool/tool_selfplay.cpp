@@ -39,16 +39,17 @@ struct SelfplayTotals {
 
 // One match; false when the table stopped before the match ended.
 bool PlayMatch(Random& random, MatchChecker& checker, SelfplayTotals& totals) {
-  SharedState shared = DefaultSharedState();
-  shared.AutoGame = true;
-  shared.PictureChange = true;
-  HeadlessMatch match(random, shared);
+  MatchSetup setup = DefaultMatchSetup();
+  setup.Settings.AutoGame = true;
+  setup.Settings.PictureChange = true;
+  HeadlessMatch match(random, setup);
   match.Ui().KeepLog = false;
   match.Table().SetObserver(&checker);
   match.Table().FormActivate();
   if (!match.PlayToEnd()) return false;
-  ++totals.wins[shared.HumanTeamWon ? 1 : 0];
-  ++totals.winnerPenalty[shared.WinnerPenalty];
+  const MatchResult result = match.Table().Outcome().Finished.value_or(MatchResult{});
+  ++totals.wins[result.HumanTeamWon ? 1 : 0];
+  ++totals.winnerPenalty[result.WinnerPenalty];
   return true;
 }
 

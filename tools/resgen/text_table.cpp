@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "match/shared_state.h"
+#include "match/match_contract.h"
 #include "rules/language_texts.h"
 #include "rules/text_ids.h"
 

@@ -64,18 +64,18 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
 // first deal dealt.
 struct ShotTable {
   ShotTable(orv::OptionsForm& form, unsigned long long seed) : random(orv::MakeSeededRandom(seed)) {
-    form.Shared.MoveDelay = 1.0f;
-    form.Shared.SeatPlayers = {0, 13, 24, 6};
-    const std::array<std::string, 4> names{form.AllPlayers[12].toStdString(),
-                                           form.AllPlayers[23].toStdString(),
-                                           form.AllPlayers[5].toStdString(), "Tavik"};
+    orv::MatchSetup setup;
+    setup.Settings = form.State.Settings;
+    setup.Settings.MoveDelay = 1.0f;
+    setup.SeatPlayers = {0, 13, 24, 6};
+    setup.Names = {form.AllPlayers[12].toStdString(), form.AllPlayers[23].toStdString(),
+                   form.AllPlayers[5].toStdString(), "Tavik"};
+    setup.Texts = orv::LanguageTexts(form.Module, form.State.Settings.UiLanguage);
     orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
-    table = std::make_unique<orv::PlayForm>(
-        form.Module, form.Module, *random, form.Shared,
-        orv::MakePlayStrings(form.Module, form.Shared.UiLanguage, names), ports);
+    table = std::make_unique<orv::PlayForm>(form.Module, *random, setup, ports);
     table->setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
     for (orv::Seat seat = 1; seat <= 3; ++seat)
-      table->Table().ShowPlayerPicture(seat, form.Shared.SeatPlayers[seat]);
+      table->Table().ShowPlayerPicture(seat, setup.SeatPlayers[seat]);
     table->show();
     table->Activate();
   }
@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
   for (orv::Language language : {orv::Language::Russian, orv::Language::English}) {
     const QString lang =
         language == orv::Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
-    form.Shared.UiLanguage = language;
+    form.State.Settings.UiLanguage = language;
     form.ApplyLanguage();
     form.show();
     for (int tab = 0; tab < 3; ++tab) {
@@ -202,9 +202,9 @@ int main(int argc, char* argv[]) {
     SaveCardDialogs(form, dir, lang);
     SaveTable(form, dir, lang);
     SaveTableAdditions(form, dir, lang);
-    form.Shared.FourColourDeck = true;
+    form.State.Settings.FourColourDeck = true;
     SaveTable(form, dir, lang, QStringLiteral("four-colour-"));
-    form.Shared.FourColourDeck = false;
+    form.State.Settings.FourColourDeck = false;
     orv::HelpWindow help;
     help.ShowTopic(language == orv::Language::Russian ? QStringLiteral("RusOrva.html")
                                                       : QStringLiteral("EngOrva.html"),

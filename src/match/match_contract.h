@@ -1,0 +1,49 @@
+// What the lobby hands the table it opens (MatchSetup) and what the table hands back
+// when it has closed (MatchOutcome). The table knows nothing of the lobby beyond these:
+// not the registered players, not the records, not the results file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rules/language_texts.h"
+
+namespace orv {
+
+constexpr int kRosterSize = 25;
+// A saved-game line that holds no saved game.
+inline const std::string kNoSavedGame = "11";
+
+// The settings the table plays by.
+struct TableSettings {
+  float MoveDelay = 0.0f;       // seconds: 1.5, 1.0, 0.5 or 0.11
+  bool AutoGame = false;        // the auto-game setting is selected
+  bool PictureChange = false;   // the picture-change setting is selected
+  bool FourColourDeck = false;  // blue diamonds, green clubs
+};
+
+struct MatchSetup {
+  std::array<std::uint8_t, 4> SeatPlayers{};  // [seat 1..3] computer player 1..25
+  std::array<std::string, 4> Names;           // seats 1..4; seat 4 the human's name as typed
+  std::string Caption;                        // the table window's title
+  TableSettings Settings;
+  std::optional<std::string> SavedRecord;  // the saved game to continue
+  LanguageTexts Texts;                     // the module's texts in the interface's language
+};
+
+struct MatchResult {
+  bool HumanTeamWon = false;
+  int WinnerPenalty = 0;  // the winners' penalty points, 0..5
+};
+
+// At most one of the two is set; neither when the table closed without a match played
+// to its end or left with Esc.
+struct MatchOutcome {
+  std::optional<MatchResult> Finished;        // the match was played to its end
+  std::optional<std::string> SavedRecord;     // the human left with Esc: the game to keep
+  std::array<std::uint8_t, 4> SeatPlayers{};  // as played: a continued game's own
+};
+
+}  // namespace orv
