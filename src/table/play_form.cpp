@@ -43,19 +43,26 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// A dialog that opens while the computer seats have the pointer hidden still needs it.
-class PointerForDialog {
+// A modal dialog over the table (or over another of its dialogs). It needs the pointer
+// even while the computer seats have it hidden; when it closes, its owner is made the
+// active window again, so the next key reaches it. Windows does not always give the activation back
+// to the owner of a closed dialog (Wine without a window manager never does), and keys then reach
+// nobody.
+class DialogOverTable {
  public:
-  PointerForDialog() : wasHidden(PointerHidden()) {
+  explicit DialogOverTable(QWidget& owner) : owner(owner), wasHidden(PointerHidden()) {
     if (wasHidden) ShowPointer();
   }
-  ~PointerForDialog() {
+  ~DialogOverTable() {
     if (wasHidden) HidePointer();
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (owner.isVisible() && (!modal || modal == &owner)) owner.activateWindow();
   }
-  PointerForDialog(const PointerForDialog&) = delete;
-  PointerForDialog& operator=(const PointerForDialog&) = delete;
+  DialogOverTable(const DialogOverTable&) = delete;
+  DialogOverTable& operator=(const DialogOverTable&) = delete;
 
  private:
+  QWidget& owner;
   bool wasHidden;
 };
 
@@ -71,14 +78,14 @@ class PlayForm::Ui : public TableUi {
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowMessageDialog(line1, line2);
-    PointerForDialog pointer;
+    DialogOverTable over(form);
     orv::ShowMessageDialog(&form, texts, random, Q(line1), Q(line2));
   }
 
   void ShowDealResult(const DealResultMessage& message) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowDealResult(message);
-    PointerForDialog pointer;
+    DialogOverTable over(form);
     MessageDetails details;
     for (const auto& line : message.Details) details.lines << Q(line);
     if (message.Review) {
@@ -91,7 +98,7 @@ class PlayForm::Ui : public TableUi {
   WeakHandAnswer AskWeakHand(const WeakHandQuestion& question) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->AskWeakHand(question);
-    PointerForDialog pointer;
+    DialogOverTable over(form);
     MessageForm dialog(&form, Q(question.Caption), Q(question.YesText), Q(question.Line1),
                        Q(question.Line2));
     dialog.ShowNoLabel(Q(question.NoText), kNoLabelQuestionWidth);
@@ -102,7 +109,7 @@ class PlayForm::Ui : public TableUi {
   int ShowCardDialog(const CardDialogRequest& request) override {
     form.ShowScreen();
     if (modalSteps) return modalSteps->ShowCardDialog(request);
-    PointerForDialog pointer;
+    DialogOverTable over(form);
     CardDialog dialog(&form, request, [this](Card card) { return form.CardPicture(card); });
     dialog.exec();
     return request.ViewOnly ? 0 : dialog.ChosenSlot();
@@ -395,8 +402,9 @@ void PlayForm::ShowReview(QWidget* parent) {
   MessageDetails details;
   details.lines = ReviewLines();
   reviewing = false;
-  PointerForDialog pointer;
-  orv::ShowMessageDialog(parent ? parent : this, texts, random, Text(kTextReviewTitle), details);
+  QWidget& owner = parent ? *parent : *this;
+  DialogOverTable over(owner);
+  orv::ShowMessageDialog(&owner, texts, random, Text(kTextReviewTitle), details);
 }
 
 // The review solves the deal again from each of the human's cards: a worker does it while
