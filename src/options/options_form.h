@@ -73,6 +73,24 @@ class OptionsForm : public QWidget {
   using TableOpener = std::function<MatchOutcome(const MatchSetup&)>;
   void SetTableOpener(TableOpener opener) { tableOpener = std::move(opener); }
 
+  // A control of the screen by its object name, which is the name its handlers use
+  // ("StartLabel", "HumanName", "Player2", "SortGrid1", "PageControl1"): what the tests
+  // and the tools click and type into, as a player would. Null for no such control.
+  template <class T>
+  T* Control(const char* objectName) const {
+    return findChild<T*>(QString::fromLatin1(objectName));
+  }
+  // The check box of the added setting with that OPTIONS key; null for none.
+  QCheckBox* AddedSettingBox(std::string_view key) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // The screen sees Esc and F1 before the boxes do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // The frame's tabs, and their controls by the names the handlers use.
   QTabWidget* PageControl1 = nullptr;
   PlayersTab* TabSheet1 = nullptr;
@@ -93,20 +111,10 @@ class OptionsForm : public QWidget {
   EsLabel* SpeedLabel = nullptr;
   EsLabel* ChangePicLabel = nullptr;
   std::vector<QCheckBox*> AddedSettingBoxes;  // one a row of kAddedSettings
-  // The check box of the added setting with that OPTIONS key; null for none.
-  QCheckBox* AddedSettingBox(std::string_view key) const;
   EsLabel* Table1Label = nullptr;
   EsLabel* Table2Label = nullptr;
   QTableWidget* SortGrid1 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  // The screen sees Esc and F1 before the boxes do.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void CreateTabs();
   void ConnectPlayersTab();
   void ConnectSettingsTab();

@@ -47,15 +47,15 @@ class OptionsFormLobbyTest : public ::testing::Test {
 
   // The player clicks into the name box, clears it and types.
   void TypeName(OptionsForm& form, const QString& name) {
-    test::FocusAsPlayer(form.HumanName);
-    form.HumanName->lineEdit()->selectAll();
+    test::FocusAsPlayer(form.Control<QComboBox>("HumanName"));
+    form.Control<QComboBox>("HumanName")->lineEdit()->selectAll();
     test::PressKey(Qt::Key_Backspace);
     test::TypeText(name);
   }
 
   // The player presses `key` with the focus in the name box.
   static void KeyInNameBox(OptionsForm& form, Qt::Key key) {
-    test::FocusAsPlayer(form.HumanName);
+    test::FocusAsPlayer(form.Control<QComboBox>("HumanName"));
     test::PressKey(key);
   }
 
@@ -71,7 +71,7 @@ class OptionsFormLobbyTest : public ::testing::Test {
       EXPECT_TRUE(match.PlayToEnd(kMaxEvents, leaveAtCards));
       return match.Table().Outcome();
     });
-    QTest::mouseClick(form.StartLabel, Qt::LeftButton);
+    QTest::mouseClick(form.Control<EsLabel>("StartLabel"), Qt::LeftButton);
   }
 
   // Makes the current folder one nobody may write in, root included; false where even
@@ -86,16 +86,21 @@ class OptionsFormLobbyTest : public ::testing::Test {
 
   // The grid's row of that name: {matches, points}, or empty strings when absent.
   static std::pair<QString, QString> GridRow(OptionsForm& form, const QString& name) {
-    for (int row = 0; row < form.SortGrid1->rowCount(); ++row) {
-      if (form.SortGrid1->item(row, 1) && form.SortGrid1->item(row, 1)->text() == name)
-        return {form.SortGrid1->item(row, 2)->text(), form.SortGrid1->item(row, 3)->text()};
+    for (int row = 0; row < form.Control<QTableWidget>("SortGrid1")->rowCount(); ++row) {
+      if (form.Control<QTableWidget>("SortGrid1")->item(row, 1) &&
+          form.Control<QTableWidget>("SortGrid1")->item(row, 1)->text() == name)
+        return {form.Control<QTableWidget>("SortGrid1")->item(row, 2)->text(),
+                form.Control<QTableWidget>("SortGrid1")->item(row, 3)->text()};
     }
     return {};
   }
 
   static std::vector<QWidget*> LockableControls(OptionsForm& f) {
-    return {f.Player1,   f.Player2,   f.Player3,  f.Partner, f.Opponents,
-            f.HumanName, f.LangLabel, f.RusLabel, f.EngLabel};
+    return {f.Control<QComboBox>("Player1"), f.Control<QComboBox>("Player2"),
+            f.Control<QComboBox>("Player3"), f.Control<EsLabel>("Partner"),
+            f.Control<EsLabel>("Opponents"), f.Control<QComboBox>("HumanName"),
+            f.Control<EsLabel>("LangLabel"), f.Control<EsLabel>("RusLabel"),
+            f.Control<EsLabel>("EngLabel")};
   }
 
   QString previousFolder = QDir::currentPath();
@@ -107,8 +112,8 @@ class OptionsFormLobbyTest : public ::testing::Test {
 
 TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   auto form = StartProgram();
-  QTest::mouseClick(form->SpeedLabel, Qt::LeftButton);
-  QTest::mouseClick(form->LangLabel, Qt::LeftButton);
+  QTest::mouseClick(form->Control<EsLabel>("SpeedLabel"), Qt::LeftButton);
+  QTest::mouseClick(form->Control<EsLabel>("LangLabel"), Qt::LeftButton);
   QCheckBox* const fourColourDeck = form->AddedSettingBox("FourColourDeck");
   ASSERT_NE(fourColourDeck, nullptr);
   QTest::mouseClick(fourColourDeck, Qt::LeftButton, {}, QPoint(8, fourColourDeck->height() / 2));
@@ -122,8 +127,9 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   EXPECT_EQ(ui.PasswordPrompts.size(), 1u) << "the new name registered with a password";
   const auto firstRow = GridRow(*form, QStringLiteral("Vera"));
   EXPECT_EQ(firstRow.first, QStringLiteral("1"));
-  ASSERT_EQ(form->SortGrid1->selectedItems().size(), 4);
-  EXPECT_EQ(form->SortGrid1->selectedItems()[1]->text(), QStringLiteral("Vera"));
+  ASSERT_EQ(form->Control<QTableWidget>("SortGrid1")->selectedItems().size(), 4);
+  EXPECT_EQ(form->Control<QTableWidget>("SortGrid1")->selectedItems()[1]->text(),
+            QStringLiteral("Vera"));
 
   Start(*form, "s3cret", 5);
   EXPECT_FALSE(form->isVisible()) << "Esc at the table ends the program";
@@ -135,16 +141,16 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   EXPECT_EQ(form->State.Settings.MoveDelay, chosenDelay);
   EXPECT_TRUE(form->AddedSettingBox("FourColourDeck")->isChecked())
       << "kept in the store's OPTIONS stream";
-  EXPECT_EQ(form->HumanName->count(), 1);
+  EXPECT_EQ(form->Control<QComboBox>("HumanName")->count(), 1);
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), firstRow);
   ui.Messages.clear();
-  form->HumanName->setCurrentIndex(0);
-  emit form->HumanName->activated(0);
+  form->Control<QComboBox>("HumanName")->setCurrentIndex(0);
+  emit form->Control<QComboBox>("HumanName")->activated(0);
   ASSERT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
   for (QWidget* control : LockableControls(*form))
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-  const QString partner = form->Player2->currentText();
+  const QString partner = form->Control<QComboBox>("Player2")->currentText();
 
   Start(*form, "wrong");
   EXPECT_FALSE(tableOpened) << "a wrong password opens no table";
@@ -155,7 +161,8 @@ TEST_F(OptionsFormLobbyTest, RegisterPlayLeaveRestartContinueAndFinish) {
   EXPECT_TRUE(form->isVisible());
   for (QWidget* control : LockableControls(*form))
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-  EXPECT_EQ(form->Player2->currentText(), partner) << "the stored players played on";
+  EXPECT_EQ(form->Control<QComboBox>("Player2")->currentText(), partner)
+      << "the stored players played on";
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")).first, QStringLiteral("2"));
   form.reset();
 
@@ -175,7 +182,7 @@ TEST_F(OptionsFormLobbyTest, ASavedMatchIsOfferedOnceForTheSameName) {
   ui.Messages.clear();
   TypeName(*form, QStringLiteral("Vera"));
   ASSERT_EQ(ui.Messages.size(), 1u);
-  emit form->HumanName->activated(0);  // the same name picked from the list
+  emit form->Control<QComboBox>("HumanName")->activated(0);  // the same name picked from the list
   EXPECT_EQ(ui.Messages.size(), 1u);
   EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line1), form->LoadText(kTextSavedGame1));
 }
@@ -197,7 +204,7 @@ TEST_F(OptionsFormLobbyTest, TheRecordsShowTheComputerPlayersInTheScreensLanguag
   for (int player = 1; player <= kRosterSize; ++player)
     if (GridRow(*form, roster(first, player)) != none) listed.push_back(player);
   ASSERT_EQ(listed.size(), 3u);
-  QTest::mouseClick(form->LangLabel, Qt::LeftButton);
+  QTest::mouseClick(form->Control<EsLabel>("LangLabel"), Qt::LeftButton);
   const Language second = form->State.Settings.UiLanguage;
   ASSERT_NE(first, second);
   for (const int player : listed) {
@@ -215,10 +222,11 @@ TEST_F(OptionsFormLobbyTest, F5DeletesThePlayerAndHisRowAfterHisPassword) {
   ui.Answers = {{true, "pw"}};
   KeyInNameBox(*form, Qt::Key_F5);
   EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty());
-  EXPECT_TRUE(form->HumanName->currentText().isEmpty());
-  EXPECT_EQ(form->HumanName->count(), 0);
-  for (int row = 0; row < form->SortGrid1->rowCount(); ++row)
-    EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
+  EXPECT_TRUE(form->Control<QComboBox>("HumanName")->currentText().isEmpty());
+  EXPECT_EQ(form->Control<QComboBox>("HumanName")->count(), 0);
+  for (int row = 0; row < form->Control<QTableWidget>("SortGrid1")->rowCount(); ++row)
+    EXPECT_EQ(form->Control<QTableWidget>("SortGrid1")->item(row, 0)->text(),
+              QString::number(row + 1));
   form = StartProgram();
   EXPECT_TRUE(GridRow(*form, QStringLiteral("Ivan")).first.isEmpty()) << "the deletion was stored";
 }
@@ -242,7 +250,7 @@ TEST_F(OptionsFormLobbyTest, ADamagedStoreIsPutAsideAtTheFirstSaveAndTheUserTold
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), QByteArray("not a results file"));
   form = StartProgram();
-  EXPECT_EQ(form->HumanName->itemText(0), QStringLiteral("Ivan"));
+  EXPECT_EQ(form->Control<QComboBox>("HumanName")->itemText(0), QStringLiteral("Ivan"));
 }
 
 // The store can't be written (a folder nobody may write in, root included): Esc at the
@@ -278,9 +286,10 @@ TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued
   EXPECT_EQ(QString::fromStdString(ui.Messages.back().Line1), form->LoadText(kTextSavedGame1));
   for (QWidget* control : LockableControls(*form))
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-  EXPECT_EQ(form->PageControl1->currentIndex(), 0) << "the players tab, where Start is";
+  EXPECT_EQ(form->Control<QTabWidget>("PageControl1")->currentIndex(), 0)
+      << "the players tab, where Start is";
   const std::string kept = SavedLines(form->State).at(1);
-  const QString partner = form->Player2->currentText();
+  const QString partner = form->Control<QComboBox>("Player2")->currentText();
 
   ASSERT_TRUE(QDir::setCurrent(writable));
   int cardsAtStart = 0;
@@ -292,9 +301,9 @@ TEST_F(OptionsFormLobbyTest, AGameKeptAfterAFailedSaveIsOfferedAgainAndContinued
     return match.Table().Outcome();
   });
   ui.Answers = {{true, ""}};
-  QTest::mouseClick(form->StartLabel, Qt::LeftButton);
+  QTest::mouseClick(form->Control<EsLabel>("StartLabel"), Qt::LeftButton);
   EXPECT_EQ(cardsAtStart, 5) << "the kept game went on where it was left";
-  EXPECT_EQ(form->Player2->currentText(), partner);
+  EXPECT_EQ(form->Control<QComboBox>("Player2")->currentText(), partner);
   EXPECT_FALSE(form->isVisible()) << "left again with Esc, and this time saved";
   form = StartProgram();
   EXPECT_NE(SavedLines(form->State).at(1), kNoSavedGame);
@@ -312,10 +321,10 @@ TEST_F(OptionsFormLobbyTest, ANameIsUsedExactlyAsTypedNeverCompleted) {
   ASSERT_NE(verasGame, kNoSavedGame);
   ui.Messages.clear();
   TypeName(*form, QStringLiteral("V"));
-  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  EXPECT_EQ(form->Control<QComboBox>("HumanName")->currentText(), QStringLiteral("V"));
   EXPECT_TRUE(ui.Messages.empty()) << "no saved game is offered for V";
   KeyInNameBox(*form, Qt::Key_End);
-  EXPECT_EQ(form->HumanName->currentText(), QStringLiteral("V"));
+  EXPECT_EQ(form->Control<QComboBox>("HumanName")->currentText(), QStringLiteral("V"));
   Start(*form, "", 5);
   ASSERT_TRUE(tableOpened);
   form = StartProgram();
@@ -362,14 +371,16 @@ TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
       {2, Qt::RightButton, {"Anna", "Clara", "Boris"}},  // right: descending
       {1, Qt::LeftButton, {"Anna", "Clara", "Boris"}},   // names compare equal
   };
-  QHeaderView* header = form->SortGrid1->horizontalHeader();
+  QHeaderView* header = form->Control<QTableWidget>("SortGrid1")->horizontalHeader();
   for (const Case& c : kCases) {
     const QPoint at(header->sectionViewportPosition(c.column) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), c.button, Qt::NoModifier, at);
     for (int row = 0; row < 3; ++row) {
-      EXPECT_EQ(form->SortGrid1->item(row, 1)->text(), QLatin1String(c.names[row]))
+      EXPECT_EQ(form->Control<QTableWidget>("SortGrid1")->item(row, 1)->text(),
+                QLatin1String(c.names[row]))
           << c.column << " " << row;
-      EXPECT_EQ(form->SortGrid1->item(row, 0)->text(), QString::number(row + 1));
+      EXPECT_EQ(form->Control<QTableWidget>("SortGrid1")->item(row, 0)->text(),
+                QString::number(row + 1));
     }
   }
 }
@@ -377,7 +388,7 @@ TEST_F(OptionsFormLobbyTest, ColumnTitleClicksSortTheGrid) {
 TEST_F(OptionsFormLobbyTest, F9ShowsTheCreditsInTheLanguage) {
   auto form = StartProgram();
   KeyInNameBox(*form, Qt::Key_F9);
-  QTest::mouseClick(form->RusLabel, Qt::LeftButton);
+  QTest::mouseClick(form->Control<EsLabel>("RusLabel"), Qt::LeftButton);
   KeyInNameBox(*form, Qt::Key_F9);
   ASSERT_EQ(ui.Messages.size(), 2u);
   EXPECT_NE(ui.Messages[0].Line1, ui.Messages[1].Line1) << "one in Cyrillic, one in Latin letters";

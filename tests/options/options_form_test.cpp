@@ -34,7 +34,10 @@ class OptionsFormTest : public ::testing::Test {
   }
   void TearDown() override { QDir::setCurrent(previousFolder); }
 
-  std::array<QComboBox*, 4> Boxes() { return {nullptr, form.Player1, form.Player2, form.Player3}; }
+  std::array<QComboBox*, 4> Boxes() {
+    return {nullptr, form.Control<QComboBox>("Player1"), form.Control<QComboBox>("Player2"),
+            form.Control<QComboBox>("Player3")};
+  }
 
   // The boxes show three different roster names, and SeatPlayers names them.
   void ExpectDrawnTrio() {
@@ -73,7 +76,7 @@ TEST_F(OptionsFormTest, OnceAGameWasStartedTheLanguageDrawsANewTrio) {
 }
 
 TEST_F(OptionsFormTest, ThePartnerAndOpponentCaptionsDrawNewPlayers) {
-  for (EsLabel* caption : {form.Partner, form.Opponents}) {
+  for (EsLabel* caption : {form.Control<EsLabel>("Partner"), form.Control<EsLabel>("Opponents")}) {
     form.State.SeatPlayers = {0, 13, 24, 6};
     QTest::mouseClick(caption, Qt::LeftButton);
     ExpectDrawnTrio();
@@ -81,37 +84,37 @@ TEST_F(OptionsFormTest, ThePartnerAndOpponentCaptionsDrawNewPlayers) {
 }
 
 TEST_F(OptionsFormTest, PickingARosterNameTakesItForThatSeat) {
-  form.Player3->setCurrentIndex(19);
-  emit form.Player3->activated(19);
+  form.Control<QComboBox>("Player3")->setCurrentIndex(19);
+  emit form.Control<QComboBox>("Player3")->activated(19);
   EXPECT_EQ(form.State.SeatPlayers[3], 20);
   EXPECT_EQ(form.State.SeatPlayers[1], 13);
   EXPECT_EQ(form.State.SeatPlayers[2], 24);
 }
 
 TEST_F(OptionsFormTest, TypingOutsideTheRosterDrawsAllThree) {
-  test::FocusAsPlayer(form.Player2);
+  test::FocusAsPlayer(form.Control<QComboBox>("Player2"));
   test::PressKey(Qt::Key_End);
   test::PressKey(Qt::Key_Z);
   ExpectDrawnTrio();
 }
 
 TEST_F(OptionsFormTest, StartWithTwoEqualBoxesDrawsThreeDifferentPlayers) {
-  form.Player1->setEditText(form.AllPlayers[4]);
-  form.Player3->setEditText(form.AllPlayers[4]);
-  form.HumanName->setEditText(QStringLiteral("Tavik "));
+  form.Control<QComboBox>("Player1")->setEditText(form.AllPlayers[4]);
+  form.Control<QComboBox>("Player3")->setEditText(form.AllPlayers[4]);
+  form.Control<QComboBox>("HumanName")->setEditText(QStringLiteral("Tavik "));
   MatchSetup opened;
   form.SetTableOpener([&](const MatchSetup& setup) {
     opened = setup;
     return MatchOutcome();
   });
-  QTest::mouseClick(form.StartLabel, Qt::LeftButton);
+  QTest::mouseClick(form.Control<EsLabel>("StartLabel"), Qt::LeftButton);
   ExpectDrawnTrio();
   EXPECT_EQ(form.State.GameCount, 1);
   EXPECT_EQ(QString::fromStdString(opened.Caption),
             form.LoadText(kTextTableCaption) + QStringLiteral(" 1"));
-  EXPECT_EQ(opened.Names[0], form.Player1->currentText().toStdString());
+  EXPECT_EQ(opened.Names[0], form.Control<QComboBox>("Player1")->currentText().toStdString());
   EXPECT_EQ(opened.Names[3], "Tavik ");
-  EXPECT_EQ(form.PageControl1->currentIndex(), 2);
+  EXPECT_EQ(form.Control<QTabWidget>("PageControl1")->currentIndex(), 2);
 }
 
 TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
@@ -127,15 +130,16 @@ TEST_F(OptionsFormTest, TheNameBoxTakesWhatTheStoreCanHold) {
        "AB"},                                                  // a CJK letter
       {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},  // 20 at most
   };
-  test::FocusAsPlayer(form.HumanName);
+  test::FocusAsPlayer(form.Control<QComboBox>("HumanName"));
   for (const Case& c : kCases) {
-    form.HumanName->clearEditText();
+    form.Control<QComboBox>("HumanName")->clearEditText();
     // Letters the keyboard layout gives as text only, as an input method would.
     for (QChar letter : QString::fromUtf8(c.typed)) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
       QApplication::sendEvent(test::KeyReceiver(), &press);
     }
-    EXPECT_EQ(form.HumanName->currentText(), QString::fromUtf8(c.kept)) << c.typed;
+    EXPECT_EQ(form.Control<QComboBox>("HumanName")->currentText(), QString::fromUtf8(c.kept))
+        << c.typed;
   }
 }
 
@@ -150,56 +154,62 @@ namespace {
 TEST_F(OptionsFormTest, TabReachesEveryControlAndSpacePressesTheFocusedLabel) {
   form.show();
   test::ActivateAsPlayer(&form);
-  test::FocusAsPlayer(form.HumanName);
+  test::FocusAsPlayer(form.Control<QComboBox>("HumanName"));
   QList<QWidget*> seen;
   for (int k = 0; k < 12; ++k) {
     test::PressKey(Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
     // The name box's line edit stands for the box.
-    if (focus && focus->parentWidget() == form.HumanName) focus = form.HumanName;
+    if (focus && focus->parentWidget() == form.Control<QComboBox>("HumanName"))
+      focus = form.Control<QComboBox>("HumanName");
     if (focus && !seen.contains(focus)) seen << focus;
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
-           form.PageControl1->tabBar(), form.Partner, form.Player1, form.Opponents, form.Player2,
-           form.Player3, form.HumanName, form.StartLabel})
+           form.Control<QTabWidget>("PageControl1")->tabBar(), form.Control<EsLabel>("Partner"),
+           form.Control<QComboBox>("Player1"), form.Control<EsLabel>("Opponents"),
+           form.Control<QComboBox>("Player2"), form.Control<QComboBox>("Player3"),
+           form.Control<QComboBox>("HumanName"), form.Control<EsLabel>("StartLabel")})
     EXPECT_TRUE(seen.contains(control)) << control->objectName().toStdString();
   // In the order the screen reads, top to bottom and left to right.
-  const int start = int(seen.indexOf(form.PageControl1->tabBar()));
-  const QList<QWidget*> screenOrder = {form.PageControl1->tabBar(),
-                                       form.Player2,
-                                       form.Partner,
-                                       form.Player1,
-                                       form.Player3,
-                                       form.Opponents};
+  const int start = int(seen.indexOf(form.Control<QTabWidget>("PageControl1")->tabBar()));
+  const QList<QWidget*> screenOrder = {form.Control<QTabWidget>("PageControl1")->tabBar(),
+                                       form.Control<QComboBox>("Player2"),
+                                       form.Control<EsLabel>("Partner"),
+                                       form.Control<QComboBox>("Player1"),
+                                       form.Control<QComboBox>("Player3"),
+                                       form.Control<EsLabel>("Opponents")};
   EXPECT_EQ((seen + seen).mid(start, screenOrder.size()), screenOrder);
-  EXPECT_LT(seen.indexOf(form.Player3), seen.indexOf(form.HumanName));
+  EXPECT_LT(seen.indexOf(form.Control<QComboBox>("Player3")),
+            seen.indexOf(form.Control<QComboBox>("HumanName")));
 
-  test::FocusAsPlayer(form.PageControl1->tabBar());
+  test::FocusAsPlayer(form.Control<QTabWidget>("PageControl1")->tabBar());
   test::PressKey(Qt::Key_Right);
-  EXPECT_EQ(form.PageControl1->currentIndex(), 1);
+  EXPECT_EQ(form.Control<QTabWidget>("PageControl1")->currentIndex(), 1);
   QList<QWidget*> settings;
   for (int k = 0; k < 8; ++k) {
     test::PressKey(Qt::Key_Tab);
     if (!settings.contains(QApplication::focusWidget())) settings << QApplication::focusWidget();
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
-           form.RusLabel, form.EngLabel, form.AutoGameLabel, form.SpeedLabel, form.ChangePicLabel,
-           form.AddedSettingBox("FourColourDeck")})
+           form.Control<EsLabel>("RusLabel"), form.Control<EsLabel>("EngLabel"),
+           form.Control<EsLabel>("AutoGameLabel"), form.Control<EsLabel>("SpeedLabel"),
+           form.Control<EsLabel>("ChangePicLabel"), form.AddedSettingBox("FourColourDeck")})
     EXPECT_TRUE(settings.contains(control)) << control->objectName().toStdString();
-  test::FocusAsPlayer(form.SpeedLabel);
+  test::FocusAsPlayer(form.Control<EsLabel>("SpeedLabel"));
   const float before = form.State.Settings.MoveDelay;
   test::PressKey(Qt::Key_Space);
   EXPECT_NE(form.State.Settings.MoveDelay, before);
-  test::FocusAsPlayer(form.EngLabel);
+  test::FocusAsPlayer(form.Control<EsLabel>("EngLabel"));
   test::PressKey(Qt::Key_Space);
   EXPECT_EQ(form.State.Settings.UiLanguage, Language::English);
 
   // Tab and Shift+Tab leave the records grid.
-  form.PageControl1->setCurrentIndex(2);
+  form.Control<QTabWidget>("PageControl1")->setCurrentIndex(2);
   for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
-    test::FocusAsPlayer(form.SortGrid1);
+    test::FocusAsPlayer(form.Control<QTableWidget>("SortGrid1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-    EXPECT_NE(QApplication::focusWidget(), form.SortGrid1) << int(modifiers);
+    EXPECT_NE(QApplication::focusWidget(), form.Control<QTableWidget>("SortGrid1"))
+        << int(modifiers);
   }
 }
 

@@ -126,19 +126,20 @@ class Robot : public QObject {
     }
     if (started == 0) SetUp();
     ++started;
-    Click(form.StartLabel);
+    Click(form.Control<orv::EsLabel>("StartLabel"));
   }
 
   void SetUp() {
     const orv::GameSettings& settings = form.State.Settings;
-    if ((settings.UiLanguage == orv::Language::English) != english) ClickNow(form.RusLabel);
-    if (settings.AutoGame != autoGame) ClickNow(form.AutoGameLabel);
+    if ((settings.UiLanguage == orv::Language::English) != english)
+      ClickNow(form.Control<orv::EsLabel>("RusLabel"));
+    if (settings.AutoGame != autoGame) ClickNow(form.Control<orv::EsLabel>("AutoGameLabel"));
     for (int i = 0; i < 4 && std::fabs(settings.MoveDelay - delay) > 0.01f; ++i)
-      ClickNow(form.SpeedLabel);
-    form.HumanName->setEditText(QStringLiteral("Robot"));
-    form.PageControl1->setCurrentIndex(1);
+      ClickNow(form.Control<orv::EsLabel>("SpeedLabel"));
+    form.Control<QComboBox>("HumanName")->setEditText(QStringLiteral("Robot"));
+    form.Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
     Shot(&form, QStringLiteral("options-settings"));
-    form.PageControl1->setCurrentIndex(0);
+    form.Control<QTabWidget>("PageControl1")->setCurrentIndex(0);
     Shot(&form, QStringLiteral("options-players"));
   }
 

@@ -191,7 +191,7 @@ int main(int argc, char* argv[]) {
     form.ApplyLanguage();
     form.show();
     for (int tab = 0; tab < 3; ++tab) {
-      form.PageControl1->setCurrentIndex(tab);
+      form.Control<QTabWidget>("PageControl1")->setCurrentIndex(tab);
       Save(form, dir, QStringLiteral("options-%1-%2").arg(tab + 1).arg(lang));
     }
     SaveMessage(form, dir, QStringLiteral("message-one-") + lang, QString(), QString());
