@@ -51,7 +51,7 @@ void MatchChecker::CardPlayed(const TableState& t, Seat seat, int position, Card
 void MatchChecker::TrickCollected(const TableState& t, const TrickResult& result) {
   ++counts.Tricks;
   for (int position = 1; position <= 4; ++position) taken[t.TrickCards[position]] = true;
-  takenPoints += result.points;
+  takenPoints += result.Points;
   if (t.DealPoints13 + t.DealPoints24 != takenPoints)
     Fault("deal points " + std::to_string(t.DealPoints13 + t.DealPoints24) + " for " +
           std::to_string(takenPoints) + " taken");

@@ -209,12 +209,12 @@ void PlayTable::CollectTrick() {
   for (int position = 1; position <= kSeats; ++position)
     last.Cards[SeatAtPosition(state.Leader, position)] = state.TrickCards[position];
   const TrickResult result = CollectTrickState(state);
-  last.Taker = result.winner;
+  last.Taker = result.Winner;
   screen.LastTrick = last;
-  screen.StatusPanels[3] = Prefixed(kWinnerPrefix, result.winner);
-  if (state.PictureChange && result.winner != kHumanSeat)
-    screen.ShowPlayerPicture(result.winner, outcome.SeatPlayers[result.winner], random);
-  if (IsTeam13(result.winner))
+  screen.StatusPanels[3] = Prefixed(kWinnerPrefix, result.Winner);
+  if (state.PictureChange && result.Winner != kHumanSeat)
+    screen.ShowPlayerPicture(result.Winner, outcome.SeatPlayers[result.Winner], random);
+  if (IsTeam13(result.Winner))
     screen.Score1 = std::to_string(state.DealPoints13);
   else
     screen.Score2 = std::to_string(state.DealPoints24);

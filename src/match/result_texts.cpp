@@ -58,14 +58,14 @@ CardFace FaceOf(Card card) {
 std::string ShortCardName(Card card, const std::string& rankWords) {
   if (card < 1 || card > kDeckSize) return std::string();
   const CardFace face = FaceOf(card);
-  return WordAt(rankWords, face.rank) + kSuitSigns[face.suit];
+  return WordAt(rankWords, face.Rank) + kSuitSigns[face.Suit];
 }
 
 std::string ResultTexts::FullCardName(Card card) const {
   if (card < 1 || card > kDeckSize) return std::string();
   const CardFace face = FaceOf(card);
-  return FillText(Text(kTextCardName), {WordAt(Text(kTextRankNames), face.rank),
-                                        WordAt(Text(kTextSuitNames), face.suit)});
+  return FillText(Text(kTextCardName), {WordAt(Text(kTextRankNames), face.Rank),
+                                        WordAt(Text(kTextSuitNames), face.Suit)});
 }
 
 std::string ResultTexts::DealLine(int points24, int points13, int newPenalty24, int newPenalty13,

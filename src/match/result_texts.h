@@ -21,8 +21,8 @@ std::string ShortCardName(Card card, const std::string& rankWords);
 // The card's rank 0..7 (queen, jack, ace, ten, king, nine, eight, seven) and suit 0..3
 // (clubs, spades, hearts, diamonds).
 struct CardFace {
-  int rank = 0;
-  int suit = 0;
+  int Rank = 0;
+  int Suit = 0;
 };
 CardFace FaceOf(Card card);
 

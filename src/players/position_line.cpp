@@ -163,8 +163,8 @@ bool ReadFields(std::string_view line, RawPosition& raw, Position& out, Checker&
   if (best) raw.best = Card(*best);
   raw.points13 = int(p13.value_or(0));
   raw.points24 = int(p24.value_or(0));
-  out.seeded = seed.has_value();
-  out.seed = seed.value_or(0);
+  out.Seeded = seed.has_value();
+  out.Seed = seed.value_or(0);
   return true;
 }
 
@@ -290,7 +290,7 @@ bool ParsePosition(std::string_view line, Position& out, std::string& error) {
   for (int seat = 1; seat <= kSeats; ++seat)
     for (Card c : raw.hands[seat]) smallest = std::min(smallest, c), points += CardPoints(c);
   if (!CheckBestAndPoints(raw, smallest, points, check)) return false;
-  out.table = BuildTable(raw, smallest);
+  out.Table = BuildTable(raw, smallest);
   return true;
 }
 
@@ -307,12 +307,12 @@ bool ParseGiveHand(std::string_view line, Position& out, std::string& error) {
   if (!ParseCards(fields["hand"], "hand", raw.hands[1], check)) return false;
   if (raw.hands[1].size() != kHandSize) return check.Fail("hand: eight cards expected");
   if (!CheckEachCardOnce(raw, check) || !CheckNoEightTrumps(raw, check)) return false;
-  TableState& t = out.table;
+  TableState& t = out.Table;
   t.CardsLeft = kHandSize;
   FillHand(t, 1, raw.hands[1], std::nullopt);
   LoadWorkHand(t, 1);
-  out.seeded = seed.has_value();
-  out.seed = seed.value_or(0);
+  out.Seeded = seed.has_value();
+  out.Seed = seed.value_or(0);
   return true;
 }
 

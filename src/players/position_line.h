@@ -17,9 +17,9 @@
 namespace orv {
 
 struct Position {
-  TableState table;
-  bool seeded = false;
-  unsigned long long seed = 0;
+  TableState Table;
+  bool Seeded = false;
+  unsigned long long Seed = 0;
 };
 
 // Fills `out` from a `choose` line and returns true, or returns false with the reason

@@ -111,14 +111,14 @@ Card SmallestLeadingCard(const TableState& t) {
 TrickResult CollectTrickState(TableState& t) {
   TrickResult r;
   t.BestOutstanding = SmallestLeadingCard(t);
-  r.winningPosition = TrickWinnerPosition(t.TrickCards, t.LedGroup);
-  r.winner = SeatAtPosition(t.Leader, r.winningPosition);
-  t.Leader = r.winner;
-  r.points = TrickPoints(t.TrickCards);
-  if (IsTeam13(r.winner))
-    t.DealPoints13 = std::uint8_t(t.DealPoints13 + r.points);
+  r.WinningPosition = TrickWinnerPosition(t.TrickCards, t.LedGroup);
+  r.Winner = SeatAtPosition(t.Leader, r.WinningPosition);
+  t.Leader = r.Winner;
+  r.Points = TrickPoints(t.TrickCards);
+  if (IsTeam13(r.Winner))
+    t.DealPoints13 = std::uint8_t(t.DealPoints13 + r.Points);
   else
-    t.DealPoints24 = std::uint8_t(t.DealPoints24 + r.points);
+    t.DealPoints24 = std::uint8_t(t.DealPoints24 + r.Points);
   --t.CardsLeft;
   return r;
 }

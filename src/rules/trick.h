@@ -67,9 +67,9 @@ int TrickWinnerPosition(const std::array<Card, 5>& trick, int ledGroup);
 int TrickPoints(const std::array<Card, 5>& trick);
 
 struct TrickResult {
-  Seat winner = 0;
-  int winningPosition = 0;
-  int points = 0;
+  Seat Winner = 0;
+  int WinningPosition = 0;
+  int Points = 0;
 };
 
 // The state side of collecting a full trick: BestOutstanding from the hands' slot-1

@@ -76,8 +76,8 @@ void LimitLengths(LengthCounts& counts) {
 HuffmanCode MakeTree(std::span<const std::uint32_t> freq) {
   const int n = static_cast<int>(freq.size());
   HuffmanCode code;
-  code.lengths.assign(n, 0);
-  code.codes.assign(n, 0);
+  code.Lengths.assign(n, 0);
+  code.Codes.assign(n, 0);
 
   std::vector<std::uint32_t> weight(freq.begin(), freq.end());
   weight.resize(2 * n);
@@ -86,8 +86,8 @@ HuffmanCode MakeTree(std::span<const std::uint32_t> freq) {
     if (freq[i] != 0) heap.items[++heap.size] = i;
   }
   if (heap.size < 2) {
-    code.single = true;
-    code.singleSymbol = heap.items[1];
+    code.Single = true;
+    code.SingleSymbol = heap.items[1];
     return code;
   }
   for (int i = heap.size / 2; i >= 1; --i) heap.SiftDown(i);
@@ -117,9 +117,9 @@ HuffmanCode MakeTree(std::span<const std::uint32_t> freq) {
   LimitLengths(counts);
   auto next = order.begin();
   for (int len = kMaxCodeLength; len > 0; --len) {
-    for (int k = 0; k < counts[len]; ++k) code.lengths[*next++] = static_cast<std::uint8_t>(len);
+    for (int k = 0; k < counts[len]; ++k) code.Lengths[*next++] = static_cast<std::uint8_t>(len);
   }
-  code.codes = CanonicalCodes(code.lengths);
+  code.Codes = CanonicalCodes(code.Lengths);
   return code;
 }
 

@@ -14,12 +14,12 @@ namespace orv::lh5 {
 
 // A code over an alphabet: a length (0 = unused) and a code value per symbol.
 struct HuffmanCode {
-  std::vector<std::uint8_t> lengths;
-  std::vector<std::uint16_t> codes;
+  std::vector<std::uint8_t> Lengths;
+  std::vector<std::uint16_t> Codes;
   // When fewer than two symbols occur the format sends the code as that one symbol
   // (symbol 0 when none occurs); every length is then 0.
-  bool single = false;
-  int singleSymbol = 0;
+  bool Single = false;
+  int SingleSymbol = 0;
 };
 
 // Builds the code for freq.size() symbols. Ties between equal frequencies are settled by

@@ -43,7 +43,7 @@ class BlockEncoder {
   void WriteCodeLengths(const HuffmanCode& code, int countBits, bool zeroCount);
   void WriteLiteralLengths(const HuffmanCode& literals, const HuffmanCode& items);
   void PutSymbol(const HuffmanCode& code, int symbol) {
-    bits.Put(code.lengths[symbol], code.codes[symbol]);
+    bits.Put(code.Lengths[symbol], code.Codes[symbol]);
   }
 
   BitWriter bits;
@@ -80,7 +80,7 @@ void BlockEncoder::Output(int symbol, unsigned distance) {
 // Frequencies of the items that will carry the literal/length code's lengths.
 void BlockEncoder::CountCodeLengthItems(const HuffmanCode& literals) {
   itemFreq.fill(0);
-  const auto& len = literals.lengths;
+  const auto& len = literals.Lengths;
   int n = kLiteralLengthSymbols;
   while (n > 0 && len[n - 1] == 0) --n;
   for (int i = 0; i < n;) {
@@ -105,7 +105,7 @@ void BlockEncoder::CountCodeLengthItems(const HuffmanCode& literals) {
 
 // Sends the lengths of the code-length code or of the distance-class code.
 void BlockEncoder::WriteCodeLengths(const HuffmanCode& code, int countBits, bool zeroCount) {
-  const auto& len = code.lengths;
+  const auto& len = code.Lengths;
   int n = static_cast<int>(len.size());
   while (n > 0 && len[n - 1] == 0) --n;
   bits.Put(countBits, n);
@@ -125,7 +125,7 @@ void BlockEncoder::WriteCodeLengths(const HuffmanCode& code, int countBits, bool
 }
 
 void BlockEncoder::WriteLiteralLengths(const HuffmanCode& literals, const HuffmanCode& items) {
-  const auto& len = literals.lengths;
+  const auto& len = literals.Lengths;
   int n = kLiteralLengthSymbols;
   while (n > 0 && len[n - 1] == 0) --n;
   bits.Put(kLiteralLengthCountBits, n);
@@ -157,26 +157,26 @@ void BlockEncoder::SendBlock() {
   for (auto f : literalFreq) symbols += f;
   const HuffmanCode literals = MakeTree(literalFreq);
   bits.Put(kBlockCountBits, symbols);
-  if (literals.single) {
+  if (literals.Single) {
     bits.Put(kCodeLengthCountBits, 0);
     bits.Put(kCodeLengthCountBits, 0);
     bits.Put(kLiteralLengthCountBits, 0);
-    bits.Put(kLiteralLengthCountBits, literals.singleSymbol);
+    bits.Put(kLiteralLengthCountBits, literals.SingleSymbol);
   } else {
     CountCodeLengthItems(literals);
     const HuffmanCode items = MakeTree(itemFreq);
-    if (items.single) {
+    if (items.Single) {
       bits.Put(kCodeLengthCountBits, 0);
-      bits.Put(kCodeLengthCountBits, items.singleSymbol);
+      bits.Put(kCodeLengthCountBits, items.SingleSymbol);
     } else {
       WriteCodeLengths(items, kCodeLengthCountBits, true);
     }
     WriteLiteralLengths(literals, items);
   }
   const HuffmanCode distances = MakeTree(distanceFreq);
-  if (distances.single) {
+  if (distances.Single) {
     bits.Put(kDistanceCountBits, 0);
-    bits.Put(kDistanceCountBits, distances.singleSymbol);
+    bits.Put(kDistanceCountBits, distances.SingleSymbol);
   } else {
     WriteCodeLengths(distances, kDistanceCountBits, false);
   }

@@ -87,10 +87,10 @@ class PlayForm::Ui : public TableUi {
     if (modalSteps) return modalSteps->ShowDealResult(message);
     DialogOverTable over(form);
     MessageDetails details;
-    for (const auto& line : message.Details) details.lines << Q(line);
+    for (const auto& line : message.Details) details.Lines << Q(line);
     if (message.Review) {
-      details.key = Qt::Key_F2;
-      details.action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
+      details.Key = Qt::Key_F2;
+      details.Action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
     }
     orv::ShowMessageDialog(&form, texts, random, Q(message.Line1), details);
   }
@@ -400,7 +400,7 @@ void PlayForm::ShowReview(QWidget* parent) {
   if (reviewing) return;  // F2 again while the review is worked out
   reviewing = true;
   MessageDetails details;
-  details.lines = ReviewLines();
+  details.Lines = ReviewLines();
   reviewing = false;
   QWidget& owner = parent ? *parent : *this;
   DialogOverTable over(owner);

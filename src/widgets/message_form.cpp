@@ -116,8 +116,8 @@ void MessageForm::FitLongLines() {
   fitted = true;
   auto fit = [](EsLabel* label, QString& line) {
     const FittedLine shown = FitToLabel(line, label->font(), label->size());
-    label->setFont(shown.font);
-    line = shown.text;
+    label->setFont(shown.Font);
+    line = shown.Text;
   };
   fit(MessageLabel, line1);
   fit(MessageLabel2, line2);
@@ -214,8 +214,8 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
   random.Reseed();
   const QString yes = TextOf(texts, kTextFirstYes + random.Next(kYesTexts));
   MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, QString());
-  form.SetDetails(details.lines);
-  if (details.action) form.SetKeyAction(details.key, details.action);
+  form.SetDetails(details.Lines);
+  if (details.Action) form.SetKeyAction(details.Key, details.Action);
   form.exec();
 }
 

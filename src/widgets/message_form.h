@@ -79,8 +79,8 @@ QStringList WrapToWidth(const QString& text, const QFont& font, int width);
 // smaller font at which it fits on one line or, broken at blanks, on two; one that fits
 // neither (a long file name) is shown at the smallest size without its middle.
 struct FittedLine {
-  QString text;  // lines separated by '\n'
-  QFont font;
+  QString Text;  // lines separated by '\n'
+  QFont Font;
 };
 FittedLine FitToLabel(const QString& line, const QFont& font, QSize label);
 
@@ -97,9 +97,9 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
 
 // The same with detail lines under line 1 and a key action.
 struct MessageDetails {
-  QStringList lines;
-  int key = 0;
-  std::function<void()> action;
+  QStringList Lines;
+  int Key = 0;
+  std::function<void()> Action;
 };
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const MessageDetails& details);

@@ -81,7 +81,7 @@ SolverPosition Parsed(const std::string& line) {
   Position p;
   std::string error;
   EXPECT_TRUE(ParsePosition(line, p, error)) << error;
-  return SolverPositionFromTable(p.table);
+  return SolverPositionFromTable(p.Table);
 }
 
 // Each batch of seeds gives positions with that many tricks left, with 0..3 cards of the
@@ -107,7 +107,7 @@ TEST(Solver, PlaysTheLegalCardsOfTheRulesTable) {
     Position p;
     std::string error;
     ASSERT_TRUE(ParsePosition(c.position, p, error)) << error;
-    const std::array<int, 33> points = solver->SolveAllCards(SolverPositionFromTable(p.table));
+    const std::array<int, 33> points = solver->SolveAllCards(SolverPositionFromTable(p.Table));
     std::vector<Card> playable;
     for (Card card = 1; card <= kDeckSize; ++card)
       if (points[card] != kNotPlayable) playable.push_back(card);
@@ -219,7 +219,7 @@ TEST(Solver, SolvesHandMadePositions) {
     Position parsed;
     std::string error;
     ASSERT_TRUE(ParsePosition(c.line, parsed, error));
-    EXPECT_EQ(Describe(BruteForceAllCards(parsed.table)), c.answer);
+    EXPECT_EQ(Describe(BruteForceAllCards(parsed.Table)), c.answer);
   }
 }
 

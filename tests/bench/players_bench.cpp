@@ -49,7 +49,7 @@ void ChooseAt(benchmark::State& state, const char* line, bool timeOfDay) {
     return;
   }
   const auto random = timeOfDay ? MakeTimeOfDayRandom() : MakeSeededRandom(1);
-  for (auto _ : state) benchmark::DoNotOptimize(ChooseCard(p.table, *random));
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseCard(p.Table, *random));
 }
 
 void PlayOutDeals(benchmark::State& state) {

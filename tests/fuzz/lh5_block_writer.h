@@ -56,7 +56,7 @@ inline std::vector<std::uint8_t> ShapedLengths(std::span<const std::uint32_t> co
   }
   std::vector<std::uint8_t> lengths(counts.size(), 0);
   if (used.size() < 2) return lengths;
-  if (shape == CodeShape::Optimal) return lh5::MakeTree(counts).lengths;
+  if (shape == CodeShape::Optimal) return lh5::MakeTree(counts).Lengths;
   // Code space in units of 2^-16: split a part in two until every symbol has one. Deep
   // splits the last part that can still be split, Flat the first (the largest).
   std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return counts[a] > counts[b]; });

@@ -17,7 +17,7 @@ TableState TableOf(const test::LegalCardCase& c) {
   Position p;
   std::string error;
   EXPECT_TRUE(ParsePosition(c.position, p, error)) << c.why << ": " << error;
-  return p.table;
+  return p.Table;
 }
 
 std::vector<Card> HandOf(const TableState& t) {

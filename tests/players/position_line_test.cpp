@@ -24,7 +24,7 @@ TEST(Position, BuildsTheTableTheGameWouldHold) {
                     "10,12,15,17,21,25,27,28/4,6,7,8,9,14,24,29 opening13=1 points24=0 seed=9",
                     p, error))
       << error;
-  const TableState& t = p.table;
+  const TableState& t = p.Table;
   EXPECT_EQ(t.CurrentSeat, 3);
   EXPECT_EQ(t.CardsLeft, 8);
   EXPECT_EQ(t.LedGroup, 1);
@@ -37,17 +37,17 @@ TEST(Position, BuildsTheTableTheGameWouldHold) {
   EXPECT_EQ(t.GroupCount[1][3], 2);
   EXPECT_EQ(t.GroupCount[1][1], 1);
   EXPECT_EQ(t.GroupCount[0][4], 6);
-  EXPECT_TRUE(p.seeded);
-  EXPECT_EQ(p.seed, 9u);
+  EXPECT_TRUE(p.Seeded);
+  EXPECT_EQ(p.Seed, 9u);
 
   ASSERT_TRUE(ParsePosition("leader=2 trick=14,3 hands=1///16 opening13=1 points13=44 points24=60",
                             p, error))
       << error;
-  EXPECT_EQ(p.table.CurrentSeat, 4);
-  EXPECT_EQ(p.table.CardsLeft, 1);
-  EXPECT_EQ(p.table.Hands[2][1], 14);  // a played last card stays in its slot
-  EXPECT_EQ(p.table.DealPoints24, 60);
-  EXPECT_FALSE(p.seeded);
+  EXPECT_EQ(p.Table.CurrentSeat, 4);
+  EXPECT_EQ(p.Table.CardsLeft, 1);
+  EXPECT_EQ(p.Table.Hands[2][1], 14);  // a played last card stays in its slot
+  EXPECT_EQ(p.Table.DealPoints24, 60);
+  EXPECT_FALSE(p.Seeded);
 }
 
 TEST(Position, RefusesMalformedAndImpossiblePositions) {
@@ -178,7 +178,7 @@ TEST(Position, SamplePositionsGiveTheRulesAnswers) {
                          : ParsePosition(s.position, p, error))
           << s.position << ": " << error;
       const auto random = MakeSeededRandom(seed);
-      seen.insert(s.give ? CardToGive(p.table, 1, true, *random) : ChooseCard(p.table, *random));
+      seen.insert(s.give ? CardToGive(p.Table, 1, true, *random) : ChooseCard(p.Table, *random));
     }
     EXPECT_EQ(seen, s.answers) << s.position;
   }

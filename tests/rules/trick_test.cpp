@@ -111,7 +111,7 @@ TEST(Trick, CollectCreditsTheWinnersTeamAndHandsOverTheLead) {
   t.Hands[3][1] = 30;
   t.Hands[4][1] = 12;
   const TrickResult r = CollectTrickState(t);
-  EXPECT_EQ(r.winner, 1);
+  EXPECT_EQ(r.Winner, 1);
   EXPECT_EQ(t.Leader, 1);
   EXPECT_EQ(t.DealPoints13, 22);
   EXPECT_EQ(t.DealPoints24, 0);

@@ -28,9 +28,9 @@ TEST(Huffman, TiesAreSettledByTheHeapAndCodesAreCanonical) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const HuffmanCode code = MakeTree(c.freq);
-    EXPECT_FALSE(code.single);
-    EXPECT_EQ(code.lengths, c.lengths);
-    EXPECT_EQ(code.codes, c.codes);
+    EXPECT_FALSE(code.Single);
+    EXPECT_EQ(code.Lengths, c.lengths);
+    EXPECT_EQ(code.Codes, c.codes);
   }
 }
 
@@ -42,9 +42,9 @@ TEST(Huffman, FewerThanTwoSymbolsGiveTheSingleSymbolForm) {
   const Case kCases[] = {{{0, 0, 7, 0}, 2}, {{0, 0, 0}, 0}};
   for (const auto& c : kCases) {
     const HuffmanCode code = MakeTree(c.freq);
-    EXPECT_TRUE(code.single);
-    EXPECT_EQ(code.singleSymbol, c.symbol);
-    EXPECT_EQ(code.lengths, std::vector<std::uint8_t>(c.freq.size(), 0));
+    EXPECT_TRUE(code.Single);
+    EXPECT_EQ(code.SingleSymbol, c.symbol);
+    EXPECT_EQ(code.Lengths, std::vector<std::uint8_t>(c.freq.size(), 0));
   }
 }
 
@@ -54,16 +54,16 @@ TEST(Huffman, DeepTreesAreCutToSixteenBitsAndStayComplete) {
   freq[0] = freq[1] = 1;
   for (std::size_t i = 2; i < freq.size(); ++i) freq[i] = freq[i - 1] + freq[i - 2];
   const HuffmanCode code = MakeTree(freq);
-  EXPECT_TRUE(IsCompleteCode(code.lengths));
+  EXPECT_TRUE(IsCompleteCode(code.Lengths));
   for (std::size_t i = 0; i < freq.size(); ++i) {
-    EXPECT_GE(code.lengths[i], 1);
-    EXPECT_LE(code.lengths[i], 16);
+    EXPECT_GE(code.Lengths[i], 1);
+    EXPECT_LE(code.Lengths[i], 16);
     if (i > 0) {
-      EXPECT_LE(code.lengths[i], code.lengths[i - 1]) << "a heavier symbol got a longer code";
+      EXPECT_LE(code.Lengths[i], code.Lengths[i - 1]) << "a heavier symbol got a longer code";
     }
   }
-  EXPECT_EQ(code.lengths.front(), 16);
-  EXPECT_EQ(code.lengths.back(), 1);
+  EXPECT_EQ(code.Lengths.front(), 16);
+  EXPECT_EQ(code.Lengths.back(), 1);
 }
 
 TEST(Huffman, CompletenessIsExact) {

@@ -396,9 +396,9 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     shown = true;
     EXPECT_TRUE(message.Review);
     MessageDetails details;
-    details.lines << QStringLiteral("result");
-    details.key = Qt::Key_F2;
-    details.action = [&] {
+    details.Lines << QStringLiteral("result");
+    details.Key = Qt::Key_F2;
+    details.Action = [&] {
       // The review is worked out off the GUI thread, which goes on taking timers: the
       // review's message is the one that opens over the result.
       QWidget* const result = QApplication::activeModalWidget();

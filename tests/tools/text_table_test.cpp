@@ -43,23 +43,23 @@ TEST_F(TextTableTest, GathersBothSourcesAtTheirIds) {
                          {1127, "Saving failed"}, {101, "Капитан"},  {1101, "Captain"},
                          {125, "Последний"},      {1125, "Last"}};
   for (const Case& c : kCases) {
-    ASSERT_TRUE(table.texts.count(c.id)) << c.id;
-    EXPECT_EQ(table.texts.at(c.id), c.text) << c.id;
+    ASSERT_TRUE(table.Texts.count(c.id)) << c.id;
+    EXPECT_EQ(table.Texts.at(c.id), c.text) << c.id;
   }
-  EXPECT_EQ(table.texts.size(), std::size(kCases));
-  EXPECT_EQ(table.warnings.size(), 6u);
+  EXPECT_EQ(table.Texts.size(), std::size(kCases));
+  EXPECT_EQ(table.Warnings.size(), 6u);
 }
 
 TEST_F(TextTableTest, MissingSourcesGiveAnEmptyTable) {
   const TextTable table = ReadTextTable(dir.filePath("none.tsv"), dir.filePath("nobody.tsv"));
-  EXPECT_TRUE(table.texts.empty());
-  EXPECT_EQ(table.warnings.size(), 2u);
+  EXPECT_TRUE(table.Texts.empty());
+  EXPECT_EQ(table.Warnings.size(), 2u);
   EXPECT_EQ(FormatTextTable(table), "");
 }
 
 TEST_F(TextTableTest, FormatsOneTextALineInIdOrder) {
   TextTable table;
-  table.texts = {{1001, "Players"}, {2, "Игроки"}, {3, ""}};
+  table.Texts = {{1001, "Players"}, {2, "Игроки"}, {3, ""}};
   EXPECT_EQ(FormatTextTable(table), "2\tИгроки\n1001\tPlayers\n");
 }
 

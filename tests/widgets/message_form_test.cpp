@@ -63,8 +63,8 @@ TEST(MessageFormTest, EveryTextFitsTheMessageLabelWithTheFontsFound) {
         const int shownId = TextIdIn(language, id);
         const QString text = QString::fromStdString(LanguageTexts(module, language).Text(id));
         const FittedLine fitted = FitToLabel(text, font, label);
-        const QFontMetrics metrics(fitted.font);
-        const QStringList lines = fitted.text.split(QLatin1Char('\n'));
+        const QFontMetrics metrics(fitted.Font);
+        const QStringList lines = fitted.Text.split(QLatin1Char('\n'));
         EXPECT_EQ(QStringList(lines).join(QLatin1Char(' ')), text) << shownId;
         EXPECT_LE(lines.size() * metrics.lineSpacing(), label.height()) << shownId;
         for (const QString& line : lines)

@@ -19,9 +19,9 @@ namespace {
 int PrintUsage(std::ostream& out) {
   auto commands = ToolCommands();
   std::sort(commands.begin(), commands.end(),
-            [](const ToolCommand& a, const ToolCommand& b) { return a.name < b.name; });
+            [](const ToolCommand& a, const ToolCommand& b) { return a.Name < b.Name; });
   out << "usage: orvanel-tool COMMAND ...\n";
-  for (const auto& c : commands) out << "  " << c.usage << "\n";
+  for (const auto& c : commands) out << "  " << c.Usage << "\n";
   return kExitUsage;
 }
 
@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   for (const auto& c : ToolCommands()) {
-    if (c.name == name) {
+    if (c.Name == name) {
       std::vector<std::string> args(argv + 2, argv + argc);
       try {
-        return c.run(args);
+        return c.Run(args);
       } catch (const std::exception& e) {
         std::cerr << "orvanel-tool " << name << ": " << e.what() << "\n";
         return kExitFailure;

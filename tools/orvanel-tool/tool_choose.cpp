@@ -17,14 +17,14 @@ using Parser = bool (*)(std::string_view, Position&, std::string&);
 using Answer = Card (*)(Position&, Random&);
 
 Card AnswerChoose(Position& p, Random& random) {
-  return ChooseCard(p.table, random);
+  return ChooseCard(p.Table, random);
 }
 Card AnswerGive(Position& p, Random& random) {
-  return CardToGive(p.table, 1, true, random);
+  return CardToGive(p.Table, 1, true, random);
 }
 
 std::unique_ptr<Random> RandomFor(const Position& p) {
-  return p.seeded ? MakeSeededRandom(p.seed) : MakeTimeOfDayRandom();
+  return p.Seeded ? MakeSeededRandom(p.Seed) : MakeTimeOfDayRandom();
 }
 
 // Prints the answer for one line, or the reason on standard error; false when refused.

@@ -19,9 +19,9 @@ constexpr int kExitUsage = 2;  // the command line or an input line is malformed
 using ToolCommandFn = std::function<int(const std::vector<std::string>& args)>;
 
 struct ToolCommand {
-  std::string name;
-  std::string usage;  // one line, shown by `orvanel-tool help`
-  ToolCommandFn run;
+  std::string Name;
+  std::string Usage;  // one line, shown by `orvanel-tool help`
+  ToolCommandFn Run;
 };
 
 std::vector<ToolCommand>& ToolCommands();

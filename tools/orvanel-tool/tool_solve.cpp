@@ -24,7 +24,7 @@ bool SolveLine(const std::string& line, Solver& solver, std::vector<std::pair<in
     std::cerr << "orvanel-tool solve: " << error << "\n";
     return false;
   }
-  const std::array<int, 33> points = solver.SolveAllCards(SolverPositionFromTable(position.table));
+  const std::array<int, 33> points = solver.SolveAllCards(SolverPositionFromTable(position.Table));
   out.clear();
   for (int card = 1; card <= kDeckSize; ++card)
     if (points[card] != kNotPlayable) out.emplace_back(card, points[card]);

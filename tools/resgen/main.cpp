@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   if (options.out.isEmpty()) return 0;
   ModuleFiles files;
   const TextTable table = ReadTextTable(options.texts, options.roster);
-  for (const std::string& warning : table.warnings)
+  for (const std::string& warning : table.Warnings)
     std::cerr << "orvanel-resgen: " << warning << "\n";
   files[QStringLiteral("texts/texts.tsv")] = QByteArray::fromStdString(FormatTextTable(table));
   AddPictures(files);

@@ -33,7 +33,7 @@ template <typename ToId>
 void ReadSource(const QString& path, int minimumColumns, ToId toId, TextTable& table) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    table.warnings.push_back(path.toStdString() + ": not found");
+    table.Warnings.push_back(path.toStdString() + ": not found");
     return;
   }
   int lineNumber = 0;
@@ -46,12 +46,12 @@ void ReadSource(const QString& path, int minimumColumns, ToId toId, TextTable& t
     const int id = columns.size() >= minimumColumns ? toId(columns[0].trimmed().toInt(&ok)) : -1;
     const std::string where = path.toStdString() + ":" + std::to_string(lineNumber);
     if (!ok || id < 0) {
-      table.warnings.push_back(where + ": skipped, not a valid line");
-    } else if (table.texts.count(id)) {
-      table.warnings.push_back(where + ": skipped, id " + std::to_string(id) + " given twice");
+      table.Warnings.push_back(where + ": skipped, not a valid line");
+    } else if (table.Texts.count(id)) {
+      table.Warnings.push_back(where + ": skipped, id " + std::to_string(id) + " given twice");
     } else {
-      table.texts[orv::TextIdIn(orv::Language::Russian, id)] = Clean(columns[1]);
-      table.texts[orv::TextIdIn(orv::Language::English, id)] = Clean(columns[2]);
+      table.Texts[orv::TextIdIn(orv::Language::Russian, id)] = Clean(columns[1]);
+      table.Texts[orv::TextIdIn(orv::Language::English, id)] = Clean(columns[2]);
     }
   }
 }
@@ -69,7 +69,7 @@ TextTable ReadTextTable(const QString& textsPath, const QString& rosterPath) {
 
 std::string FormatTextTable(const TextTable& table) {
   std::string out;
-  for (const auto& [id, text] : table.texts) {
+  for (const auto& [id, text] : table.Texts) {
     if (text.empty()) continue;
     out += std::to_string(id) + "\t" + text + "\n";
   }

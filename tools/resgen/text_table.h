@@ -8,8 +8,8 @@
 
 // The texts by id: Russian at the id, English at id + 1000.
 struct TextTable {
-  std::map<int, std::string> texts;
-  std::vector<std::string> warnings;  // lines that were skipped, and why
+  std::map<int, std::string> Texts;
+  std::vector<std::string> Warnings;  // lines that were skipped, and why
 };
 
 // Reads `id<TAB>Russian<TAB>English` lines (the texts) and
