@@ -29,6 +29,13 @@ struct SharedState {
   bool AutoGame = false;                      // the auto-game setting is selected
   bool PictureChange = false;                 // the picture-change setting is selected
   bool FourColourDeck = false;                // the table shows blue diamonds, green clubs
+  bool CardMotion = true;                     // played cards and taken tricks slide
+  bool QuickPace = false;                     // the deal's result on the table, no stop
+  // The table window's inside size when it was last closed (0: its original size) and
+  // whether it was maximised.
+  std::uint16_t TableWidth = 0;
+  std::uint16_t TableHeight = 0;
+  bool TableMaximised = false;
 
   // The options screen disables its player, name and language controls while it offers
   // a saved game; the table clears this when it has restored that game.

@@ -305,7 +305,7 @@ TEST_F(ResultsStoreTest, TheFourColourDeckRoundTripsInItsOwnStream) {
   ASSERT_TRUE(ResultsStore(path).SaveResults(saved.Contents()).Saved);
   EXPECT_EQ(StreamNames(path),
             (std::vector<std::string>{"HUMAN", "OPTIONS", "ORVA", "PASSWORDS", "SAVED"}));
-  EXPECT_EQ(StreamOf(path, "OPTIONS"), "FourColourDeck=1\r\n");
+  EXPECT_EQ(StreamOf(path, "OPTIONS"), "FourColourDeck=1\r\nCardMotion=1\r\nQuickPace=0\r\n");
   Lobby loaded;
   ASSERT_EQ(ResultsStore(path).LoadResults(loaded.Contents(), ""), LoadOutcome::Loaded);
   EXPECT_TRUE(loaded.shared.FourColourDeck);
@@ -349,7 +349,7 @@ TEST_F(ResultsStoreTest, ADamagedOptionsStreamLeavesTheRestAndKeepsUnknownKeys) 
       {"bad lines",
        "Zoom=2\r\nFourColourDeck=maybe\r\n\x01\x02junk\r\n" + std::string(300, 'x') +
            "\r\nno key\r\nCardBack=\xCF\r\n",
-       "FourColourDeck=0\r\nZoom=2\r\nCardBack=\xCF\r\n"},
+       "FourColourDeck=0\r\nCardMotion=1\r\nQuickPace=0\r\nZoom=2\r\nCardBack=\xCF\r\n"},
       {"no text", std::string("FourColourDeck=1\0\0\0Zoom=2\r\n", 27), ""},
   };
   for (const Case& c : kCases) {

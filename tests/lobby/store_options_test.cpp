@@ -58,9 +58,36 @@ TEST(StoreOptions, LinesPastTheLimitAreNotRead) {
 TEST(StoreOptions, WritesItsKeysThenTheKeptLinesOrNothingAtAll) {
   SharedState s;
   EXPECT_EQ(OptionsStreamText(s, {}), std::nullopt) << "defaults only: no stream";
-  EXPECT_EQ(OptionsStreamText(s, {"A=1", "B=\xCF"}), "FourColourDeck=0\r\nA=1\r\nB=\xCF\r\n");
+  EXPECT_EQ(OptionsStreamText(s, {"A=1", "B=\xCF"}),
+            "FourColourDeck=0\r\nCardMotion=1\r\nQuickPace=0\r\nA=1\r\nB=\xCF\r\n");
   s.FourColourDeck = true;
-  EXPECT_EQ(OptionsStreamText(s, {}), "FourColourDeck=1\r\n");
+  EXPECT_EQ(OptionsStreamText(s, {}), "FourColourDeck=1\r\nCardMotion=1\r\nQuickPace=0\r\n");
+}
+
+// Motion is on and quick pace off unless the stream says otherwise; each is written as
+// it stands once any setting differs from its default.
+TEST(StoreOptions, TheTablesMotionAndPaceRoundTrip) {
+  const struct {
+    const char* bytes;
+    bool motion, quickPace;
+    const char* written;
+  } kCases[] = {
+      {"", true, false, nullptr},
+      {"CardMotion=0\r\n", false, false, "FourColourDeck=0\r\nCardMotion=0\r\nQuickPace=0\r\n"},
+      {"QuickPace=1\r\n", true, true, "FourColourDeck=0\r\nCardMotion=1\r\nQuickPace=1\r\n"},
+      {"CardMotion=1\r\nQuickPace=0\r\n", true, false, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SharedState s;
+    EXPECT_TRUE(ApplyOptionsStream(c.bytes, s).empty()) << c.bytes;
+    EXPECT_EQ(s.CardMotion, c.motion) << c.bytes;
+    EXPECT_EQ(s.QuickPace, c.quickPace) << c.bytes;
+    const auto written = OptionsStreamText(s, {});
+    if (c.written)
+      EXPECT_EQ(written, std::string(c.written)) << c.bytes;
+    else
+      EXPECT_EQ(written, std::nullopt) << c.bytes;
+  }
 }
 
 }  // namespace
