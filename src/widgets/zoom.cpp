@@ -1,9 +1,12 @@
 #include "widgets/zoom.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
+
+#include "widgets/window_look.h"
 
 namespace orv {
 
@@ -35,6 +38,20 @@ QSize UnzoomedSize(const QWidget* widget) {
   const double zoom = ZoomOf(widget);
   if (zoom == 1.0) return widget->size();
   return QSize(int(std::lround(widget->width() / zoom)), int(std::lround(widget->height() / zoom)));
+}
+
+void ZoomFixedWindow(QWidget* window, double zoom) {
+  if (zoom == 1.0 || ZoomOf(window) != 1.0) return;
+  const QSize size = ZoomedRect(QRect(QPoint(), window->size()), zoom, QPoint()).size();
+  for (QWidget* control : window->findChildren<QWidget*>())
+    if (!control->isWindow()) control->setGeometry(ZoomedRect(control->geometry(), zoom, QPoint()));
+  SetZoom(window, zoom);
+  window->setFixedSize(size);
+  if (const QScreen* screen = window->screen()) {
+    QRect frame(QPoint(), size + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+  }
 }
 
 QRect ZoomedRect(const QRect& place, double zoom, QPoint origin) {

@@ -27,6 +27,11 @@ QSize UnzoomedSize(const QWidget* widget);
 // top-left corner lies at `origin`: edges rounded on their own, so neighbours meet.
 QRect ZoomedRect(const QRect& place, double zoom, QPoint origin);
 
+// A fixed-size window laid out at 100 % (a dialog) brought to `zoom`: its size and every
+// control's place scaled, the window centred on the screen again. Once only; nothing at 1.
+// Dialogs opened over a zoomed window take its zoom this way.
+void ZoomFixedWindow(QWidget* window, double zoom);
+
 // Pictures drawn at this zoom or more take their twice-as-large version.
 inline constexpr double kLargePicturesZoom = 1.25;
 

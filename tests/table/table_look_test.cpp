@@ -7,12 +7,14 @@
 #include "module/resource_module.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
+#include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/deal_panel.h"
 #include "table/play_form.h"
 #include "table/result_panel.h"
 #include "table/status_bar.h"
 #include "widgets/es_label.h"
+#include "widgets/message_form.h"
 #include "widgets/zoom.h"
 
 namespace orv {
@@ -306,6 +308,29 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
   EXPECT_TRUE(completedAtOnce);
   EXPECT_FALSE(headline.isEmpty());
   EXPECT_TRUE(modal.DealResults.empty()) << "no message window";
+}
+
+// The dialogs the table opens take its zoom: their size and their controls' places.
+TEST_F(TableLookTest, DialogsOverAZoomedTableAreZoomedWithIt) {
+  Open(false);
+  for (double zoom : {1.0, 1.5, 2.0}) {
+    form->resize(PlayForm::UnzoomedSize() * zoom);
+    CardDialog plain(nullptr, CardDialogRequest(), [](Card) { return QPixmap(); });
+    CardDialog cards(form.get(), CardDialogRequest(), [](Card) { return QPixmap(); });
+    EXPECT_EQ(cards.size(), plain.size() * zoom) << zoom;
+    EXPECT_EQ(cards.Images[5]->geometry(), ZoomedRect(plain.Images[5]->geometry(), zoom, QPoint()))
+        << zoom;
+    EXPECT_DOUBLE_EQ(ZoomOf(cards.Images[5]), zoom);
+    MessageForm lone(nullptr, QStringLiteral("T"), QStringLiteral("Yes"), QStringLiteral("Line"),
+                     QString());
+    MessageForm message(form.get(), QStringLiteral("T"), QStringLiteral("Yes"),
+                        QStringLiteral("Line"), QString());
+    lone.show();
+    message.show();
+    EXPECT_EQ(message.size(), lone.size() * zoom) << zoom;
+    EXPECT_EQ(message.YesLabel->geometry(), ZoomedRect(lone.YesLabel->geometry(), zoom, QPoint()))
+        << zoom;
+  }
 }
 
 }  // namespace

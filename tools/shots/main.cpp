@@ -227,6 +227,29 @@ void SaveTableNew(orv::OptionsForm& form, const QString& dir, const QString& lan
     Save(table, dir, QStringLiteral("table-%1-").arg(percent) + lang);
     table.ShowWholeDeal(true);
   }
+  // Dialogs over the table at 150 %.
+  table.ShowWholeDeal(false);
+  table.resize(orv::PlayForm::UnzoomedSize() * 1.5);
+  {
+    orv::MessageForm message(
+        &table, form.LoadText(orv::kTextMessageTitle), form.LoadText(orv::kTextFirstYes + 1),
+        form.LoadText(orv::kTextWeakHand1), form.LoadText(orv::kTextWeakHand2));
+    message.ShowNoLabel(form.LoadText(orv::kTextKeepCards), 175);
+    message.show();
+    for (int tick = 0; tick <= 60; ++tick) message.Timer1Timer();
+    Save(message, dir, QStringLiteral("question-150-") + lang);
+    orv::CardDialogRequest request;
+    request.Caption = form.LoadText(orv::kTextCardsInHand).toStdString();
+    request.PlayerName = "Vetrov";
+    request.Verb = form.LoadText(orv::kTextAsksForNewDeal).toStdString();
+    request.What = form.LoadText(int(orv::ThrowInReason::TooFewPoints)).toStdString();
+    request.Ok = form.LoadText(orv::kTextDealAgain).toStdString();
+    request.Cards = {0, 7, 12, 16, 19, 22, 26, 29, 32};
+    orv::CardDialog cards(&table, request,
+                          [&form](orv::Card card) { return form.Module.CardPixmap(card, 2.0); });
+    cards.show();
+    Save(cards, dir, QStringLiteral("cards-view-150-") + lang);
+  }
   // A window wider than the table: the table in its middle.
   table.ShowWholeDeal(false);
   table.resize(1600, 800);
