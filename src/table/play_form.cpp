@@ -141,6 +141,8 @@ TableLook TableLookOf(const SharedState& shared) {
   look.Motion = shared.CardMotion;
   look.QuickPace = shared.QuickPace;
   look.MoveDelay = shared.MoveDelay;
+  look.WindowSize = QSize(shared.TableWidth, shared.TableHeight);
+  look.Maximised = shared.TableMaximised;
   return look;
 }
 
@@ -335,19 +337,20 @@ void PlayForm::resizeEvent(QResizeEvent* event) {
 
 // The size the table had when it was last closed, within the screen's free area.
 void PlayForm::RestoreSize() {
-  QSize size(shared.TableWidth, shared.TableHeight);
-  if (size.isEmpty()) return;
-  size = size.expandedTo(UnzoomedSize());
-  if (const QScreen* screen = this->screen()) {
-    const QRect free = screen->availableGeometry();
-    size = size.boundedTo(free.size() - QSize(kFrameWidth, kFrameHeight));
+  QSize size = look.WindowSize;
+  if (!size.isEmpty()) {
     size = size.expandedTo(UnzoomedSize());
-    QRect frame(QPoint(), size + QSize(kFrameWidth, kFrameHeight));
-    frame.moveCenter(free.center());
-    move(frame.topLeft());
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      size = size.boundedTo(free.size() - QSize(kFrameWidth, kFrameHeight));
+      size = size.expandedTo(UnzoomedSize());
+      QRect frame(QPoint(), size + QSize(kFrameWidth, kFrameHeight));
+      frame.moveCenter(free.center());
+      move(frame.topLeft());
+    }
+    resize(size);
   }
-  resize(size);
-  if (shared.TableMaximised) setWindowState(windowState() | Qt::WindowMaximized);
+  if (look.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void PlayForm::hideEvent(QHideEvent* event) {

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QPixmap>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -47,6 +48,8 @@ struct TableLook {
   bool Motion = false;
   bool QuickPace = false;
   float MoveDelay = 1.0f;  // seconds between the computer seats' cards
+  QSize WindowSize;        // the window's inside when the table last closed; empty: 100 %
+  bool Maximised = false;
 };
 TableLook TableLookOf(const SharedState& shared);
 

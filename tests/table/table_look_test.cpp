@@ -142,6 +142,14 @@ TEST_F(TableLookTest, TheTablesSizeIsKeptAndRestoredWithinTheScreensFreeArea) {
   form->hide();
   EXPECT_EQ(shared.TableWidth, 0);
   EXPECT_EQ(shared.TableHeight, 0);
+  // Maximised: opened maximised again.
+  Open(false);
+  form->showMaximized();
+  form->hide();
+  EXPECT_TRUE(shared.TableMaximised);
+  Open(false);
+  EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_GE(form->Zoom(), 1.0);
 }
 
 TEST_F(TableLookTest, APlayedCardSlidesFromTheHumansHandIntoTheTrick) {
