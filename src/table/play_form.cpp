@@ -744,13 +744,20 @@ void PlayForm::ImageClick(int slot) {
 }
 
 void PlayForm::keyPressEvent(QKeyEvent* event) {
-  // The result on the table takes every key: F2 its review, any other goes on.
+  // The result on the table takes every key: F2 its review, T the whole deal just
+  // played (T or Esc back), any other goes on.
   if (DealResult->isVisible()) {
     event->accept();
-    if (event->key() == Qt::Key_F2 && resultReview)
+    const int key = event->key();
+    if (WholeDeal->isVisible()) {
+      if (key == Qt::Key_T || key == Qt::Key_Escape) ShowWholeDeal(false);
+    } else if (key == Qt::Key_T) {
+      ShowWholeDeal(true);
+    } else if (key == Qt::Key_F2 && resultReview) {
       ShowReview(this);
-    else if (!event->isAutoRepeat())
+    } else if (!event->isAutoRepeat()) {
       DealResult->Press();
+    }
     return;
   }
   // Esc closes the whole deal before it leaves the table.

@@ -276,7 +276,7 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
   enum class By { Key, Click };
   const struct { By complete, goOn; } kDeals[] = {{By::Key, By::Click}, {By::Click, By::Key}};
   int deal = 0, presses = 0;
-  bool completedAtOnce = true, stayedWhileTyping = true;
+  bool completedAtOnce = true, stayedWhileTyping = true, sawWholeDeal = true;
   QString headline;
   const auto press = [&](By by) {
     if (by == By::Key)
@@ -291,6 +291,12 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
     if (!panel.isVisible() || deal >= 2) return;
     if (presses == 0) {
       stayedWhileTyping = stayedWhileTyping && panel.Typing();
+      // T shows the deal just played over its result, and T goes back to the result.
+      test::PressKey(Qt::Key_T);
+      sawWholeDeal = sawWholeDeal && form->WholeDeal->isVisible() &&
+                     form->WholeDeal->Tricks().size() == 8 && panel.isVisible();
+      test::PressKey(Qt::Key_T);
+      sawWholeDeal = sawWholeDeal && !form->WholeDeal->isVisible() && panel.isVisible();
       headline = panel.accessibleName();
       press(kDeals[deal].complete);
       completedAtOnce = completedAtOnce && !panel.Typing() && panel.ShownHeadline() == headline &&
@@ -314,6 +320,7 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
   EXPECT_EQ(deal, 2) << "two deals' results went by";
   EXPECT_TRUE(stayedWhileTyping);
   EXPECT_TRUE(completedAtOnce);
+  EXPECT_TRUE(sawWholeDeal);
   EXPECT_FALSE(headline.isEmpty());
   EXPECT_TRUE(modal.DealResults.empty()) << "no message window";
 }
