@@ -17,7 +17,7 @@ MatchOutcome OpenTableWindow(OptionsForm& form, const MatchSetup& setup) {
   table.ShowScreen();
   table.exec();
   ShowPointer();
-  return table.Table().Outcome();
+  return table.Outcome();
 }
 
 void OpenTablesInWindows(OptionsForm& form) {

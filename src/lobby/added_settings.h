@@ -23,8 +23,10 @@ struct AddedSetting {
   int CaptionId;  // its check box's caption
 };
 
-inline constexpr std::array<AddedSetting, 1> kAddedSettings{{
+inline constexpr std::array<AddedSetting, 3> kAddedSettings{{
     {"FourColourDeck", &TableSettings::FourColourDeck, false, kTextFourColourDeck},
+    {"CardMotion", &TableSettings::CardMotion, true, kTextCardMotion},
+    {"QuickPace", &TableSettings::QuickPace, false, kTextQuickPace},
 }};
 
 // The row of the setting with that OPTIONS key.

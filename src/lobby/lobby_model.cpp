@@ -215,6 +215,7 @@ std::optional<MatchSetup> LobbyModel::StartLabelClick() {
   setup.SeatPlayers = state.SeatPlayers;
   setup.Names = {playerBoxes[1], playerBoxes[2], playerBoxes[3], state.HumanName};
   setup.Settings = state.Settings;
+  setup.Window = state.Settings.Window;
   setup.Texts = Words();
   // The saved game goes to the table and is no longer its player's: a damaged one is
   // not offered twice.
@@ -229,6 +230,7 @@ std::optional<MatchSetup> LobbyModel::StartLabelClick() {
 bool LobbyModel::TableClosed(const MatchOutcome& outcome) {
   lastOutcome = outcome;
   ++tablesClosed;
+  state.Settings.Window = outcome.Window;
   // A continued game brings its own computer players.
   for (int seat = 1; seat <= 3; ++seat)
     if (outcome.SeatPlayers[seat] != 0) state.SeatPlayers[seat] = outcome.SeatPlayers[seat];

@@ -15,9 +15,11 @@
 
 namespace orv {
 
-// The settings tab: what the table plays by, and the interface's language.
+// The settings tab: what the table plays by, and the interface's language; with them
+// the table window's size as it was last closed.
 struct GameSettings : TableSettings {
   Language UiLanguage = Language::Russian;
+  TableWindow Window;
 };
 
 // A registered human player.

@@ -1,7 +1,15 @@
 // The results store's OPTIONS stream: the settings the four original streams have no
 // place for (added_settings.h), one `key=value` line each, Windows-1251 with CR LF:
 //   FourColourDeck=1   the table shows the four-colour deck (0: the classic two colours)
-// A program that knows only the four original streams passes over it.
+//   CardMotion=0       played cards and taken tricks appear without sliding (1: they slide)
+//   QuickPace=1        the deal's result is shown on the table, with no stop (0: a message)
+//   TableWidth=1113    the table window's inside size when it was last closed, in pixels
+//   TableHeight=789    (0 or missing: its original 742 x 526)
+//   TableMaximised=1   the table window was maximised
+// FourColourDeck is written whenever the stream is, as the first program to write the
+// stream did; every later key only when it differs from its default, so the stream of a
+// store at those defaults stays byte for byte what that program wrote. A program that
+// knows only the four original streams passes over it.
 //
 // Reading takes what it can and keeps the current value (the default) for the rest: a
 // stream with a NUL byte is no text and is passed over whole; a line with another

@@ -22,6 +22,17 @@ struct TableSettings {
   bool AutoGame = false;        // the auto-game setting is selected
   bool PictureChange = false;   // the picture-change setting is selected
   bool FourColourDeck = false;  // blue diamonds, green clubs
+  bool CardMotion = true;       // played cards and taken tricks slide
+  bool QuickPace = false;       // the deal's result on the table, no stop
+};
+
+// The table window's inside size when it was last closed (0: its original size) and
+// whether it was maximised.
+struct TableWindow {
+  std::uint16_t Width = 0;
+  std::uint16_t Height = 0;
+  bool Maximised = false;
+  bool operator==(const TableWindow&) const = default;
 };
 
 struct MatchSetup {
@@ -29,6 +40,7 @@ struct MatchSetup {
   std::array<std::string, 4> Names;           // seats 1..4; seat 4 the human's name as typed
   std::string Caption;                        // the table window's title
   TableSettings Settings;
+  TableWindow Window;                      // the size to open at
   std::optional<std::string> SavedRecord;  // the saved game to continue
   LanguageTexts Texts;                     // the module's texts in the interface's language
 };
@@ -44,6 +56,7 @@ struct MatchOutcome {
   std::optional<MatchResult> Finished;        // the match was played to its end
   std::optional<std::string> SavedRecord;     // the human left with Esc: the game to keep
   std::array<std::uint8_t, 4> SeatPlayers{};  // as played: a continued game's own
+  TableWindow Window;                         // the size it was closed at
 };
 
 }  // namespace orv

@@ -22,9 +22,14 @@ namespace {
 
 constexpr int kNameLength = 20;
 constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
-// The settings tab's labels run from x 4 to 433; the four-colour box sits below them.
+// The settings tab's labels run from x 4 to 433; the added settings' boxes sit below them,
+// side by side in the one line of room there.
 constexpr int kSettingsMiddle = 218;
+constexpr int kSettingsWidth = 430;
 constexpr int kAddedSettingsTop = 364;
+constexpr int kAddedSettingsGap = 12;
+constexpr int kAddedSettingsFont = 16;
+constexpr int kAddedSettingsSmallestFont = 11;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -194,14 +199,24 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   EngLabel->SetCaption(FromUtf8(c.EngLabel));
   RusLabel->SetCaption(FromUtf8(c.RusLabel));
   SpeedLabel->SetCaption(FromUtf8(c.Speed));
-  // Each centred on its caption, one under the other.
-  int top = kAddedSettingsTop;
-  for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row) {
-    QCheckBox* box = AddedSettingBoxes[row];
-    box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
-    box->adjustSize();
-    box->move(kSettingsMiddle - box->width() / 2, top);
-    top += box->height();
+  // Side by side, centred together; a smaller font when the captions are too wide for
+  // the line.
+  int width = 0;
+  for (int pixels = kAddedSettingsFont; pixels >= kAddedSettingsSmallestFont; --pixels) {
+    width = -kAddedSettingsGap;
+    for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row) {
+      QCheckBox* box = AddedSettingBoxes[row];
+      box->setFont(SerifFont(pixels, true));
+      box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
+      box->adjustSize();
+      width += box->width() + kAddedSettingsGap;
+    }
+    if (width <= kSettingsWidth) break;
+  }
+  int left = kSettingsMiddle - width / 2;
+  for (QCheckBox* box : AddedSettingBoxes) {
+    box->move(left, kAddedSettingsTop);
+    left += box->width() + kAddedSettingsGap;
   }
 }
 

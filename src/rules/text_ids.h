@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 173}}};
-inline constexpr int kLastTextId = 173;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 181}}};
+inline constexpr int kLastTextId = 181;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -151,5 +151,18 @@ inline constexpr int kTextLastTrick = 170;
 
 // The settings tab's four-colour deck (blue diamonds, green clubs).
 inline constexpr int kTextFourColourDeck = 171;
+// The settings tab's motion and quick pace.
+inline constexpr int kTextCardMotion = 174;
+inline constexpr int kTextQuickPace = 175;
+
+// The whole deal (key T): its title, a trick's number, who led it, who took it and its
+// points, how to close it.
+inline constexpr int kTextWholeDeal = 176;
+inline constexpr int kTextTrickNumber = 177;  // number
+inline constexpr int kTextLedBy = 178;        // name
+inline constexpr int kTextTakenBy = 179;      // name, "N points"
+inline constexpr int kTextWholeDealClose = 180;
+// Quick pace: the deal's result on the table.
+inline constexpr int kTextAnyKeyGoesOn = 181;
 
 }  // namespace orv

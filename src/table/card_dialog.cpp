@@ -7,6 +7,7 @@
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
 #include "widgets/window_look.h"
+#include "widgets/zoom.h"
 
 namespace orv {
 
@@ -56,6 +57,7 @@ CardDialog::CardDialog(QWidget* parent, const CardDialogRequest& request,
     Images[slot] = image;
   }
   connect(OKLabel, &EsLabel::Clicked, this, [this] { accept(); });
+  ZoomFixedWindow(this, ZoomOf(parent));
 }
 
 int CardDialog::ChosenSlot() const {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/zoom.h"
+
 namespace orv {
 
 QPixmap SeeThroughOf(const QPixmap& picture) {
@@ -47,17 +49,18 @@ void CardImage::paintEvent(QPaintEvent*) {
   if (seeThrough && seeThroughPicture.isNull()) seeThroughPicture = SeeThroughOf(picture);
   const QPixmap& shown = seeThrough ? seeThroughPicture : picture;
   QPainter painter(this);
+  const QRectF area = ZoomPainter(painter, this);
   if (stretched) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), shown);
+    painter.drawPixmap(area, shown, QRectF());
     if (frame.isValid()) {
       painter.setPen(QPen(frame, 4));
-      painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+      painter.drawRect(area.adjusted(2, 2, -2, -2));
     }
     return;
   }
   const QSizeF size = shown.deviceIndependentSize();
-  const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
+  const QPointF corner((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
   painter.drawPixmap(corner, shown);
   if (frame.isValid()) {
     painter.setPen(QPen(frame, 3));

@@ -6,7 +6,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -16,8 +19,11 @@
 #include "module/resource_module.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
+#include "table/card_motion.h"
+#include "table/deal_panel.h"
 #include "table/hint_runner.h"
 #include "table/qt_timer.h"
+#include "table/result_panel.h"
 #include "table/status_bar.h"
 #include "table/table_marks.h"
 #include "widgets/es_label.h"
@@ -25,6 +31,7 @@
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
 #include "widgets/window_look.h"
+#include "widgets/zoom.h"
 
 namespace orv {
 
@@ -84,6 +91,7 @@ class PlayForm::Ui : public TableUi {
 
   void ShowDealResult(const DealResultMessage& message) override {
     form.ShowScreen();
+    if (form.look.QuickPace) return form.ShowResultOnTable(message);
     if (modalSteps) return modalSteps->ShowDealResult(message);
     DialogOverTable over(form);
     MessageDetails details;
@@ -132,20 +140,38 @@ class PlayForm::Ui : public TableUi {
   TableUi* modalSteps;
 };
 
+// The one place the table reads the settings.
+TableLook TableLookOf(const MatchSetup& setup) {
+  TableLook look;
+  look.FourColourDeck = setup.Settings.FourColourDeck;
+  look.Motion = setup.Settings.CardMotion;
+  look.QuickPace = setup.Settings.QuickPace;
+  look.MoveDelay = setup.Settings.MoveDelay;
+  look.WindowSize = QSize(setup.Window.Width, setup.Window.Height);
+  look.Maximised = setup.Window.Maximised;
+  return look;
+}
+
 PlayForm::PlayForm(const ResourceModule& pictures, Random& random, MatchSetup setup, Ports ports)
     : QDialog(nullptr),
       texts(setup.Texts),
       pictures(pictures),
       random(random),
-      colours(setup.Settings.FourColourDeck ? CardColours::Four : CardColours::Two) {
+      look(TableLookOf(setup)),
+      windowAtClose(setup.Window) {
   setObjectName(QStringLiteral("PlayForm"));
   // No owner window: the table must stay on screen while the options screen is minimised.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);
-  SetUpFixedWindow(this, InsideOf(TableScreen::kWindowWidth, TableScreen::kWindowHeight));
+  SetUpFixedWindow(this, UnzoomedSize());
+  // The table zooms: it may grow from its original size up to the whole screen.
+  setMinimumSize(UnzoomedSize());
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setFocusPolicy(Qt::StrongFocus);
   CreateControls();
+  RestoreSize();
   auto own = [this](Timer* given, std::unique_ptr<Timer>& owned) -> Timer& {
     if (given) return *given;
     owned = std::make_unique<QtTimer>(this);
@@ -153,6 +179,11 @@ PlayForm::PlayForm(const ResourceModule& pictures, Random& random, MatchSetup se
   };
   TableTimers timers{own(ports.Timer1, ownTimer1), own(ports.ClearTimer, ownClearTimer),
                      own(ports.NewGameTimer, ownNewGameTimer)};
+  clearTimer = &timers.ClearTimer;
+  if (look.Motion)
+    motion = std::make_unique<CardMotion>(
+        own(ports.MotionFrames, ownMotionFrames),
+        [this](QWidget* control, QPoint place) { MoveTo(control, place); });
   hints = new HintRunner(this);
   connect(hints, &HintRunner::Ready, this, [this](const Hint& hint) { HintReady(hint); });
   ui = std::make_unique<Ui>(*this, texts, random, ports.ModalSteps);
@@ -251,6 +282,16 @@ void PlayForm::CreateControls() {
   };
   Penalty13 = number(17, "Penalty13");
   Penalty24 = number(525, "Penalty24");
+  DealResult = new ResultPanel(this);
+  DealResult->setGeometry(QRect(QPoint(), UnzoomedSize()));
+  WholeDeal = new DealPanel(this, [this](Card card) { return CardPicture(card); });
+  WholeDeal->setGeometry(0, 0, UnzoomedSize().width(), TableScreen::kHandTop + 102);
+  connect(WholeDeal, &DealPanel::Clicked, this, [this] { ShowWholeDeal(false); });
+  for (EsLabel* points : {Score1, Score2})
+    connect(points, &EsLabel::Clicked, this,
+            [this] { Guarded(this, [this] { ShowWholeDeal(!WholeDeal->isVisible()); }); });
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    places.insert(control, control->geometry());
   noticeTimer = new QTimer(this);
   noticeTimer->setSingleShot(true);
   noticeTimer->setInterval(kNoticeMs);
@@ -258,11 +299,91 @@ void PlayForm::CreateControls() {
           [this] { Guarded(this, [this] { table->ClearNotice(); }); });
 }
 
+QSize PlayForm::UnzoomedSize() {
+  return InsideOf(TableScreen::kWindowWidth, TableScreen::kWindowHeight);
+}
+
+void PlayForm::Place(QWidget* control, const QRect& place) {
+  places.insert(control, place);
+  control->setGeometry(ZoomedRect(place, zoom, origin));
+}
+
+void PlayForm::MoveTo(QWidget* control, QPoint topLeft) {
+  Place(control, QRect(topLeft, places.value(control, control->geometry()).size()));
+}
+
+// The contents keep their proportions at the largest zoom the window holds, centred on
+// the table's colour. The cards take their large pictures once they would be enlarged
+// much.
+void PlayForm::Rezoom() {
+  const QSize unzoomed = UnzoomedSize();
+  const double fit =
+      std::min(double(width()) / unzoomed.width(), double(height()) / unzoomed.height());
+  const double newZoom = std::max(1.0, fit);
+  const bool largeBefore = zoom >= kLargePicturesZoom;
+  zoom = newZoom;
+  origin = QPoint(int(std::lround((width() - unzoomed.width() * zoom) / 2)),
+                  int(std::lround((height() - unzoomed.height() * zoom) / 2)));
+  SetZoom(this, zoom);
+  TrickBox->setLineWidth(int(std::lround(zoom)));
+  if (largeBefore != (zoom >= kLargePicturesZoom)) {
+    cardCache.clear();
+    if (table) ShowScreen();
+  }
+  for (auto place = places.constBegin(); place != places.constEnd(); ++place)
+    const_cast<QWidget*>(place.key())->setGeometry(ZoomedRect(*place, zoom, origin));
+  update();
+}
+
+void PlayForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Rezoom();
+}
+
+// The size the table had when it was last closed, within the screen's free area.
+void PlayForm::RestoreSize() {
+  QSize size = look.WindowSize;
+  if (!size.isEmpty()) {
+    size = size.expandedTo(UnzoomedSize());
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      size = size.boundedTo(free.size() - QSize(kFrameWidth, kFrameHeight));
+      size = size.expandedTo(UnzoomedSize());
+      QRect frame(QPoint(), size + QSize(kFrameWidth, kFrameHeight));
+      frame.moveCenter(free.center());
+      move(frame.topLeft());
+    }
+    resize(size);
+  }
+  if (look.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+MatchOutcome PlayForm::Outcome() const {
+  MatchOutcome outcome = table->Outcome();
+  outcome.Window = windowAtClose;
+  return outcome;
+}
+
+void PlayForm::hideEvent(QHideEvent* event) {
+  const bool maximised = isMaximized();
+  const QSize size = maximised ? normalGeometry().size() : this->size();
+  if (size.isValid()) {
+    const bool original = size == UnzoomedSize();
+    windowAtClose.Width = original ? 0 : std::uint16_t(std::min(size.width(), 0xFFFF));
+    windowAtClose.Height = original ? 0 : std::uint16_t(std::min(size.height(), 0xFFFF));
+  }
+  windowAtClose.Maximised = maximised;
+  QDialog::hideEvent(event);
+}
+
 QPixmap PlayForm::CardPicture(int number) {
   auto found = cardCache.constFind(number);
   if (found != cardCache.constEnd()) return *found;
   // The setting can't change while the table is open, so the cache holds one deck.
-  QPixmap pixmap = pictures.CardPixmap(number, devicePixelRatioF(), colours);
+  const CardColours colours = look.FourColourDeck ? CardColours::Four : CardColours::Two;
+  const qreal ratio =
+      zoom >= kLargePicturesZoom ? std::max<qreal>(2.0, devicePixelRatioF()) : devicePixelRatioF();
+  QPixmap pixmap = pictures.CardPixmap(number, ratio, colours);
   cardCache.insert(number, pixmap);
   return pixmap;
 }
@@ -277,16 +398,18 @@ QPixmap PlayForm::PlayerPicture(int player, int variant) {
 }
 
 void PlayForm::ShowScoreCard(CardImage* image, const ScoreCard& card) {
-  image->move(card.Left, TableScreen::kScoreTop);
+  MoveTo(image, QPoint(card.Left, TableScreen::kScoreTop));
   image->SetPicture(CardPicture(card.Picture));
 }
 
 void PlayForm::ShowScreen() {
   const TableScreen& screen = table->Screen();
+  SlideTrickCards(screen);
   for (int slot = 1; slot <= 8; ++slot) {
     const HandImage& shown = screen.Images[slot];
+    shownHand[slot] = shown.Picture;
     CardImage* image = Images[slot];
-    image->move(shown.Left, TableScreen::kHandTop);
+    MoveTo(image, QPoint(shown.Left, TableScreen::kHandTop));
     image->SetSeeThrough(shown.Marked);
     if (shown.Picture == kNoCard)
       image->Clear();
@@ -326,6 +449,130 @@ void PlayForm::ShowScreen() {
   ShowMarks();
   ShowHint();
   ShowAccessibleTexts();
+  if (WholeDeal->isVisible()) FillWholeDeal();
+}
+
+// Where a card comes from or a trick goes to at a seat: the human's hand picture that
+// held it (the middle of his hand otherwise), a computer player's portrait.
+QPoint PlayForm::SeatPlace(Seat seat, Card card) const {
+  if (seat == kHumanSeat) {
+    for (int slot = 1; slot <= 8; ++slot)
+      if (card != kNoCard && shownHand[slot] == card) return places.value(Images[slot]).topLeft();
+    return QPoint(TableScreen::kTrickLeft[kHumanSeat], TableScreen::kHandTop);
+  }
+  return QPoint(TableScreen::kPlayerLeft[seat] + 100 - TableScreen::kCardWidth / 2,
+                TableScreen::kPlayerTop[seat] + 75 - TableScreen::kCardHeight / 2);
+}
+
+// A card new in the trick slides in from its seat; the full trick slides to its taker at
+// the end of the pause before it is cleared. The table at rest looks as without motion.
+void PlayForm::SlideTrickCards(const TableScreen& screen) {
+  const std::array<Card, 5> before = shownTrick;
+  shownTrick = screen.TrickArea;
+  if (!motion) return;
+  const auto home = [](int seat) {
+    return QPoint(TableScreen::kTrickLeft[seat], TableScreen::kTrickTop[seat]);
+  };
+  const auto goHome = [&](int seat) {
+    motion->Drop(TrickCards[seat]);
+    MoveTo(TrickCards[seat], home(seat));
+  };
+  if (screen.LastTrickShown) {
+    for (int seat = 1; seat <= 4; ++seat) goHome(seat);
+    return;
+  }
+  // A quarter of the pause between two cards; the trick a little slower.
+  const int slideMs = std::max(2 * CardMotion::kFrameMs, int(std::lround(look.MoveDelay * 250)));
+  const int takeMs = slideMs * 3 / 2;
+  bool full = true, arrived = false;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Card card = screen.TrickArea[seat];
+    if (card == kNoCard) {
+      full = false;
+      if (before[seat] != kNoCard || motion->Moving(TrickCards[seat])) goHome(seat);
+    } else if (before[seat] != card) {
+      arrived = true;
+      motion->Drop(TrickCards[seat]);
+      motion->Slide(TrickCards[seat], SeatPlace(seat, card), home(seat), slideMs);
+    }
+  }
+  const Seat taker = screen.LastTrick.Taker;
+  if (!full || !arrived || taker == 0 || screen.LastTrick.Cards != screen.TrickArea) return;
+  const int pauseMs = clearTimer->Interval();
+  const int startMs = std::max(slideMs, pauseMs - takeMs - 4 * CardMotion::kFrameMs);
+  for (int seat = 1; seat <= 4; ++seat)
+    motion->Slide(TrickCards[seat], home(seat), SeatPlace(taker, kNoCard), takeMs, startMs);
+}
+
+void PlayForm::ShowWholeDeal(bool open) {
+  if (open) {
+    FillWholeDeal();
+    WholeDeal->raise();
+  }
+  WholeDeal->setVisible(open);
+}
+
+// The deal's tricks from the table's record: four cards each, the next trick's leader
+// (or the last trick's taker) having taken it.
+void PlayForm::FillWholeDeal() {
+  const DealLog& log = table->Log();
+  const TableScreen& screen = table->Screen();
+  std::vector<DealPanelTrick> tricks;
+  for (std::size_t first = 0; first < log.Plays.size(); first += 4) {
+    DealPanelTrick trick;
+    trick.Leader = log.Plays[first].PlayedBy;
+    for (std::size_t k = first; k < std::min(first + 4, log.Plays.size()); ++k) {
+      trick.Cards[log.Plays[k].PlayedBy] = log.Plays[k].Played;
+      trick.Points += CardPoints(log.Plays[k].Played);
+    }
+    if (first + 4 < log.Plays.size())
+      trick.Taker = log.Plays[first + 4].PlayedBy;
+    else if (first + 4 == log.Plays.size() && screen.LastTrick.Cards == trick.Cards)
+      trick.Taker = screen.LastTrick.Taker;
+    tricks.push_back(trick);
+  }
+  const ResultTexts words(texts);
+  const auto name = [this](int seat) { return Q(table->Strings()[seat - 1]); };
+  DealPanelTexts shown;
+  shown.Title = Text(kTextWholeDeal);
+  shown.Empty = Text(kTextNoTrickYet);
+  shown.Close = Text(kTextWholeDealClose);
+  shown.TrickNumber = [this](int number) {
+    return Text(kTextTrickNumber).replace(QStringLiteral("%1"), QString::number(number));
+  };
+  shown.LedBy = [this, name](int seat) {
+    return Text(kTextLedBy).replace(QStringLiteral("%1"), name(seat));
+  };
+  shown.TakenBy = [words, name, this](int seat, int points) {
+    return Q(FillText(words.Text(kTextTakenBy), {name(seat).toStdString(), words.Points(points)}));
+  };
+  WholeDeal->Show(tricks, shown);
+}
+
+// Quick pace: the result over the table instead of a message window; the table waits
+// for a key or a click as it would for the message to close.
+void PlayForm::ShowResultOnTable(const DealResultMessage& message) {
+  DialogOverTable over(*this);
+  ShowWholeDeal(false);
+  QStringList lines;
+  for (const auto& line : message.Details) lines << Q(line);
+  resultReview = message.Review;
+  QEventLoop waiting;
+  const auto goOn = connect(DealResult, &ResultPanel::GoOn, &waiting, &QEventLoop::quit);
+  DealResult->Start(Q(message.Line1), lines, Text(kTextAnyKeyGoesOn));
+  if (!isActiveWindow()) activateWindow();
+  waiting.exec();
+  disconnect(goOn);
+  DealResult->hide();
+  resultReview = false;
+}
+
+void PlayForm::SettleMotion() {
+  if (motion) motion->Settle();
+}
+
+bool PlayForm::Moving() const {
+  return motion && motion->Moving();
 }
 
 // The turn mark, the names on the portraits, the score in numbers, the keys' selection.
@@ -343,7 +590,8 @@ void PlayForm::ShowMarks() {
   if (!humanTurn || selectedSlot > table->State().CardsLeft) selectedSlot = 0;
   for (int slot = 1; slot <= 8; ++slot) {
     if (slot == selectedSlot)
-      Images[slot]->move(screen.Images[slot].Left, TableScreen::kHandTop - kSelectionLift);
+      MoveTo(Images[slot],
+             QPoint(screen.Images[slot].Left, TableScreen::kHandTop - kSelectionLift));
     Images[slot]->setToolTip(screen.Images[slot].Marked ? Q(table->BlockReason(slot)) : QString());
   }
   if (!screen.Notice.empty() && Q(screen.Notice) != shownNotice && !screen.LastTrickShown)
@@ -359,6 +607,10 @@ void PlayForm::ShowHint() {
     hints->Cancel();
     hintCard = kNoCard;
     hintText.clear();
+    if (table->Closed()) hintWanted = false;
+  } else if (hintWanted) {
+    hintWanted = false;
+    return AskHint();  // shows the hint's note itself
   }
   const std::string& notice = table->Screen().Notice;
   if (!notice.empty())
@@ -373,8 +625,15 @@ void PlayForm::ShowHint() {
   }
 }
 
+// An H pressed a moment before the turn is the human's (the last computer card or the
+// trick's clearing under way) is kept for that turn, not lost to the race between the
+// key and the table's timers.
 void PlayForm::AskHint() {
-  if (table->Closed() || table->State().InputLocked != 0) return;
+  if (table->Closed()) return;
+  if (table->State().InputLocked != 0) {
+    hintWanted = true;
+    return;
+  }
   if (hints->Running() || hintCard != kNoCard) return;
   hintText = Text(kTextHintThinking);
   hints->Start(HumanViewOf(table->Log()), QRandomGenerator::global()->generate(), hintBudget);
@@ -496,6 +755,28 @@ void PlayForm::ImageClick(int slot) {
 }
 
 void PlayForm::keyPressEvent(QKeyEvent* event) {
+  // The result on the table takes every key: F2 its review, T the whole deal just
+  // played (T or Esc back), any other goes on.
+  if (DealResult->isVisible()) {
+    event->accept();
+    const int key = event->key();
+    if (WholeDeal->isVisible()) {
+      if (key == Qt::Key_T || key == Qt::Key_Escape) ShowWholeDeal(false);
+    } else if (key == Qt::Key_T) {
+      ShowWholeDeal(true);
+    } else if (key == Qt::Key_F2 && resultReview) {
+      ShowReview(this);
+    } else if (!event->isAutoRepeat()) {
+      DealResult->Press();
+    }
+    return;
+  }
+  // Esc closes the whole deal before it leaves the table.
+  if (event->key() == Qt::Key_Escape && WholeDeal->isVisible()) {
+    event->accept();
+    ShowWholeDeal(false);
+    return;
+  }
   PlayKey key;
   switch (event->key()) {
     case Qt::Key_Escape:
@@ -524,6 +805,10 @@ void PlayForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlayForm::closeEvent(QCloseEvent* event) {
+  if (DealResult->isVisible() && !closeAllowed) {
+    event->ignore();  // as while the result's message is open
+    return;
+  }
   bool allow = closeAllowed;
   if (!allow) {
     Guarded(this, [this, &allow] { allow = table->CloseQuery() == CloseAnswer::Allow; });

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QPixmap>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -22,10 +23,13 @@ namespace orv {
 
 class Advisor;
 class CardImage;
+class CardMotion;
+class DealPanel;
 class EsLabel;
 class HintRunner;
 class MarkFrame;
 class NamePlate;
+class ResultPanel;
 class StatusBar;
 
 // Stand-ins a test can give for the timers and the modal steps (messages, the weak-hand
@@ -35,7 +39,19 @@ struct PlayFormPorts {
   Timer* ClearTimer = nullptr;
   Timer* NewGameTimer = nullptr;
   TableUi* ModalSteps = nullptr;
+  Timer* MotionFrames = nullptr;  // the frames of the cards' slides
 };
+
+// The settings the table's look and pace follow, read once as the table opens.
+struct TableLook {
+  bool FourColourDeck = false;
+  bool Motion = false;
+  bool QuickPace = false;
+  float MoveDelay = 1.0f;  // seconds between the computer seats' cards
+  QSize WindowSize;        // the window's inside when the table last closed; empty: 100 %
+  bool Maximised = false;
+};
+TableLook TableLookOf(const MatchSetup& setup);
 
 class PlayForm : public QDialog {
   Q_OBJECT
@@ -50,6 +66,8 @@ class PlayForm : public QDialog {
   ~PlayForm() override;
 
   PlayTable& Table() { return *table; }
+  // What the lobby takes back: the table's outcome, with the window's size at its close.
+  MatchOutcome Outcome() const;
   // Starts or restores the game; run once, just after the window is first shown.
   void Activate();
   // Paints TableScreen into the controls.
@@ -75,6 +93,9 @@ class PlayForm : public QDialog {
   EsLabel* Penalty24 = nullptr;
   QFrame* TrickBox = nullptr;  // Bevel3: a click shows the last trick
 
+  DealPanel* WholeDeal = nullptr;     // key T, a click on the card points
+  ResultPanel* DealResult = nullptr;  // the deal's result at quick pace
+
   // The human's card chosen by the keys (framed and lifted), 0 for none.
   int SelectedSlot() const { return selectedSlot; }
 
@@ -91,14 +112,40 @@ class PlayForm : public QDialog {
   // How long the review may take before the status bar says it is working.
   static constexpr int kReviewNoteDelayMs = 100;
 
+  const TableLook& Look() const { return look; }
+  // The cards' slides at their ends at once, as the table will rest (pictures of it).
+  void SettleMotion();
+  bool Moving() const;
+  // The whole deal's panel opened or closed.
+  void ShowWholeDeal(bool open);
+
+  // The table's contents at 100 %; the window may be larger and zooms them to fit.
+  static QSize UnzoomedSize();
+  // The zoom the window's size gives its contents, and where their corner lies.
+  double Zoom() const { return zoom; }
+  QPoint ZoomOrigin() const { return origin; }
+  // Where a control lies at 100 %, whatever the zoom.
+  QRect UnzoomedPlace(const QWidget* control) const { return places.value(control); }
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   class Ui;
   void CreateControls();
+  // Puts a control at its place at 100 %, zoomed with the window.
+  void Place(QWidget* control, const QRect& place);
+  void MoveTo(QWidget* control, QPoint topLeft);
+  void Rezoom();
+  void RestoreSize();
+  void SlideTrickCards(const TableScreen& screen);
+  QPoint SeatPlace(Seat seat, Card card) const;
+  void FillWholeDeal();
+  void ShowResultOnTable(const DealResultMessage& message);
   void ImageClick(int slot);
   QPixmap CardPicture(int number);
   QPixmap PlayerPicture(int player, int variant);
@@ -116,16 +163,27 @@ class PlayForm : public QDialog {
   const LanguageTexts texts;
   const ResourceModule& pictures;
   Random& random;
-  const CardColours colours;
-  std::unique_ptr<Timer> ownTimer1, ownClearTimer, ownNewGameTimer;
+  const TableLook look;
+  TableWindow windowAtClose;
+  std::unique_ptr<Timer> ownTimer1, ownClearTimer, ownNewGameTimer, ownMotionFrames;
+  Timer* clearTimer = nullptr;
+  std::unique_ptr<CardMotion> motion;  // none with motion off
+  std::array<Card, 5> shownTrick{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
+  std::array<Card, 9> shownHand{};
   std::unique_ptr<Ui> ui;
   std::unique_ptr<PlayTable> table;
+  QHash<const QWidget*, QRect> places;
+  double zoom = 1.0;
+  QPoint origin;
   QHash<int, QPixmap> cardCache;
   QHash<int, QPixmap> playerCache;
   HintRunner* hints = nullptr;
   std::unique_ptr<Advisor> reviewer;
   bool reviewing = false;
+  bool resultReview = false;  // F2 on the result panel opens the review
   Card hintCard = kNoCard;
+  // H came while the turn was still on its way to the human: answered when it arrives.
+  bool hintWanted = false;
   HintBudget hintBudget;
   int selectedSlot = 0;
   Seat shownTurn = 0;

@@ -7,6 +7,7 @@
 
 #include "match/result_texts.h"
 #include "table/card_image.h"
+#include "table/deal_panel.h"
 #include "table/play_form.h"
 #include "table/status_bar.h"
 #include "table/table_marks.h"
@@ -47,6 +48,9 @@ bool PlayForm::HandleTableKey(int key) {
       return true;
     case Qt::Key_L:
       Guarded(this, [this] { table->ToggleLastTrick(); });
+      return true;
+    case Qt::Key_T:
+      ShowWholeDeal(!WholeDeal->isVisible());
       return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "widgets/zoom.h"
+
 namespace orv {
 
 StatusBar::StatusBar(QWidget* parent, std::array<int, 4> widths)
@@ -19,8 +21,9 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
 QRect StatusBar::PanelBox(int panel) const {
   int left = 0;
   for (int k = 0; k < panel; ++k) left += widths[k];
-  const int width = panel == 3 ? std::max(widths[3], this->width() - left) : widths[panel];
-  return QRect(left, 2, width - 2, height() - 3);
+  const QSize size = UnzoomedSize(this);
+  const int width = panel == 3 ? std::max(widths[3], size.width() - left) : widths[panel];
+  return QRect(left, 2, width - 2, size.height() - 3);
 }
 
 namespace {
@@ -58,6 +61,7 @@ QString StatusBar::ShownPanelText(int panel) const {
 
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  ZoomPainter(painter, this);
   painter.setFont(font());
   for (int panel = 0; panel < 4; ++panel) {
     const QRect box = PanelBox(panel);

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "widgets/zoom.h"
+
 namespace orv {
 
 NamePlate::NamePlate(QWidget* parent) : QWidget(parent) {
@@ -17,16 +19,17 @@ void NamePlate::SetName(const QString& text) {
 }
 
 QString NamePlate::ShownName() const {
-  return QFontMetrics(font()).elidedText(name, Qt::ElideRight, width() - 10);
+  return QFontMetrics(font()).elidedText(name, Qt::ElideRight, UnzoomedSize(this).width() - 10);
 }
 
 void NamePlate::paintEvent(QPaintEvent*) {
   if (name.isEmpty()) return;
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 0, 150));
+  const QRectF area = ZoomPainter(painter, this);
+  painter.fillRect(area, QColor(0, 0, 0, 150));
   painter.setPen(Qt::white);
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, ShownName());
+  painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, ShownName());
 }
 
 MarkFrame::MarkFrame(QWidget* parent, const QColor& colour) : QWidget(parent), colour(colour) {
@@ -35,9 +38,10 @@ MarkFrame::MarkFrame(QWidget* parent, const QColor& colour) : QWidget(parent), c
 
 void MarkFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QRectF area = ZoomPainter(painter, this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour, 3));
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+  painter.drawRoundedRect(area.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
 }
 
 }  // namespace orv

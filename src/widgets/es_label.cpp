@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/zoom.h"
+
 namespace orv {
 
 namespace {
@@ -70,16 +72,17 @@ void EsLabel::SetElided(bool on) {
 
 QString EsLabel::ShownCaption() const {
   if (!elided) return caption;
-  return QFontMetrics(font()).elidedText(caption, Qt::ElideRight, width() - kElideMargin);
+  return QFontMetrics(font()).elidedText(caption, Qt::ElideRight,
+                                         UnzoomedSize(this).width() - kElideMargin);
 }
 
 void EsLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QRect area = ZoomPainter(painter, this).toRect();
   painter.setFont(font());
   const SchemeColours colours = ColoursOf(scheme, plainColour);
   const int flags = int(alignment) | (elided ? Qt::TextSingleLine : Qt::TextWordWrap);
   const QString caption = ShownCaption();
-  const QRect area = rect();
   if (colours.shadow.isValid()) {
     painter.setPen(colours.shadow);
     painter.drawText(area.translated(2, 2), flags, caption);

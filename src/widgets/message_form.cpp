@@ -10,6 +10,7 @@
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
 #include "widgets/window_look.h"
+#include "widgets/zoom.h"
 
 namespace orv {
 
@@ -167,6 +168,7 @@ void MessageForm::FormActivate() {
   } else {
     revealLength = std::max(revealLength, int(line2.size()));
   }
+  ZoomFixedWindow(this, ZoomOf(parentWidget()));
   Timer1->start();
 }
 

@@ -63,5 +63,40 @@ TEST(StoreOptions, WritesItsKeysThenTheKeptLinesOrNothingAtAll) {
   EXPECT_EQ(OptionsStreamText(s, {}), "FourColourDeck=1\r\n");
 }
 
+// Motion is on, quick pace off and the table window at its original size unless the
+// stream says otherwise; a key after FourColourDeck is written only when it differs from
+// its default, and a value its key does not take leaves the default.
+TEST(StoreOptions, TheTablesMotionPaceAndSizeRoundTrip) {
+  const struct {
+    const char* bytes;
+    bool motion, quickPace;
+    TableWindow window;
+    const char* written;
+  } kCases[] = {
+      {"", true, false, {}, nullptr},
+      {"CardMotion=0\r\n", false, false, {}, "FourColourDeck=0\r\nCardMotion=0\r\n"},
+      {"QuickPace=1\r\n", true, true, {}, "FourColourDeck=0\r\nQuickPace=1\r\n"},
+      {"CardMotion=1\r\nQuickPace=0\r\n", true, false, {}, nullptr},
+      {"TableWidth=1113\r\nTableHeight=789\r\nTableMaximised=1\r\n",
+       true,
+       false,
+       {1113, 789, true},
+       "FourColourDeck=0\r\nTableWidth=1113\r\nTableHeight=789\r\nTableMaximised=1\r\n"},
+      {"TableWidth=70000\r\nTableHeight=-5\r\nTableMaximised=yes\r\n", true, false, {}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    GameSettings s;
+    EXPECT_TRUE(ApplyOptionsStream(c.bytes, s).empty()) << c.bytes;
+    EXPECT_EQ(s.CardMotion, c.motion) << c.bytes;
+    EXPECT_EQ(s.QuickPace, c.quickPace) << c.bytes;
+    EXPECT_EQ(s.Window, c.window) << c.bytes;
+    const auto written = OptionsStreamText(s, {});
+    if (c.written)
+      EXPECT_EQ(written, std::string(c.written)) << c.bytes;
+    else
+      EXPECT_EQ(written, std::nullopt) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace orv

@@ -368,6 +368,34 @@ TEST_F(PlayFormTest, EnterAfterAHintPlaysTheHintedCard) {
   EXPECT_EQ(Table().Log().Plays[before].Played, hinted);
 }
 
+// H pressed while the turn is still on its way to the human (the seats after him playing,
+// the trick being cleared) is not lost: the hint comes once the turn is his.
+TEST_F(PlayFormTest, AHintAskedAsTheTurnComesToTheHumanIsAnsweredWhenItArrives) {
+  enum class Moment { AfterHisCard, TrickBeingCleared };
+  for (Moment moment : {Moment::AfterHisCard, Moment::TrickBeingCleared}) {
+    Open(7);
+    form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+    UntilHumanTurnWith(6);
+    QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+    if (moment == Moment::TrickBeingCleared) {
+      const auto full = [this] {
+        const auto& area = Table().Screen().TrickArea;
+        return area[1] && area[2] && area[3] && area[4];
+      };
+      for (int step = 0; step < 1000 && !full(); ++step) clock->FireNext();
+      ASSERT_TRUE(full()) << "the trick on the table, about to be cleared";
+    }
+    ASSERT_NE(Table().State().InputLocked, 0);
+    test::ActivateAsPlayer(form.get());
+    test::PressKey(Qt::Key_H);
+    UntilHumanTurn();
+    for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+      QTest::qWait(20);
+    EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T142")) << int(moment);
+    EXPECT_NE(form->SelectedSlot(), 0) << int(moment);
+  }
+}
+
 TEST_F(PlayFormTest, AHintStillBeingComputedIsDroppedWhenTheHumanPlays) {
   Open(9);
   UntilHumanTurn();

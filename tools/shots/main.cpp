@@ -15,11 +15,14 @@
 #include "table/card_dialog.h"
 #include "table/hint_runner.h"
 #include "table/play_form.h"
+#include "table/result_panel.h"
 #include "widgets/message_form.h"
 
 namespace {
 
+// A table is saved at rest: cards under way are put where they are going.
 void Save(QWidget& window, const QString& dir, const QString& name) {
+  if (auto* table = qobject_cast<orv::PlayForm*>(&window)) table->SettleMotion();
   window.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
@@ -63,7 +66,9 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
 // A table window on a manual clock with scripted dialogs, the portraits shown, its
 // first deal dealt.
 struct ShotTable {
-  ShotTable(orv::OptionsForm& form, unsigned long long seed) : random(orv::MakeSeededRandom(seed)) {
+  // `clockedMotion`: the cards slide on the manual clock, so a slide can be caught halfway.
+  ShotTable(orv::OptionsForm& form, unsigned long long seed, bool clockedMotion = false)
+      : random(orv::MakeSeededRandom(seed)) {
     orv::MatchSetup setup;
     setup.Settings = form.State.Settings;
     setup.Settings.MoveDelay = 1.0f;
@@ -72,6 +77,7 @@ struct ShotTable {
                    form.AllPlayers[5].toStdString(), "Tavik"};
     setup.Texts = orv::LanguageTexts(form.Module, form.State.Settings.UiLanguage);
     orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
+    if (clockedMotion) ports.MotionFrames = &clock.MakeTimer();
     table = std::make_unique<orv::PlayForm>(form.Module, *random, setup, ports);
     table->setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
     for (orv::Seat seat = 1; seat <= 3; ++seat)
@@ -176,6 +182,111 @@ void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QStrin
   }
 }
 
+// The table zoomed in a larger window, its whole deal, and a card and a trick caught
+// sliding.
+void SaveTableNew(orv::OptionsForm& form, const QString& dir, const QString& lang) {
+  ShotTable shot(form, 7, true);
+  orv::PlayForm& table = *shot.table;
+  orv::ManualClock& clock = shot.clock;
+  const auto untilHuman = [&] {
+    for (int step = 0; step < 2000 && table.Table().State().InputLocked; ++step) clock.FireNext();
+    table.ShowScreen();
+  };
+  const auto playFirst = [&] {
+    for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
+      if (!table.Table().Screen().Images[slot].Marked) table.Table().ImageClick(slot);
+    table.ShowScreen();
+  };
+  untilHuman();
+  for (int trick = 0; trick < 2; ++trick) {
+    playFirst();
+    untilHuman();
+  }
+  // The human's card halfway from his hand to the trick.
+  playFirst();
+  clock.Advance(90);
+  table.grab().save(QDir(dir).filePath(QStringLiteral("table-motion-card-") + lang + ".png"));
+  // The full trick on its way to its taker, near the end of the pause.
+  for (int step = 0; step < 2000 && !table.Table().Screen().TrickArea[1]; ++step) clock.FireNext();
+  for (int step = 0; step < 2000; ++step) {
+    const auto& area = table.Table().Screen().TrickArea;
+    if (area[1] && area[2] && area[3] && area[4]) break;
+    clock.FireNext();
+  }
+  clock.Advance(1800);
+  table.grab().save(QDir(dir).filePath(QStringLiteral("table-motion-trick-") + lang + ".png"));
+  untilHuman();
+  table.ShowWholeDeal(true);
+  Save(table, dir, QStringLiteral("table-whole-deal-") + lang);
+  for (double zoom : {1.5, 2.0}) {
+    const QSize size = orv::PlayForm::UnzoomedSize() * zoom;
+    table.resize(size);
+    const QString percent = QString::number(int(zoom * 100));
+    Save(table, dir, QStringLiteral("table-whole-deal-%1-").arg(percent) + lang);
+    table.ShowWholeDeal(false);
+    Save(table, dir, QStringLiteral("table-%1-").arg(percent) + lang);
+    table.ShowWholeDeal(true);
+  }
+  // Dialogs over the table at 150 %.
+  table.ShowWholeDeal(false);
+  table.resize(orv::PlayForm::UnzoomedSize() * 1.5);
+  {
+    orv::MessageForm message(
+        &table, form.LoadText(orv::kTextMessageTitle), form.LoadText(orv::kTextFirstYes + 1),
+        form.LoadText(orv::kTextWeakHand1), form.LoadText(orv::kTextWeakHand2));
+    message.ShowNoLabel(form.LoadText(orv::kTextKeepCards), 175);
+    message.show();
+    for (int tick = 0; tick <= 60; ++tick) message.Timer1Timer();
+    Save(message, dir, QStringLiteral("question-150-") + lang);
+    orv::CardDialogRequest request;
+    request.Caption = form.LoadText(orv::kTextCardsInHand).toStdString();
+    request.PlayerName = "Vetrov";
+    request.Verb = form.LoadText(orv::kTextAsksForNewDeal).toStdString();
+    request.What = form.LoadText(int(orv::ThrowInReason::TooFewPoints)).toStdString();
+    request.Ok = form.LoadText(orv::kTextDealAgain).toStdString();
+    request.Cards = {0, 7, 12, 16, 19, 22, 26, 29, 32};
+    orv::CardDialog cards(&table, request,
+                          [&form](orv::Card card) { return form.Module.CardPixmap(card, 2.0); });
+    cards.show();
+    Save(cards, dir, QStringLiteral("cards-view-150-") + lang);
+  }
+  // A window wider than the table: the table in its middle.
+  table.ShowWholeDeal(false);
+  table.resize(1600, 800);
+  Save(table, dir, QStringLiteral("table-wide-") + lang);
+}
+
+// Quick pace: the first deal's result on the table, its headline complete (at 100 % and
+// at 150 %).
+void SaveQuickPace(orv::OptionsForm& form, const QString& dir, const QString& lang) {
+  form.State.Settings.QuickPace = true;
+  ShotTable shot(form, 7);
+  form.State.Settings.QuickPace = false;
+  orv::PlayForm& table = *shot.table;
+  bool saved = false;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (saved || !table.DealResult->isVisible()) return;
+    table.DealResult->Press();  // the headline at once
+    Save(table, dir, QStringLiteral("table-quick-pace-") + lang);
+    table.resize(orv::PlayForm::UnzoomedSize() * 1.5);
+    Save(table, dir, QStringLiteral("table-quick-pace-150-") + lang);
+    table.resize(orv::PlayForm::UnzoomedSize());
+    saved = true;
+    table.DealResult->Press();  // on to the next deal
+  });
+  watch.start();
+  for (int step = 0; step < 200000 && !saved && !table.Table().Closed(); ++step) {
+    if (!table.Table().State().InputLocked) {
+      for (int slot = 1; slot <= 8 && !table.Table().State().InputLocked; ++slot)
+        if (!table.Table().Screen().Images[slot].Marked) table.Table().ImageClick(slot);
+    } else if (!shot.clock.FireNext()) {
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -202,6 +313,8 @@ int main(int argc, char* argv[]) {
     SaveCardDialogs(form, dir, lang);
     SaveTable(form, dir, lang);
     SaveTableAdditions(form, dir, lang);
+    SaveTableNew(form, dir, lang);
+    SaveQuickPace(form, dir, lang);
     form.State.Settings.FourColourDeck = true;
     SaveTable(form, dir, lang, QStringLiteral("four-colour-"));
     form.State.Settings.FourColourDeck = false;
