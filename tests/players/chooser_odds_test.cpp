@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "deal_flow.h"
+#include "support/deal_flow.h"
 #include "players/choosers.h"
 #include "players/history_odds.h"
 
