@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "support/deal_flow.h"
 #include "players/choosers.h"
 #include "players/history_odds.h"
+#include "support/deal_flow.h"
 
 namespace orv {
 namespace {
