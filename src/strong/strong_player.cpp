@@ -60,7 +60,8 @@ struct Weighed {
 
 // The deals to solve, weighed: all that agree when few, else distinct ones drawn.
 std::vector<Weighed> WeighDeals(const SeatView& view, SeatMask weigh, std::mt19937& random,
-                                const StrongBudget& budget, StrongStats& stats) {
+                                const StrongBudget& budget, Clock::time_point stop,
+                                StrongStats& stats) {
   std::vector<SolverPosition> deals;
   if (auto all = AllSeatDeals(view, budget.AllDeals)) {
     deals = std::move(*all);
@@ -69,6 +70,7 @@ std::vector<Weighed> WeighDeals(const SeatView& view, SeatMask weigh, std::mt199
     std::set<std::tuple<CardSet, CardSet, CardSet, CardSet>> seen;
     for (int tries = 0; int(deals.size()) < budget.Candidates && tries < 4 * budget.Candidates;
          ++tries) {
+      if ((tries & 15) == 15 && Clock::now() >= stop) break;
       auto deal = DrawSeatDeal(view, random);
       if (!deal) break;
       if (seen.insert({deal->hands[1], deal->hands[2], deal->hands[3], deal->hands[4]}).second)
@@ -79,6 +81,8 @@ std::vector<Weighed> WeighDeals(const SeatView& view, SeatMask weigh, std::mt199
   weighed.reserve(deals.size());
   std::uniform_real_distribution<double> unit(1e-12, 1.0);
   for (const auto& deal : deals) {
+    // Weighing gives way to solving when it has taken its share of the time.
+    if (!weighed.empty() && (weighed.size() & 15) == 0 && Clock::now() >= stop) break;
     const double w =
         weigh == 0 ? 1.0 : HistoryLikelihood(StartHandsOf(view, deal), view.History, weigh);
     const double u = unit(random);
@@ -138,7 +142,7 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   // The rule-list seats whose cards this seat cannot see.
   const SeatMask weigh = SeatMask(situation.RuleSeats & ~SeatBit(self));
   std::mt19937 random(seed);
-  const auto deals = WeighDeals(view, weigh, random, budget, stats);
+  const auto deals = WeighDeals(view, weigh, random, budget, start + budget.Time / 3, stats);
   if (deals.empty()) return legal.front();
 
   std::array<double, 33> sums{};

@@ -22,10 +22,11 @@ namespace orv {
 class Solver;
 
 struct StrongBudget {
-  std::chrono::milliseconds Time{150};   // deals are solved until this has passed...
+  std::chrono::milliseconds Time{150};   // deals are weighed (a third) and solved until this
+                                         // has passed...
   int MinDeals = 6;                      // ...and at least this many were,
   int MaxDeals = 120;                    // never more than this many,
-  std::chrono::milliseconds Limit{270};  // and nothing is solved past this (a solve is cut off)
+  std::chrono::milliseconds Limit{240};  // and nothing is solved past this (a solve is cut off)
   std::size_t AllDeals = 400;            // when at most this many deals agree, all are weighed
   int Candidates = 300;                  // otherwise this many distinct deals are drawn and weighed
 };
