@@ -145,8 +145,8 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   const auto deals = WeighDeals(view, weigh, random, budget, start + budget.Time / 3, stats);
   if (deals.empty()) return legal.front();
 
+  // Each card's points summed over the deals solved, each deal by its weight.
   std::array<double, 33> sums{};
-  double total = 0;
   {
     Deadline deadline(*solver, start + budget.Limit);
     for (const auto& d : deals) {
@@ -155,7 +155,6 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
       const auto values = solver->SolveAllCards(d.deal);
       if (solver->Cancelled()) break;
       for (Card c : legal) sums[c] += d.weight * values[c];
-      total += d.weight;
       ++stats.Solved;
     }
   }
@@ -163,7 +162,6 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   Card best = legal.front();
   for (Card c : legal)
     if (sums[c] > sums[best]) best = c;
-  (void)total;
   return best;
 }
 

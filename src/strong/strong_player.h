@@ -26,7 +26,7 @@ struct StrongBudget {
                                          // has passed...
   int MinDeals = 6;                      // ...and at least this many were,
   int MaxDeals = 120;                    // never more than this many,
-  std::chrono::milliseconds Limit{240};  // and nothing is solved past this (a solve is cut off)
+  std::chrono::milliseconds Limit{220};  // and nothing is solved past this (a solve is cut off)
   std::size_t AllDeals = 400;            // when at most this many deals agree, all are weighed
   int Candidates = 300;                  // otherwise this many distinct deals are drawn and weighed
 };

@@ -154,6 +154,9 @@ int StrongSelfplay(const SelfplayArgs& a) {
         value = (value + runner.PlayDeal(SidesSwapped(dealt), Seat((leader + 2) % 4 + 1))) / 2;
       points.push_back(value);
       ++dealsPlayed;
+      // A long run says how far it has come, on the error stream.
+      if (dealsPlayed % 50 == 0)
+        std::cerr << "deals " << dealsPlayed << " points13 " << MeanWithInterval(points) << "\n";
     }
   }
   if (a.deals == 0 || a.matchesGiven) {
