@@ -80,9 +80,11 @@ std::vector<Weighed> WeighDeals(const SeatView& view, SeatMask weigh, std::mt199
   std::vector<Weighed> weighed;
   weighed.reserve(deals.size());
   std::uniform_real_distribution<double> unit(1e-12, 1.0);
-  for (const auto& deal : deals) {
-    // Weighing gives way to solving when it has taken its share of the time.
-    if (!weighed.empty() && (weighed.size() & 15) == 0 && Clock::now() >= stop) break;
+  for (std::size_t k = 0; k < deals.size(); ++k) {
+    const SolverPosition& deal = deals[k];
+    // Weighing gives way to solving when it has taken its share of the time and found a
+    // deal the plays allow.
+    if ((k & 15) == 15 && !weighed.empty() && Clock::now() >= stop) break;
     const double w =
         weigh == 0 ? 1.0 : HistoryLikelihood(StartHandsOf(view, deal), view.History, weigh);
     const double u = unit(random);
