@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header from a folder it may not use, or names a header
 # without its folder. The folders of src/ from the bottom: rules, players, analysis (the
-# solver), storage, match, advice (hints and reviews) and harness (for the tests and the
-# tool), lobby, module, widgets, table, options, app. A folder includes its own headers and
+# solver), storage, strong (the strong computer players), match, advice (hints and
+# reviews) and harness (for the tests and the tool), lobby, module, widgets, table, options, app. A folder includes its own headers and
 # those of folders below it.
 #
 # The tests of a folder (tests/NAME) include what that folder may, plus the shared
@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=(
-  [rules]=0 [players]=2 [analysis]=3 [storage]=4 [match]=6 [advice]=7 [harness]=7
+  [rules]=0 [players]=2 [analysis]=3 [storage]=4 [strong]=5 [match]=6 [advice]=7 [harness]=7
   [lobby]=8 [module]=10 [widgets]=12 [table]=14 [options]=16 [app]=18
 )
 anything=99

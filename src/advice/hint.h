@@ -1,5 +1,7 @@
 // The hint for the human: deals of the unseen cards drawn consistent with what he knows,
-// each solved with all hands open; the card with the best average wins. The hidden hands
+// each solved with all hands open; the card with the best average wins. With the
+// inference on, a deal counts as much as the rule-list seats' plays make it likely, and
+// the likelier deals are solved first. The hidden hands
 // are not an input: only the human's view is.
 #pragma once
 
@@ -20,6 +22,7 @@ struct Hint {
   double Expected = 0.0;             // the human's side's average points with Best
   std::array<double, 33> Average{};  // [card] average points, for the human's legal cards
   int Deals = 0;                     // deals solved
+  int Impossible = 0;                // deals weighed and left out: the plays rule them out
   bool Cancelled = false;
 };
 
@@ -27,6 +30,10 @@ struct HintBudget {
   std::chrono::milliseconds Time{300};  // draw and solve deals until this has passed...
   int MinDeals = 32;                    // ...and at least this many were solved,
   int MaxDeals = 400;                   // but never more
+  // Weigh the deals by how likely the rule-list seats were to play as they did, leaving
+  // out those in which they could not have; off, every agreeing deal counts alike.
+  bool Inference = true;
+  int Candidates = 600;  // deals drawn and weighed, when there are too many to list
 };
 
 // The human must be the seat to play in the view. Distinct deals only: when fewer than

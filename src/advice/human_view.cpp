@@ -11,6 +11,10 @@ namespace {
 // What the human saw of an exchange: his own he knows card by card; of the others', that
 // the giver had one trump and gave it away.
 void SeeExchange(HumanView& view, const DealLog::Exchange& exchange) {
+  const bool his = exchange.Giver == kHumanSeat || exchange.Receiver == kHumanSeat;
+  view.History.Exchanges.push_back({exchange.Giver, exchange.Receiver,
+                                    his ? exchange.Trump : kNoCard,
+                                    his ? exchange.Returned : kNoCard});
   if (exchange.Receiver == kHumanSeat) view.Known[exchange.Giver] |= CardBit(exchange.Returned);
   if (exchange.Giver == kHumanSeat) view.Known[exchange.Receiver] |= CardBit(exchange.Trump);
   if (exchange.Giver != kHumanSeat) view.Voids[exchange.Giver] |= 1u << kTrumpGroup;
@@ -27,6 +31,11 @@ HumanView HumanViewOf(const DealLog& log) {
   view.Leader = log.FirstLeader;
   view.Points13 = log.Points13AtStart;
   view.Points24 = log.Points24AtStart;
+  view.History.FromStart = log.FromStart;
+  view.History.FirstLeader = log.FirstLeader;
+  view.History.Opening13 = log.OpeningTeam13;
+  view.History.Points13 = log.Points13AtStart;
+  view.History.Points24 = log.Points24AtStart;
   for (const auto& exchange : log.Exchanges) SeeExchange(view, exchange);
   CardSet played = log.Gone;
   int ledGroup = kTrumpGroup;
@@ -41,6 +50,8 @@ HumanView HumanViewOf(const DealLog& log) {
     view.Known[seat] &= ~CardBit(card);
     if (seat == kHumanSeat) view.Hand &= ~CardBit(card);
     played |= CardBit(card);
+    view.Played[seat] |= CardBit(card);
+    view.History.Plays.push_back({seat, card});
     view.Trick[position] = card;
     view.TrickCount = position;
     if (position == kSeats) {
@@ -58,6 +69,12 @@ HumanView HumanViewOf(const DealLog& log) {
   for (Seat seat = 1; seat <= kSeats; ++seat) placed |= view.Known[seat];
   view.Unseen = ~placed;
   return view;
+}
+
+double LikelihoodOf(const HumanView& view, const SolverPosition& deal) {
+  std::array<HandBits, 5> start{};
+  for (Seat seat = 1; seat <= kSeats; ++seat) start[seat] = deal.hands[seat] | view.Played[seat];
+  return HistoryLikelihood(start, view.History, SeatMask(view.RuleSeats & ~SeatBit(kHumanSeat)));
 }
 
 namespace {

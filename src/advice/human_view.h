@@ -14,6 +14,7 @@
 
 #include "analysis/solver_position.h"
 #include "match/deal_log.h"
+#include "players/history_odds.h"
 
 namespace orv {
 
@@ -30,6 +31,13 @@ struct HumanView {
   std::uint8_t Opening13 = 0;
   int Points13 = 0;
   int Points24 = 0;
+  // What the human saw happen, for weighing deals by how the rule-list seats played:
+  // the record with the exchanges as he saw them, and each seat's cards played in it.
+  PlayHistory History;
+  std::array<CardSet, 5> Played{};
+  // The seats that play by the rule lists (bit s for seat s): all three computer seats
+  // while they are classic.
+  SeatMask RuleSeats = SeatBit(1) | SeatBit(2) | SeatBit(3);
 };
 
 HumanView HumanViewOf(const DealLog& log);
@@ -38,6 +46,10 @@ HumanView HumanViewOf(const DealLog& log);
 // as it holds, the cards the human knows it holds, and none of a group it is void in.
 // Nothing when no such deal exists (a view no real deal can produce).
 std::optional<SolverPosition> DrawDeal(const HumanView& view, std::mt19937& random);
+
+// How likely the rule-list seats were to play as the view saw them, had the deal's hands
+// been `deal` (0: they could not have).
+double LikelihoodOf(const HumanView& view, const SolverPosition& deal);
 
 // Every deal that agrees with the view, in a fixed order; nothing when there are more
 // than `limit` (the caller then draws).

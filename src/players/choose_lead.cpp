@@ -27,13 +27,14 @@ Card BestOutstandingLead(const TableState& t) {
   return t.WorkHand[1];
 }
 
-// Each attempt reseeds and draws again until the card is allowed.
+// Each attempt reseeds and draws a slot again until its card is allowed.
 Card RandomLead(const TableState& t, Random& random) {
   const bool plainOnly = !MayLeadTrump(t, t.CurrentSeat);
-  for (;;) {
-    const Card c = RandomCard(t, random);
-    if (plainOnly ? !IsTrump(c) : c != t.WorkHand[1]) return c;
-  }
+  const int slot = random.NextAccepted(t.CardsLeft, [&](int drawn) {
+    const Card c = t.WorkHand[drawn + 1];
+    return plainOnly ? !IsTrump(c) : c != t.WorkHand[1];
+  });
+  return t.WorkHand[slot + 1];
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ class Random {
   virtual ~Random() = default;
   virtual void Reseed() = 0;
   virtual int Next(int n) = 0;  // uniform in 0..n-1, n >= 1
+  // A value 0..n-1 that `allowed` accepts: reseed and draw again until one is, as the
+  // players' random lead does. A source that follows every branch of a chooser instead
+  // (players/chooser_odds.h) answers among the accepted values at once. At least one
+  // value must be accepted.
+  virtual int NextAccepted(int n, const std::function<bool(int)>& allowed);
 };
 
 // A one-callback repeating timer, as the table's three timers are.

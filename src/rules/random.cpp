@@ -4,6 +4,15 @@
 #include "rules/ports.h"
 
 namespace orv {
+
+int Random::NextAccepted(int n, const std::function<bool(int)>& allowed) {
+  for (;;) {
+    Reseed();
+    const int value = Next(n);
+    if (allowed(value)) return value;
+  }
+}
+
 namespace {
 
 class GeneratorRandom : public Random {

@@ -18,63 +18,103 @@ TEST(Hint, LateInADealEveryDistinctDealIsSolvedAndTheBestAverageWins) {
   Advisor advisor;
   Solver check;
   int hints = 0;
-  PlayMatch(
-      3,
-      {[&](const PlayTable& table) {
-         if (table.State().CardsLeft > 3 || hints >= 6) return;
-         const HumanView view = HumanViewOf(table.Log());
-         // Every way of giving the unseen cards to seats 1..3, kept when it
-         // agrees with the view.
-         std::vector<Card> unseen;
-         for (Card c = 1; c <= kDeckSize; ++c)
-           if (view.Unseen & CardBit(c)) unseen.push_back(c);
-         ASSERT_LE(unseen.size(), 9u);
-         int ways = 1;
-         for (std::size_t k = 0; k < unseen.size(); ++k) ways *= 3;
-         std::vector<SolverPosition> agreeing;
-         for (int way = 0; way < ways; ++way) {
-           SolverPosition deal;
-           deal.hands = view.Known;
-           deal.hands[kHumanSeat] = view.Hand;
-           int w = way;
-           for (Card c : unseen) {
-             deal.hands[1 + w % 3] |= CardBit(c);
-             w /= 3;
-           }
-           bool agrees = true;
-           for (Seat s = 1; s <= 3; ++s) {
-             agrees = agrees && CountCards(deal.hands[s]) == view.HandSizes[s];
-             for (int g = 0; g < kGroups; ++g)
-               if (view.Voids[s] & (1u << g)) agrees = agrees && !(deal.hands[s] & GroupSet(g));
-           }
-           if (!agrees) continue;
-           deal.leader = view.Leader;
-           deal.trick = view.Trick;
-           deal.trickCount = view.TrickCount;
-           deal.opening13 = view.Opening13;
-           deal.points13 = view.Points13;
-           deal.points24 = view.Points24;
-           agreeing.push_back(deal);
-         }
-         // Beyond the hint's maximum it draws instead: not this test's case.
-         if (agreeing.size() > 400) return;
-         std::map<Card, double> sums;
-         for (const auto& deal : agreeing) {
-           const auto values = check.SolveAllCards(deal);
-           for (Card c = 1; c <= kDeckSize; ++c)
-             if (values[c] != kNotPlayable) sums[c] += values[c];
-         }
-         const Hint hint = advisor.ComputeHint(view, 9, HintBudget{std::chrono::hours(1), 32, 400});
-         ++hints;
-         ASSERT_EQ(hint.Deals, int(agreeing.size()));
-         ASSERT_NE(hint.Best, kNoCard);
-         EXPECT_TRUE(view.Hand & CardBit(hint.Best));
-         for (const auto& [card, sum] : sums) {
-           EXPECT_NEAR(hint.Average[card], sum / hint.Deals, 1e-9);
-           EXPECT_LE(hint.Average[card], hint.Expected + 1e-9);
-         }
-       },
-       nullptr});
+  PlayMatch(3, {[&](const PlayTable& table) {
+                  if (table.State().CardsLeft > 3 || hints >= 6) return;
+                  const HumanView view = HumanViewOf(table.Log());
+                  // Every way of giving the unseen cards to seats 1..3, kept when it
+                  // agrees with the view.
+                  std::vector<Card> unseen;
+                  for (Card c = 1; c <= kDeckSize; ++c)
+                    if (view.Unseen & CardBit(c)) unseen.push_back(c);
+                  ASSERT_LE(unseen.size(), 9u);
+                  int ways = 1;
+                  for (std::size_t k = 0; k < unseen.size(); ++k) ways *= 3;
+                  std::vector<SolverPosition> agreeing;
+                  for (int way = 0; way < ways; ++way) {
+                    SolverPosition deal;
+                    deal.hands = view.Known;
+                    deal.hands[kHumanSeat] = view.Hand;
+                    int w = way;
+                    for (Card c : unseen) {
+                      deal.hands[1 + w % 3] |= CardBit(c);
+                      w /= 3;
+                    }
+                    bool agrees = true;
+                    for (Seat s = 1; s <= 3; ++s) {
+                      agrees = agrees && CountCards(deal.hands[s]) == view.HandSizes[s];
+                      for (int g = 0; g < kGroups; ++g)
+                        if (view.Voids[s] & (1u << g))
+                          agrees = agrees && !(deal.hands[s] & GroupSet(g));
+                    }
+                    if (!agrees) continue;
+                    deal.leader = view.Leader;
+                    deal.trick = view.Trick;
+                    deal.trickCount = view.TrickCount;
+                    deal.opening13 = view.Opening13;
+                    deal.points13 = view.Points13;
+                    deal.points24 = view.Points24;
+                    agreeing.push_back(deal);
+                  }
+                  // Beyond the hint's maximum it draws instead: not this test's case.
+                  if (agreeing.size() > 400) return;
+                  std::map<Card, double> sums;
+                  for (const auto& deal : agreeing) {
+                    const auto values = check.SolveAllCards(deal);
+                    for (Card c = 1; c <= kDeckSize; ++c)
+                      if (values[c] != kNotPlayable) sums[c] += values[c];
+                  }
+                  // Without the inference every agreeing deal counts alike.
+                  const Hint hint = advisor.ComputeHint(
+                      view, 9, HintBudget{std::chrono::hours(1), 32, 400, false});
+                  ++hints;
+                  ASSERT_EQ(hint.Deals, int(agreeing.size()));
+                  ASSERT_NE(hint.Best, kNoCard);
+                  EXPECT_TRUE(view.Hand & CardBit(hint.Best));
+                  for (const auto& [card, sum] : sums) {
+                    EXPECT_NEAR(hint.Average[card], sum / hint.Deals, 1e-9);
+                    EXPECT_LE(hint.Average[card], hint.Expected + 1e-9);
+                  }
+                },
+                nullptr});
+  EXPECT_EQ(hints, 6);
+}
+
+// With the inference, late in a deal every agreeing deal is weighed by the rule-list
+// seats' plays: those they rule out are left out, the others solved and averaged by their
+// weight; the deal really played is never left out.
+TEST(Hint, TheInferenceWeighsEveryAgreeingDealByThePlays) {
+  Advisor advisor;
+  Solver check;
+  int hints = 0;
+  PlayMatch(5, {[&](const PlayTable& table) {
+                  if (table.State().CardsLeft > 3 || hints >= 6) return;
+                  const HumanView view = HumanViewOf(table.Log());
+                  const auto agreeing = AllDeals(view, 2000);
+                  if (!agreeing) return;
+                  SolverPosition truth = SolverPositionFromTable(table.State());
+                  EXPECT_GT(LikelihoodOf(view, truth), 0.0);
+                  std::map<Card, double> sums;
+                  double weight = 0;
+                  int possible = 0;
+                  for (const auto& deal : *agreeing) {
+                    const double w = LikelihoodOf(view, deal);
+                    if (w == 0) continue;
+                    ++possible;
+                    weight += w;
+                    const auto values = check.SolveAllCards(deal);
+                    for (Card c = 1; c <= kDeckSize; ++c)
+                      if (values[c] != kNotPlayable) sums[c] += w * values[c];
+                  }
+                  HintBudget budget{std::chrono::hours(1), 32, 2000};
+                  budget.Candidates = 2000;
+                  const Hint hint = advisor.ComputeHint(view, 9, budget);
+                  ++hints;
+                  EXPECT_EQ(hint.Deals, possible);
+                  EXPECT_EQ(hint.Impossible, int(agreeing->size()) - possible);
+                  for (const auto& [card, sum] : sums)
+                    EXPECT_NEAR(hint.Average[card], sum / weight, 1e-9);
+                },
+                nullptr});
   EXPECT_EQ(hints, 6);
 }
 
@@ -85,8 +125,9 @@ TEST(Hint, EarlyInADealAtLeastTheMinimumIsSolvedAndACancelledHintNamesNoCard) {
                   if (checked || table.State().CardsLeft != 5) return;
                   checked = true;
                   const HumanView view = HumanViewOf(table.Log());
+                  // The drawing and sharing of deals, every agreeing deal alike.
                   const Hint hint = advisor.ComputeHint(
-                      view, 4, HintBudget{std::chrono::milliseconds(0), 32, 400});
+                      view, 4, HintBudget{std::chrono::milliseconds(0), 32, 400, false});
                   EXPECT_EQ(hint.Deals, 32);
                   EXPECT_NE(hint.Best, kNoCard);
                   EXPECT_GE(hint.Expected, view.Points24);
@@ -95,7 +136,7 @@ TEST(Hint, EarlyInADealAtLeastTheMinimumIsSolvedAndACancelledHintNamesNoCard) {
                   // solved as by one solver alone.
                   Solver first, second;
                   Solver* const both[] = {&first, &second};
-                  const HintBudget fixed{std::chrono::milliseconds(0), 32, 32};
+                  const HintBudget fixed{std::chrono::milliseconds(0), 32, 32, false};
                   const Hint shared = ComputeHint(view, both, 4, fixed);
                   const Hint alone = ComputeHint(view, first, 4, fixed);
                   EXPECT_EQ(shared.Deals, 32);
