@@ -51,10 +51,9 @@ QString Q(const std::string& text) {
 }
 
 // A modal dialog over the table (or over another of its dialogs). It needs the pointer
-// even while the computer seats have it hidden; when it closes, its owner is made the
-// active window again, so the next key reaches it. Windows does not always give the activation back
-// to the owner of a closed dialog (Wine without a window manager never does), and keys then reach
-// nobody.
+// even while the computer seats have it hidden; when it closes, its owner is asked to be
+// the active window again, so the next key reaches it where the system does not give the
+// activation back to the owner of a closed dialog by itself.
 class DialogOverTable {
  public:
   explicit DialogOverTable(QWidget& owner) : owner(owner), wasHidden(PointerHidden()) {

@@ -73,28 +73,19 @@ class PlayForm : public QDialog {
   // Paints TableScreen into the controls.
   void ShowScreen();
 
-  std::array<CardImage*, 9> Images{};        // Image1..Image8
-  std::array<CardImage*, 5> TrickCards{};    // Card1..Card4
-  std::array<CardImage*, 4> PlayerImages{};  // PlayerOne..PlayerThree
-  std::array<EsLabel*, 5> NameLabels{};      // Label1..Label4
-  EsLabel* Score1 = nullptr;
-  EsLabel* Score2 = nullptr;
-  CardImage* Score13Up = nullptr;
-  CardImage* Score24Up = nullptr;
-  CardImage* Score13Down = nullptr;
-  CardImage* Score24Down = nullptr;
-  StatusBar* StatusBar1 = nullptr;
-  // Around the original's controls: the computer players' names on their portraits,
-  // the turn mark round the human's hand, the match score in numbers under each side's
-  // score cards.
-  std::array<NamePlate*, 4> NamePlates{};  // [seat 1..3]
-  MarkFrame* HandFrame = nullptr;
-  EsLabel* Penalty13 = nullptr;
-  EsLabel* Penalty24 = nullptr;
-  QFrame* TrickBox = nullptr;  // Bevel3: a click shows the last trick
-
-  DealPanel* WholeDeal = nullptr;     // key T, a click on the card points
-  ResultPanel* DealResult = nullptr;  // the deal's result at quick pace
+  // The controls the tests and the tools click or read, as a player finds them.
+  CardImage* HandCard(int slot) const { return Images[slot]; }        // Image1..Image8
+  CardImage* TrickCard(int seat) const { return TrickCards[seat]; }   // Card1..Card4
+  CardImage* Portrait(int seat) const { return PlayerImages[seat]; }  // PlayerOne..Three
+  EsLabel* NameLabel(int seat) const { return NameLabels[seat]; }     // Label1..Label4
+  StatusBar* Status() const { return StatusBar1; }
+  DealPanel* WholeDealPanel() const { return WholeDeal; }
+  ResultPanel* ResultOnTable() const { return DealResult; }  // at quick pace
+  // Any other control by its object name ("Score1", "Score24Up", "Bevel3").
+  template <class T>
+  T* Control(const char* objectName) const {
+    return findChild<T*>(QString::fromLatin1(objectName));
+  }
 
   // The human's card chosen by the keys (framed and lifted), 0 for none.
   int SelectedSlot() const { return selectedSlot; }
@@ -135,6 +126,29 @@ class PlayForm : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  std::array<CardImage*, 9> Images{};        // Image1..Image8
+  std::array<CardImage*, 5> TrickCards{};    // Card1..Card4
+  std::array<CardImage*, 4> PlayerImages{};  // PlayerOne..PlayerThree
+  std::array<EsLabel*, 5> NameLabels{};      // Label1..Label4
+  EsLabel* Score1 = nullptr;
+  EsLabel* Score2 = nullptr;
+  CardImage* Score13Up = nullptr;
+  CardImage* Score24Up = nullptr;
+  CardImage* Score13Down = nullptr;
+  CardImage* Score24Down = nullptr;
+  StatusBar* StatusBar1 = nullptr;
+  // Around the original's controls: the computer players' names on their portraits,
+  // the turn mark round the human's hand, the match score in numbers under each side's
+  // score cards.
+  std::array<NamePlate*, 4> NamePlates{};  // [seat 1..3]
+  MarkFrame* HandFrame = nullptr;
+  EsLabel* Penalty13 = nullptr;
+  EsLabel* Penalty24 = nullptr;
+  QFrame* TrickBox = nullptr;  // Bevel3: a click shows the last trick
+
+  DealPanel* WholeDeal = nullptr;     // key T, a click on the card points
+  ResultPanel* DealResult = nullptr;  // the deal's result at quick pace
+
   class Ui;
   void CreateControls();
   // Puts a control at its place at 100 %, zoomed with the window.

@@ -55,7 +55,7 @@ class PlayFormTest : public ::testing::Test {
     for (int step = 0; step < 10000; ++step) {
       if (Table().State().InputLocked == 0) {
         if (Table().State().CardsLeft <= cards) return;
-        QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+        QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
       } else {
         clock->FireNext();
       }
@@ -88,7 +88,7 @@ TEST_F(PlayFormTest, AClickOnAnImageReachesTheTableAsItsSlot) {
            (Table().Screen().Images[slot].Marked || !Table().Screen().Images[slot].Visible))
       --slot;
     const Card card = Table().State().Hands[kHumanSeat][slot];
-    QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+    QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
     EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], card) << seed;
     EXPECT_EQ(Table().State().InputLocked, 1) << seed;
   }
@@ -103,8 +103,8 @@ TEST_F(PlayFormTest, AClickOnAMarkedCardIsIgnored) {
       for (int slot = 1; slot <= 8; ++slot) {
         if (!Table().Screen().Images[slot].Marked) continue;
         sawMark = true;
-        EXPECT_TRUE(form->Images[slot]->IsSeeThrough());
-        QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+        EXPECT_TRUE(form->HandCard(slot)->IsSeeThrough());
+        QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
         EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], kNoCard);
         EXPECT_EQ(Table().State().InputLocked, 0);
         break;
@@ -112,7 +112,7 @@ TEST_F(PlayFormTest, AClickOnAMarkedCardIsIgnored) {
       if (sawMark) break;
       int slot = 1;
       while (Table().Screen().Images[slot].Marked) ++slot;
-      QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
     }
   }
   EXPECT_TRUE(sawMark);
@@ -128,9 +128,9 @@ TEST_F(PlayFormTest, TheCloseBoxIsRefusedWithANote) {
 TEST_F(PlayFormTest, F12PausesTheComputerSeatsAndF1OpensTheIntro) {
   Open(4);
   UntilHumanTurn();
-  QTest::mouseClick(form->Images[1], Qt::LeftButton);
+  QTest::mouseClick(form->HandCard(1), Qt::LeftButton);
   for (int slot = 2; slot <= 8 && !Table().State().InputLocked; ++slot)
-    QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+    QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
   ASSERT_EQ(Table().State().InputLocked, 1);
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_F12);
@@ -150,22 +150,21 @@ TEST_F(PlayFormTest, F12PausesTheComputerSeatsAndF1OpensTheIntro) {
 TEST_F(PlayFormTest, LongNamesAreShortenedWithAnEllipsis) {
   Open(3);
   const QString wide(20, QLatin1Char('W'));
-  form->NameLabels[1]->SetCaption(wide);
-  form->StatusBar1->SetPanelText(1, QStringLiteral("T32 ") + wide + wide);
+  form->NameLabel(1)->SetCaption(wide);
+  form->Status()->SetPanelText(1, QStringLiteral("T32 ") + wide + wide);
   const struct {
     QString shown;
     QFont font;
     int room;
-  } kPlaces[] = {{form->NameLabels[1]->ShownCaption(), form->NameLabels[1]->font(),
-                  form->NameLabels[1]->width()},
-                 {form->StatusBar1->ShownPanelText(1), form->StatusBar1->font(),
-                  TableScreen::kPanelWidths[1]}};
+  } kPlaces[] = {
+      {form->NameLabel(1)->ShownCaption(), form->NameLabel(1)->font(), form->NameLabel(1)->width()},
+      {form->Status()->ShownPanelText(1), form->Status()->font(), TableScreen::kPanelWidths[1]}};
   for (const auto& place : kPlaces) {
     EXPECT_TRUE(place.shown.endsWith(QChar(0x2026))) << place.shown.toStdString();
     EXPECT_LE(QFontMetrics(place.font).horizontalAdvance(place.shown), place.room);
   }
-  form->NameLabels[2]->SetCaption(QStringLiteral("Two"));
-  EXPECT_EQ(form->NameLabels[2]->ShownCaption(), QStringLiteral("Two")) << "a short name as it is";
+  form->NameLabel(2)->SetCaption(QStringLiteral("Two"));
+  EXPECT_EQ(form->NameLabel(2)->ShownCaption(), QStringLiteral("Two")) << "a short name as it is";
 }
 
 TEST_F(PlayFormTest, EscWhileTheHumanIsToPlaySavesAndCloses) {
@@ -284,23 +283,23 @@ TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
   Open(7);
   form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
   UntilHumanTurnWith(4);
-  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T140"));
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T140"));
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
     QTest::qWait(20);
-  ASSERT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T142"));
   int framed = 0, framedSlot = 0;
   for (int slot = 1; slot <= 8; ++slot) {
-    if (!form->Images[slot]->Frame().isValid()) continue;
+    if (!form->HandCard(slot)->Frame().isValid()) continue;
     ++framed;
     framedSlot = slot;
   }
   ASSERT_EQ(framed, 1);
   EXPECT_FALSE(Table().Screen().Images[framedSlot].Marked);
-  QTest::mouseClick(form->Images[framedSlot], Qt::LeftButton);
-  EXPECT_EQ(form->StatusBar1->Note(), QString());
-  for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->Images[slot]->Frame().isValid());
+  QTest::mouseClick(form->HandCard(framedSlot), Qt::LeftButton);
+  EXPECT_EQ(form->Status()->Note(), QString());
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->HandCard(slot)->Frame().isValid());
 }
 
 // A match left with Esc while others had played to the trick, continued: H gives a hint
@@ -313,7 +312,7 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
       continue;
     }
     if (Table().State().CardsLeft <= 6 && TrickPosition(Table().State()) > 1) break;
-    QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+    QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
   }
   ASSERT_GT(TrickPosition(Table().State()), 1);
   test::ActivateAsPlayer(form.get());
@@ -325,9 +324,9 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   UntilHumanTurn();
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() == QStringLiteral("T141"); ++wait)
+  for (int wait = 0; wait < 6000 && form->Status()->Note() == QStringLiteral("T141"); ++wait)
     QTest::qWait(20);
-  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T142"));
 }
 
 // The close box with a hint shown: the table says how to leave it, in words that are not
@@ -341,12 +340,12 @@ TEST_F(PlayFormTest, TheCloseBoxNoticeShowsWithAHint) {
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
   const QString thinking = module.Text(kTextHintThinking);
-  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() == thinking; ++wait) QTest::qWait(20);
-  ASSERT_TRUE(form->StatusBar1->Note().startsWith(QStringLiteral("Подсказка")));
+  for (int wait = 0; wait < 6000 && form->Status()->Note() == thinking; ++wait) QTest::qWait(20);
+  ASSERT_TRUE(form->Status()->Note().startsWith(QStringLiteral("Подсказка")));
   EXPECT_FALSE(form->close()) << "the close box does not end a match";
   const QString leave = module.Text(kTextLeaveWithEsc);
-  EXPECT_EQ(form->StatusBar1->PanelText(3), leave);
-  EXPECT_EQ(form->StatusBar1->ShownPanelText(3), leave);
+  EXPECT_EQ(form->Status()->PanelText(3), leave);
+  EXPECT_EQ(form->Status()->ShownPanelText(3), leave);
 }
 
 // H, then Enter: the hinted card is the selection, and Enter plays it.
@@ -356,9 +355,9 @@ TEST_F(PlayFormTest, EnterAfterAHintPlaysTheHintedCard) {
   UntilHumanTurnWith(4);
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
     QTest::qWait(20);
-  ASSERT_EQ(form->StatusBar1->Note(), QStringLiteral("T142"));
+  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T142"));
   ASSERT_NE(form->SelectedSlot(), 0);
   const Card hinted = Table().Screen().Images[form->SelectedSlot()].Picture;
   const std::size_t before = Table().Log().Plays.size();
@@ -376,7 +375,7 @@ TEST_F(PlayFormTest, AHintAskedAsTheTurnComesToTheHumanIsAnsweredWhenItArrives) 
     Open(7);
     form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
     UntilHumanTurnWith(6);
-    QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+    QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     if (moment == Moment::TrickBeingCleared) {
       const auto full = [this] {
         const auto& area = Table().Screen().TrickArea;
@@ -389,9 +388,9 @@ TEST_F(PlayFormTest, AHintAskedAsTheTurnComesToTheHumanIsAnsweredWhenItArrives) 
     test::ActivateAsPlayer(form.get());
     test::PressKey(Qt::Key_H);
     UntilHumanTurn();
-    for (int wait = 0; wait < 6000 && form->StatusBar1->Note() != QStringLiteral("T142"); ++wait)
+    for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
       QTest::qWait(20);
-    EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T142")) << int(moment);
+    EXPECT_EQ(form->Status()->Note(), QStringLiteral("T142")) << int(moment);
     EXPECT_NE(form->SelectedSlot(), 0) << int(moment);
   }
 }
@@ -401,13 +400,13 @@ TEST_F(PlayFormTest, AHintStillBeingComputedIsDroppedWhenTheHumanPlays) {
   UntilHumanTurn();
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T141"));
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T141"));
   int slot = 1;
   while (Table().Screen().Images[slot].Marked) ++slot;
-  QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+  QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
   EXPECT_FALSE(form->Hints().Running());
   QTest::qWait(50);
-  for (int s = 1; s <= 8; ++s) EXPECT_FALSE(form->Images[s]->Frame().isValid());
+  for (int s = 1; s <= 8; ++s) EXPECT_FALSE(form->HandCard(s)->Frame().isValid());
 }
 
 // The review after a deal: F2 on the deal's result opens a message with the review's
@@ -456,7 +455,7 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     if (Table().State().InputLocked == 0) {
       int slot = 1;
       while (Table().Screen().Images[slot].Marked) ++slot;
-      QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
     } else {
       clock->FireNext();
     }
@@ -492,8 +491,9 @@ TEST_F(PlayFormTest, KeysSelectAndPlayTheHumansCardAndNeverABlockedOne) {
     EXPECT_EQ(form->SelectedSlot(), marked);
     EXPECT_EQ(Table().Screen().Notice, Table().BlockReason(marked));
     EXPECT_FALSE(Table().BlockReason(marked).empty());
-    EXPECT_EQ(form->Images[marked]->toolTip(), QString::fromStdString(Table().BlockReason(marked)));
-    EXPECT_TRUE(form->Images[marked]->accessibleDescription().endsWith(QStringLiteral("T164")));
+    EXPECT_EQ(form->HandCard(marked)->toolTip(),
+              QString::fromStdString(Table().BlockReason(marked)));
+    EXPECT_TRUE(form->HandCard(marked)->accessibleDescription().endsWith(QStringLiteral("T164")));
     test::PressKey(Qt::Key_Return);
     EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], kNoCard);
     // Right goes to a playable card, lifted and framed; Enter plays it.
@@ -501,9 +501,9 @@ TEST_F(PlayFormTest, KeysSelectAndPlayTheHumansCardAndNeverABlockedOne) {
     const int slot = form->SelectedSlot();
     ASSERT_NE(slot, 0);
     EXPECT_FALSE(Table().Screen().Images[slot].Marked);
-    EXPECT_EQ(form->Images[slot]->y(), TableScreen::kHandTop - 10);
-    EXPECT_TRUE(form->Images[slot]->Frame().isValid());
-    EXPECT_TRUE(form->Images[slot]->accessibleDescription().endsWith(QStringLiteral("T163")));
+    EXPECT_EQ(form->HandCard(slot)->y(), TableScreen::kHandTop - 10);
+    EXPECT_TRUE(form->HandCard(slot)->Frame().isValid());
+    EXPECT_TRUE(form->HandCard(slot)->accessibleDescription().endsWith(QStringLiteral("T163")));
     const Card card = Table().State().Hands[kHumanSeat][slot];
     test::PressKey(Qt::Key_Return);
     EXPECT_EQ(Table().Screen().TrickArea[kHumanSeat], card);
@@ -517,17 +517,17 @@ TEST_F(PlayFormTest, LAndAClickOnTheTrickAreaShowAndCloseTheLastTrick) {
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_L);  // before the first trick: only the notice
   EXPECT_FALSE(Table().Screen().LastTrickShown);
-  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T155"));
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T155"));
   UntilHumanTurnWith(7);
   const auto last = Table().Screen().LastTrick;
   ASSERT_NE(last.Taker, 0);
   test::PressKey(Qt::Key_L);
   EXPECT_TRUE(Table().Screen().LastTrickShown);
   for (int seat = 1; seat <= 4; ++seat)
-    EXPECT_EQ(form->TrickCards[seat]->IsEmpty(), last.Cards[seat] == kNoCard);
-  EXPECT_EQ(form->StatusBar1->Note(), QStringLiteral("T156"));
+    EXPECT_EQ(form->TrickCard(seat)->IsEmpty(), last.Cards[seat] == kNoCard);
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T156"));
   // A click on the trick area closes it.
-  QTest::mouseClick(form->TrickBox, Qt::LeftButton);
+  QTest::mouseClick(form->Control<QFrame>("Bevel3"), Qt::LeftButton);
   EXPECT_FALSE(Table().Screen().LastTrickShown);
 }
 

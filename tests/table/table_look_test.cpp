@@ -66,7 +66,7 @@ class TableLookTest : public ::testing::Test {
     bool wasFull = false;
     for (int step = 0; step < 20000 && int(times.size()) < tricks; ++step) {
       if (HumanTurn())
-        QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+        QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
       else
         clock->FireNext();
       if (wasFull && !TrickFull()) times.push_back(clock->Now());
@@ -101,10 +101,11 @@ TEST_F(TableLookTest, ALargerWindowZoomsTheWholeTableIntoItsMiddle) {
     form->resize(c.window);
     EXPECT_DOUBLE_EQ(form->Zoom(), c.zoom) << c.window.width();
     EXPECT_EQ(form->ZoomOrigin(), c.origin) << c.window.width();
-    EXPECT_DOUBLE_EQ(ZoomOf(form->StatusBar1), c.zoom);
+    EXPECT_DOUBLE_EQ(ZoomOf(form->Status()), c.zoom);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             form->Images[1], form->TrickCards[2], form->PlayerImages[3], form->StatusBar1,
-             form->Score1, form->NameLabels[4], form->Score24Up}) {
+             form->HandCard(1), form->TrickCard(2), form->Portrait(3), form->Status(),
+             form->Control<EsLabel>("Score1"), form->NameLabel(4),
+             form->Control<CardImage>("Score24Up")}) {
       const QRect place = form->UnzoomedPlace(control);
       ASSERT_FALSE(place.isEmpty()) << control->objectName().toStdString();
       EXPECT_EQ(control->geometry(), ZoomedRect(place, c.zoom, c.origin))
@@ -113,7 +114,7 @@ TEST_F(TableLookTest, ALargerWindowZoomsTheWholeTableIntoItsMiddle) {
     }
   }
   form->resize(base);
-  EXPECT_EQ(form->Images[1]->geometry(), form->UnzoomedPlace(form->Images[1]))
+  EXPECT_EQ(form->HandCard(1)->geometry(), form->UnzoomedPlace(form->HandCard(1)))
       << "at 100 % every control where it always was";
 }
 
@@ -157,26 +158,26 @@ TEST_F(TableLookTest, APlayedCardSlidesFromTheHumansHandIntoTheTrick) {
   Open(true);
   UntilHumanTurn();
   const int slot = FirstPlayable();
-  const QPoint hand = form->UnzoomedPlace(form->Images[slot]).topLeft();
+  const QPoint hand = form->UnzoomedPlace(form->HandCard(slot)).topLeft();
   test::ActivateAsPlayer(form.get());
-  QTest::mouseClick(form->Images[slot], Qt::LeftButton);
+  QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
   ASSERT_NE(Table().Screen().TrickArea[kHumanSeat], kNoCard);
   EXPECT_TRUE(form->Moving());
-  EXPECT_EQ(form->TrickCards[kHumanSeat]->pos(), hand) << "it starts where it was";
+  EXPECT_EQ(form->TrickCard(kHumanSeat)->pos(), hand) << "it starts where it was";
   clock->Advance(2 * 15);
-  const QPoint between = form->TrickCards[kHumanSeat]->pos();
+  const QPoint between = form->TrickCard(kHumanSeat)->pos();
   EXPECT_NE(between, hand);
   EXPECT_NE(between, Home(kHumanSeat));
-  for (int step = 0; step < 100 && form->TrickCards[kHumanSeat]->pos() != Home(kHumanSeat); ++step)
+  for (int step = 0; step < 100 && form->TrickCard(kHumanSeat)->pos() != Home(kHumanSeat); ++step)
     clock->Advance(15);
-  EXPECT_EQ(form->TrickCards[kHumanSeat]->pos(), Home(kHumanSeat)) << "and rests in the trick";
+  EXPECT_EQ(form->TrickCard(kHumanSeat)->pos(), Home(kHumanSeat)) << "and rests in the trick";
 }
 
 TEST_F(TableLookTest, AFullTrickSlidesToItsTakerAndTheTableRestsAsWithoutMotion) {
   Open(true);
   for (int step = 0; step < 20000 && !TrickFull(); ++step) {
     if (HumanTurn())
-      QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     else
       clock->FireNext();
   }
@@ -186,24 +187,24 @@ TEST_F(TableLookTest, AFullTrickSlidesToItsTakerAndTheTableRestsAsWithoutMotion)
   // Halfway through the pause the cards lie in the trick; by its end they have gone most
   // of the way to the taker.
   clock->Advance(1000);
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(form->TrickCards[seat]->pos(), Home(seat));
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(form->TrickCard(seat)->pos(), Home(seat));
   // The taker's portrait, or the human's hand.
   const QPoint takerPlace =
       taker == kHumanSeat ? QPoint(Home(kHumanSeat).x(), TableScreen::kHandTop)
-                          : form->UnzoomedPlace(form->PlayerImages[taker]).center() -
+                          : form->UnzoomedPlace(form->Portrait(taker)).center() -
                                 QPoint(TableScreen::kCardWidth / 2, TableScreen::kCardHeight / 2);
   const int seat = taker == 2 ? 4 : 2;  // a card with some way to go
   const int way = (Home(seat) - takerPlace).manhattanLength();
   QPoint last = Home(seat);
   for (int step = 0; step < 200 && TrickFull(); ++step) {
-    last = form->TrickCards[seat]->pos();
+    last = form->TrickCard(seat)->pos();
     clock->Advance(15);
   }
   ASSERT_FALSE(TrickFull());
   EXPECT_LT((last - takerPlace).manhattanLength(), way / 4) << "near the taker as it is cleared";
   for (int seat = 1; seat <= 4; ++seat) {
-    EXPECT_EQ(form->TrickCards[seat]->pos(), Home(seat)) << seat;
-    EXPECT_TRUE(form->TrickCards[seat]->IsEmpty()) << seat;
+    EXPECT_EQ(form->TrickCard(seat)->pos(), Home(seat)) << seat;
+    EXPECT_TRUE(form->TrickCard(seat)->IsEmpty()) << seat;
   }
   EXPECT_FALSE(form->Moving());
 }
@@ -218,11 +219,11 @@ TEST_F(TableLookTest, MotionChangesNoneOfTheTablesTimes) {
   EXPECT_FALSE(form->Moving());
   for (int step = 0; step < 300; ++step) {
     if (HumanTurn())
-      QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     else
       clock->FireNext();
     for (int seat = 1; seat <= 4; ++seat)
-      ASSERT_EQ(form->TrickCards[seat]->pos(), Home(seat)) << "without motion nothing moves";
+      ASSERT_EQ(form->TrickCard(seat)->pos(), Home(seat)) << "without motion nothing moves";
   }
 }
 
@@ -230,13 +231,13 @@ TEST_F(TableLookTest, TAndAClickOnTheCardPointsShowTheWholeDeal) {
   Open(false);
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_T);
-  EXPECT_TRUE(form->WholeDeal->isVisible()) << "before the first trick: an empty panel";
-  EXPECT_TRUE(form->WholeDeal->Tricks().empty());
+  EXPECT_TRUE(form->WholeDealPanel()->isVisible()) << "before the first trick: an empty panel";
+  EXPECT_TRUE(form->WholeDealPanel()->Tricks().empty());
   test::PressKey(Qt::Key_T);
-  EXPECT_FALSE(form->WholeDeal->isVisible());
+  EXPECT_FALSE(form->WholeDealPanel()->isVisible());
   for (int step = 0; step < 20000 && Table().State().CardsLeft > 5; ++step) {
     if (HumanTurn())
-      QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     else
       clock->FireNext();
   }
@@ -244,8 +245,8 @@ TEST_F(TableLookTest, TAndAClickOnTheCardPointsShowTheWholeDeal) {
   const DealLog& log = Table().Log();
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_T);
-  ASSERT_TRUE(form->WholeDeal->isVisible());
-  const auto& tricks = form->WholeDeal->Tricks();
+  ASSERT_TRUE(form->WholeDealPanel()->isVisible());
+  const auto& tricks = form->WholeDealPanel()->Tricks();
   ASSERT_EQ(tricks.size(), (log.Plays.size() + 3) / 4);
   ASSERT_GE(tricks.size(), 3u);
   for (std::size_t k = 0; k + 1 < tricks.size(); ++k) {
@@ -260,13 +261,13 @@ TEST_F(TableLookTest, TAndAClickOnTheCardPointsShowTheWholeDeal) {
   }
   // Esc closes the panel and leaves the table alone.
   test::PressKey(Qt::Key_Escape);
-  EXPECT_FALSE(form->WholeDeal->isVisible());
+  EXPECT_FALSE(form->WholeDealPanel()->isVisible());
   EXPECT_FALSE(Table().Closed());
   // A click on the card points opens it, a click on it closes it.
-  QTest::mouseClick(form->Score2, Qt::LeftButton);
-  EXPECT_TRUE(form->WholeDeal->isVisible());
-  QTest::mouseClick(form->WholeDeal, Qt::LeftButton);
-  EXPECT_FALSE(form->WholeDeal->isVisible());
+  QTest::mouseClick(form->Control<EsLabel>("Score2"), Qt::LeftButton);
+  EXPECT_TRUE(form->WholeDealPanel()->isVisible());
+  QTest::mouseClick(form->WholeDealPanel(), Qt::LeftButton);
+  EXPECT_FALSE(form->WholeDealPanel()->isVisible());
 }
 
 // Quick pace: the result waits on the table; the first key or click completes its typed
@@ -283,21 +284,21 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
     if (by == By::Key)
       test::PressKey(Qt::Key_Space);
     else
-      QTest::mouseClick(form->DealResult, Qt::LeftButton);
+      QTest::mouseClick(form->ResultOnTable(), Qt::LeftButton);
   };
   QTimer presser;
   presser.setInterval(0);
   QObject::connect(&presser, &QTimer::timeout, [&] {
-    ResultPanel& panel = *form->DealResult;
+    ResultPanel& panel = *form->ResultOnTable();
     if (!panel.isVisible() || deal >= 2) return;
     if (presses == 0) {
       stayedWhileTyping = stayedWhileTyping && panel.Typing();
       // T shows the deal just played over its result, and T goes back to the result.
       test::PressKey(Qt::Key_T);
-      sawWholeDeal = sawWholeDeal && form->WholeDeal->isVisible() &&
-                     form->WholeDeal->Tricks().size() == 8 && panel.isVisible();
+      sawWholeDeal = sawWholeDeal && form->WholeDealPanel()->isVisible() &&
+                     form->WholeDealPanel()->Tricks().size() == 8 && panel.isVisible();
       test::PressKey(Qt::Key_T);
-      sawWholeDeal = sawWholeDeal && !form->WholeDeal->isVisible() && panel.isVisible();
+      sawWholeDeal = sawWholeDeal && !form->WholeDealPanel()->isVisible() && panel.isVisible();
       headline = panel.accessibleName();
       press(kDeals[deal].complete);
       completedAtOnce = completedAtOnce && !panel.Typing() && panel.ShownHeadline() == headline &&
@@ -313,7 +314,7 @@ TEST_F(TableLookTest, AtQuickPaceTheResultIsOnTheTableAndAKeyOrClickGoesOn) {
   presser.start();
   for (int step = 0; step < 100000 && deal < 2 && !Table().Closed(); ++step) {
     if (HumanTurn())
-      QTest::mouseClick(form->Images[FirstPlayable()], Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     else if (!clock->FireNext())
       break;
   }

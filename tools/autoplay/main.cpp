@@ -172,7 +172,7 @@ class Robot : public QObject {
       if (image.Visible && !image.Marked) {
         ++clicks;
         if (clicks == 20) Shot(&table, QStringLiteral("table-later"));
-        Click(table.Images[slot]);
+        Click(table.HandCard(slot));
         return;
       }
     }

@@ -267,14 +267,14 @@ void SaveQuickPace(orv::OptionsForm& form, const QString& dir, const QString& la
   QTimer watch;
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (saved || !table.DealResult->isVisible()) return;
-    table.DealResult->Press();  // the headline at once
+    if (saved || !table.ResultOnTable()->isVisible()) return;
+    table.ResultOnTable()->Press();  // the headline at once
     Save(table, dir, QStringLiteral("table-quick-pace-") + lang);
     table.resize(orv::PlayForm::UnzoomedSize() * 1.5);
     Save(table, dir, QStringLiteral("table-quick-pace-150-") + lang);
     table.resize(orv::PlayForm::UnzoomedSize());
     saved = true;
-    table.DealResult->Press();  // on to the next deal
+    table.ResultOnTable()->Press();  // on to the next deal
   });
   watch.start();
   for (int step = 0; step < 200000 && !saved && !table.Table().Closed(); ++step) {
