@@ -140,6 +140,16 @@ constexpr CardSet RunTails() {
   return tails;
 }
 constexpr CardSet kRunTails = RunTails();
+
+// The run each card lies in (by bit), for the cards of runs.
+constexpr std::array<std::uint8_t, kDeckSize> RunOf() {
+  std::array<std::uint8_t, kDeckSize> run{};
+  for (int i = 0; i < kRunCount; ++i)
+    for (int b = 0; b < 4; ++b)
+      if (kCards.runMask[i] & (CardSet{1} << b)) run[kCards.runShift[i] + b] = std::uint8_t(i);
+  return run;
+}
+constexpr std::array<std::uint8_t, kDeckSize> kRunOf = RunOf();
 static_assert(kRunCount == 6);
 static_assert(kCards.runMask[0] == 0xF && kCards.runShift[0] == 0);  // the queens
 
@@ -154,6 +164,80 @@ Card LowestCard(CardSet cards) {
 }
 CardSet LowestBit(CardSet cards) {
   return cards & (~cards + 1);
+}
+
+struct PrefixTables {
+  std::array<CardSet, 33> prefix{};  // the cards of the card's group from its strongest down to it
+  std::array<CardSet, 33> others{};  // the other cards of the card's group
+  std::array<std::uint8_t, 33> group{};    // CardGroup
+  std::array<std::uint64_t, 33> length{};  // one in the card's group's four bits of `lengths`
+};
+constexpr PrefixTables BuildPrefixTables() {
+  PrefixTables t;
+  for (Card card = 1; card <= kDeckSize; ++card) {
+    const int g = CardGroup(card);
+    t.prefix[card] = (CardBit(card) << 1) - CardBit(GroupFirstCard(g));
+    t.others[card] = GroupSet(g) & ~CardBit(card);
+    t.group[card] = std::uint8_t(g);
+    t.length[card] = std::uint64_t{1} << (4 * g);
+  }
+  return t;
+}
+constexpr PrefixTables kPrefix = BuildPrefixTables();
+
+// The cards of the group of `card` from its strongest down to `card`: how the search
+// notes that the place of `card` in its group mattered (see transposition_table.h).
+CardSet PrefixTo(Card card) {
+  return kPrefix.prefix[card];
+}
+
+// The card `winning` took a trick of the cards `trick` by its place in its group (another
+// card of the group lay in the trick): the cards of its group down to it are relevant.
+CardSet Decisive(CardSet trick, Card winning) {
+  return trick & kPrefix.others[winning] ? kPrefix.prefix[winning] : 0;
+}
+
+// select[x][i]: the bit of the (i+1)-th lowest set bit of the seven-bit slice x.
+struct SelectTable {
+  std::array<std::array<std::uint8_t, 7>, 128> bit{};
+};
+constexpr SelectTable BuildSelect() {
+  SelectTable t;
+  for (int x = 0; x < 128; ++x) {
+    int i = 0;
+    for (int b = 0; b < 7; ++b)
+      if (x & (1 << b)) t.bit[x][i++] = std::uint8_t(b);
+  }
+  return t;
+}
+constexpr SelectTable kSelect = BuildSelect();
+
+constexpr std::array<std::uint8_t, 128> SliceCounts() {
+  std::array<std::uint8_t, 128> counts{};
+  for (int x = 0; x < 128; ++x) counts[x] = std::uint8_t(CountCards(CardSet(x)));
+  return counts;
+}
+constexpr std::array<std::uint8_t, 128> kSliceCount = SliceCounts();
+
+// The cards of `cards` at the places `places` (the strongest of each group in play), as
+// the relevant cards of their groups.
+CardSet CardsOfPlaces(CardSet places, CardSet cards) {
+  CardSet relevant = 0;
+  // Trumps, fourteen bits, in two slices of seven.
+  const int trumps = CountCards(places & GroupSet(kTrumpGroup));
+  if (trumps > 0) {
+    const int low = kSliceCount[cards & 0x7F];
+    const int bit = trumps <= low ? kSelect.bit[cards & 0x7F][trumps - 1]
+                                  : 7 + kSelect.bit[(cards >> 7) & 0x7F][trumps - low - 1];
+    relevant |= (CardSet{2} << bit) - 1;
+  }
+  for (int g = 1; g < kGroups; ++g) {
+    const int count = kSliceCount[(places >> GroupShift(g)) & 0x3F];
+    if (count == 0) continue;
+    const int bit = kSelect.bit[(cards >> GroupShift(g)) & 0x3F][count - 1];
+    relevant |= ((CardSet{2} << bit) - 1) << GroupShift(g);
+  }
+  return relevant;
 }
 
 int HeldGroups(CardSet hand) {
@@ -178,6 +262,16 @@ constexpr std::array<CardSet, kPointClasses> PointClassSets() {
   return sets;
 }
 constexpr std::array<CardSet, kPointClasses> kClassSets = PointClassSets();
+
+// For each card, the cards worth as many points.
+constexpr std::array<CardSet, 33> PointSets() {
+  std::array<CardSet, 33> sets{};
+  for (Card card = 1; card <= kDeckSize; ++card)
+    for (int i = 0; i < kPointClasses; ++i)
+      if (kClassSets[i] & CardBit(card)) sets[card] = kClassSets[i];
+  return sets;
+}
+constexpr std::array<CardSet, 33> kPointSet = PointSets();
 
 // The points of the `count` cheapest cards of a set.
 int CheapestPoints(CardSet cards, int count) {
@@ -216,13 +310,20 @@ int MostPoints(const std::array<CardSet, 4>& hands, int side, int pointsInPlay) 
 }
 
 // Bounds on the points seats 1 and 3 take from the start of a trick on. Only the side
-// holding the strongest trump has trumps that no card of the other side can beat.
-std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int pointsInPlay) {
+// holding the strongest trump has trumps that no card of the other side can beat. The
+// bounds depend on the places of the trumps down to the other side's strongest
+// (`relevant`); when that side holds none, only on how many each hand holds.
+std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int pointsInPlay,
+                                     CardSet& relevant) {
   const CardSet trumps13 = (hands[0] | hands[2]) & GroupSet(kTrumpGroup);
   const CardSet trumps24 = (hands[1] | hands[3]) & GroupSet(kTrumpGroup);
+  relevant = 0;
   if ((trumps13 | trumps24) == 0) return {0, pointsInPlay};
-  if (LowestBit(trumps13 | trumps24) & trumps13)
+  if (LowestBit(trumps13 | trumps24) & trumps13) {
+    if (trumps24) relevant = PrefixTo(LowestCard(trumps24));
     return {pointsInPlay - MostPoints(hands, 1, pointsInPlay), pointsInPlay};
+  }
+  if (trumps13) relevant = PrefixTo(LowestCard(trumps13));
   return {0, MostPoints(hands, 0, pointsInPlay)};
 }
 
@@ -230,10 +331,12 @@ std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int po
 // order (seven-bit slices).
 struct ShapeTables {
   std::array<std::array<std::uint8_t, 128>, 128> compress{};
+  std::array<std::uint8_t, 128> count{};  // cards in a seven-bit slice
 };
 
-ShapeTables BuildShapeTables() {
+constexpr ShapeTables BuildShapeTables() {
   ShapeTables t;
+  for (int x = 0; x < 128; ++x) t.count[x] = std::uint8_t(CountCards(CardSet(x)));
   for (int live = 0; live < 128; ++live) {
     for (int x = 0; x < 128; ++x) {
       int packed = 0, at = 0;
@@ -248,10 +351,7 @@ ShapeTables BuildShapeTables() {
   return t;
 }
 
-const ShapeTables& Shapes() {
-  static const ShapeTables tables = BuildShapeTables();
-  return tables;
-}
+constexpr ShapeTables kShapes = BuildShapeTables();
 
 // The shape is packed in seven-bit slices: trumps in two, each plain group in one.
 static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShift(1) &&
@@ -260,17 +360,21 @@ static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShif
 
 // The key of the hands: their cards, and in every group the seats holding its cards in
 // play, strongest first, packed to the group's first bits.
-TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
-  const auto& compress = Shapes().compress;
+TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint64_t lengths, std::uint8_t tag) {
+  const auto& compress = kShapes.compress;
+  const auto& count = kShapes.count;
   const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
   const CardSet seats24 = hands[1] | hands[3];
   const CardSet seats34 = hands[2] | hands[3];
-  TableKey key{0, cards, 0, 0, tag};
+  TableKey key{cards, 0, 0, 0, lengths, tag};
   // Trumps, fourteen bits, in two slices of seven.
   const CardSet low = cards & 0x7F;
   const CardSet high = (cards >> 7) & 0x7F;
-  key.counts = GroupCounts(cards);
-  const int lowCount = CountCards(low);
+  const int lowCount = count[low];
+  CardSet counts = (CardSet{1} << (lowCount + count[high])) - 1;
+  for (int g = 1; g < kGroups; ++g)
+    counts |= ((CardSet{1} << count[(cards >> GroupShift(g)) & 0x3F]) - 1) << GroupShift(g);
+  key.hashed = HashedPlaces(counts);
   key.plane1 = compress[low][seats24 & 0x7F] | CardSet{compress[high][(seats24 >> 7) & 0x7F]}
                                                    << lowCount;
   key.plane2 = compress[low][seats34 & 0x7F] | CardSet{compress[high][(seats34 >> 7) & 0x7F]}
@@ -284,19 +388,34 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint8_t tag) {
   return key;
 }
 
-// The place of a card of `hands` in their shape, as the card number of the place.
-Card PlaceOf(const std::array<CardSet, 4>& hands, Card card) {
-  const int g = CardGroup(card);
-  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
-  return Card(GroupShift(g) + 1 + CountCards(cards & GroupSet(g) & (CardBit(card) - 1)));
+// The number of cards of each group in each hand, four bits each (see TableKey).
+std::uint64_t Lengths(const std::array<CardSet, 4>& hands) {
+  const auto& count = kShapes.count;
+  std::uint64_t lengths = 0;
+  for (int s = 0; s < kSeats; ++s) {
+    const CardSet h = hands[s];
+    lengths |= (std::uint64_t(count[h & 0x7F] + count[(h >> 7) & 0x7F]) |
+                std::uint64_t(count[(h >> GroupShift(1)) & 0x3F]) << 4 |
+                std::uint64_t(count[(h >> GroupShift(2)) & 0x3F]) << 8 |
+                std::uint64_t(count[(h >> GroupShift(3)) & 0x3F]) << 12)
+               << (16 * s);
+  }
+  return lengths;
 }
 
-// The card of `hands` at a place of their shape.
-Card CardAt(const std::array<CardSet, 4>& hands, Card place) {
-  const int g = CardGroup(place);
-  CardSet live = (hands[0] | hands[1] | hands[2] | hands[3]) & GroupSet(g);
-  for (int i = place - 1 - GroupShift(g); i > 0 && live; --i) live &= live - 1;
-  return live ? LowestCard(live) : kNoCard;
+// A lead as the table keeps it: its group and its rank among the leader's cards of the
+// group (1 + group * 8 + rank), so that it names the same card in every position the
+// entry stands for.
+std::uint8_t LeadCode(CardSet hand, Card card) {
+  const int g = CardGroup(card);
+  return std::uint8_t(1 + g * 8 + CountCards(hand & GroupSet(g) & (CardBit(card) - 1)));
+}
+
+Card LeadCard(CardSet hand, std::uint8_t code) {
+  if (code == 0) return kNoCard;
+  CardSet cards = hand & GroupSet((code - 1) / 8);
+  for (int rank = (code - 1) % 8; rank > 0 && cards; --rank) cards &= cards - 1;
+  return cards ? LowestCard(cards) : kNoCard;
 }
 
 }  // namespace
@@ -322,7 +441,7 @@ bool Solver::Load(const SolverPosition& p) {
   aborted = false;
   if (!IsSolvable(p)) return false;
   nodes = 0;
-  nextCancelCheck = kCancelCheckInterval;
+  nextCancelCheck = 0;  // the flag is read at the first node, then every kCancelCheckInterval
   for (int s = 0; s < kSeats; ++s) hands[s] = p.hands[s + 1];
   trick = {};
   winner = {};
@@ -331,6 +450,7 @@ bool Solver::Load(const SolverPosition& p) {
     hands[(leader + position - 1) & 3] |= CardBit(p.trick[position]);  // Place takes it out
     Place(position, p.trick[position]);
   }
+  lengths = Lengths(hands);
   openingTeam = p.opening13 ? 0 : 1;
   cardsLeft = CountCards(p.hands[SeatToPlay(p)]);
   inPlay = hands[0] | hands[1] | hands[2] | hands[3];
@@ -363,12 +483,16 @@ CardSet Solver::LegalOf(CardSet hand, int seatIndex, int position, int led) cons
 // hand's stronger card when no other card in play lies between them.
 CardSet Solver::Representatives(CardSet legal, CardSet hand) const {
   // Most hands hold no two cards of a run close enough; a quick look settles those.
-  if ((legal & kRunTails & (hand << 1 | hand << 2 | hand << 3)) == 0) return legal;
+  CardSet tails = legal & kRunTails & (hand << 1 | hand << 2 | hand << 3);
+  if (tails == 0) return legal;
+  // Only the runs those cards lie in.
   CardSet repeated = 0;
-  for (int i = 0; i < kRunCount; ++i) {
+  while (tails) {
+    const int i = kRunOf[std::countr_zero(tails)];
     const int shift = kCards.runShift[i];
     const CardSet mask = kCards.runMask[i];
     repeated |= CardSet{kCards.repeats[(inPlay >> shift) & mask][(hand >> shift) & mask]} << shift;
+    tails &= ~(mask << shift);
   }
   return legal & ~repeated;
 }
@@ -441,9 +565,9 @@ int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, C
       const int points = kCards.points[card];
       int score = 100 - points;
       // The last card of a plain group, thrown while holding trumps, leaves a void to ruff.
-      const int group = CardGroup(card);
+      const int group = kPrefix.group[card];
       if (group != ledGroup && group != kTrumpGroup && (hand & GroupSet(kTrumpGroup)) &&
-          (hand & GroupSet(group) & ~CardBit(card)) == 0)
+          (hand & kPrefix.others[card]) == 0)
         score += 5;
       if (partnerHolds)
         score = 400 + points;
@@ -469,11 +593,13 @@ int Solver::OrderMoves(int seatIndex, int position, CardSet cards, Card first, C
   return count;
 }
 
-void Solver::Place(int position, Card card) {
-  hands[(leader + position - 1) & 3] ^= CardBit(card);
+inline void Solver::Place(int position, Card card) {
+  const int seatIndex = (leader + position - 1) & 3;
+  hands[seatIndex] ^= CardBit(card);
+  lengths -= kPrefix.length[card] << (16 * seatIndex);
   trick[position] = card;
   if (position == 1) {
-    ledGroup = CardGroup(card);
+    ledGroup = kPrefix.group[card];
     winner[1] = 1;
   } else {
     const int before = winner[position - 1];
@@ -482,12 +608,14 @@ void Solver::Place(int position, Card card) {
   }
 }
 
-void Solver::Unplace(int position, Card card) {
+inline void Solver::Unplace(int position, Card card) {
   trick[position] = kNoCard;
-  hands[(leader + position - 1) & 3] ^= CardBit(card);
+  const int seatIndex = (leader + position - 1) & 3;
+  hands[seatIndex] ^= CardBit(card);
+  lengths += kPrefix.length[card] << (16 * seatIndex);
 }
 
-int Solver::LastTrick(CardSet gone, int leadSeat) const {
+int Solver::LastTrick(CardSet gone, int leadSeat, CardSet& relevant) const {
   const CardSet cards = (hands[0] | hands[1] | hands[2] | hands[3]) & ~gone;
   const int led = CardGroup(LowestCard(hands[leadSeat] & ~gone));
   const CardSet top = LowestBit(cards & rules->contenders[led]);
@@ -497,61 +625,132 @@ int Solver::LastTrick(CardSet gone, int leadSeat) const {
     last[position] = LowestCard(hands[(leadSeat + position - 1) & 3] & ~gone);
   assert(CardBit(last[TrickWinnerPosition(last, led)]) == top);
 #endif
+  relevant = Decisive(cards, LowestCard(top));
   return top & (hands[0] | hands[2]) ? PointsOf(cards) : 0;
 }
 
-// The last two tricks, card by card, with neither the table nor any ordering: the first
-// of them can be played in at most sixteen ways, and the second then plays itself. The
-// hands stay as they are; `played` holds the cards of the first trick so far.
-int Solver::LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played,
-                          int alpha, int beta) {
+// The last two tricks: the first in at most sixteen ways (each seat holds two cards),
+// searched with the window open, the second then plays itself. The hands stay as they
+// are. Values are the points of the leader's side, which the leader and its partner (the
+// first and third turns) raise and the others lower; each turn stops when its value
+// settles its window, and what its value depends on is then what the card that settled it
+// depends on, else what all its cards depend on.
+int Solver::LastTwoTricks(CardSet& relevant) {
+  const auto& contenders = rules->contenders;
+  const CardSet seats24 = hands[1] | hands[3], seats34 = hands[2] | hands[3];
+  const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
+  const auto seatOf = [&](CardSet bit) {
+    return ((bit & seats24) ? 1 : 0) | ((bit & seats34) ? 2 : 0);
+  };
+  const CardSet hand1 = hands[(leader + 1) & 3], hand2 = hands[(leader + 2) & 3],
+                hand3 = hands[(leader + 3) & 3];
   ++nodes;
-  const int seatIndex = (leader + position - 1) & 3;
-  const bool maximising = (seatIndex & 1) == 0;
-  int best = maximising ? -1 : kDeckPoints + 1;
-  for (CardSet rest = LegalOf(hands[seatIndex] & ~played, seatIndex, position, led); rest;
-       rest &= rest - 1) {
-    const Card card = LowestCard(rest);
-    int ledNow = led, winnerNow = winnerSeat;
-    Card winningNow = winning;
-    if (position == 1 || rules->beats[led][winning][card]) {
-      if (position == 1) ledNow = CardGroup(card);
-      winningNow = card;
-      winnerNow = seatIndex;
+  int best0 = -1;
+  CardSet all0 = 0, depends0 = 0;
+  for (CardSet r0 = LegalOf(hands[leader], leader, 1, 0); r0; r0 &= r0 - 1) {
+    ++nodes;
+    // Along the first trick: the card winning it so far, the points.
+    const CardSet b0 = LowestBit(r0);
+    const int led = kPrefix.group[LowestCard(b0)];
+    const CardSet contending = contenders[led];
+    const CardSet group = kPrefix.others[LowestCard(b0)] | b0;
+    const CardSet f1 = hand1 & group ? hand1 & group : hand1;
+    const CardSet f2 = hand2 & group ? hand2 & group : hand2;
+    const CardSet f3 = hand3 & group ? hand3 & group : hand3;
+    const int points0 = kCards.points[LowestCard(b0)];
+    const int alpha1 = best0, beta1 = pointsInPlay + 1;
+    int best1 = kDeckPoints + 1;
+    CardSet all1 = 0, depends1 = 0;
+    for (CardSet r1 = f1; r1; r1 &= r1 - 1) {
+      ++nodes;
+      const CardSet b1 = LowestBit(r1);
+      const CardSet win1 = LowestBit(b0 | (b1 & contending));
+      const int points1 = points0 + kCards.points[LowestCard(b1)];
+      const int alpha2 = alpha1, beta2 = std::min(beta1, best1);
+      int best2 = -1;
+      CardSet all2 = 0, depends2 = 0;
+      for (CardSet r2 = f2; r2; r2 &= r2 - 1) {
+        ++nodes;
+        const CardSet b2 = LowestBit(r2);
+        const CardSet win2 = LowestBit(win1 | (b2 & contending));
+        const int points2 = points1 + kCards.points[LowestCard(b2)];
+        const CardSet b012 = b0 | b1 | b2;
+        const int alpha3 = std::max(alpha2, best2);
+        int best3 = kDeckPoints + 1;
+        CardSet all3 = 0, depends3 = 0;
+        for (CardSet r3 = f3; r3; r3 &= r3 - 1) {
+          const CardSet b3 = LowestBit(r3);
+          const CardSet first = b012 | b3;
+          const CardSet top1 = LowestBit(win2 | (b3 & contending));
+          const int winner1 = seatOf(top1);
+          const int points = points2 + kCards.points[LowestCard(b3)];
+          const CardSet second = cards & ~first;
+          const CardSet top2 =
+              LowestBit(second & contenders[kPrefix.group[LowestCard(hands[winner1] & ~first)]]);
+#ifndef NDEBUG
+          std::array<Card, 5> last{0, LowestCard(b0), LowestCard(b1), LowestCard(b2),
+                                   LowestCard(b3)};
+          assert(CardBit(last[TrickWinnerPosition(last, led)]) == top1);
+          assert(points == TrickPoints(last));
+#endif
+          const int value = (((winner1 ^ leader) & 1) == 0 ? points : 0) +
+                            (((seatOf(top2) ^ leader) & 1) == 0 ? pointsInPlay - points : 0);
+          const CardSet depends =
+              Decisive(first, LowestCard(top1)) | Decisive(second, LowestCard(top2));
+          all3 |= depends;
+          best3 = std::min(best3, value);
+          if (best3 <= alpha3) {
+            depends3 = depends;
+            break;
+          }
+          depends3 = all3;
+        }
+        all2 |= depends3;
+        best2 = std::max(best2, best3);
+        if (best2 >= beta2) {
+          depends2 = depends3;
+          break;
+        }
+        depends2 = all2;
+      }
+      all1 |= depends2;
+      best1 = std::min(best1, best2);
+      if (best1 <= alpha1) {
+        depends1 = depends2;
+        break;
+      }
+      depends1 = all1;
     }
-    const CardSet playedNow = played | CardBit(card);
-    int value;
-    if (position < 4) {
-      value = LastTwoTricks(position + 1, ledNow, winningNow, winnerNow, playedNow, alpha, beta);
-    } else {
-      value = ((winnerNow & 1) == 0 ? PointsOf(playedNow) : 0) + LastTrick(playedNow, winnerNow);
-    }
-    if (maximising) {
-      best = std::max(best, value);
-      alpha = std::max(alpha, best);
-    } else {
-      best = std::min(best, value);
-      beta = std::min(beta, best);
-    }
-    if (alpha >= beta) break;
+    all0 |= depends1;
+    best0 = std::max(best0, best1);
+    depends0 = all0;
   }
-  return best;
+  relevant = depends0;
+  const int value13 = (leader & 1) == 0 ? best0 : pointsInPlay - best0;
+  return value13;
 }
 
-int Solver::TwoTricksLeft() {
-  const Ending key{hands[0] | hands[1] | hands[2] | hands[3], hands[1] | hands[3],
-                   hands[2] | hands[3], Tag(), 0};
+int Solver::TwoTricksLeft(CardSet& relevant) {
+  const Ending key{hands[0] | hands[1] | hands[2] | hands[3],
+                   hands[1] | hands[3],
+                   hands[2] | hands[3],
+                   0,
+                   Tag(),
+                   0};
   const std::uint64_t h = HashHands(key.cards, key.seats24, key.seats34, key.tag);
   Ending& slot = (*endings)[std::size_t(h >> (64 - kEndingBits))];
   if (slot.cards == key.cards && slot.seats24 == key.seats24 && slot.seats34 == key.seats34 &&
-      slot.tag == key.tag)
+      slot.tag == key.tag) {
+    relevant = slot.relevant;
     return slot.value;
+  }
   slot = key;
-  slot.value = std::uint8_t(LastTwoTricks(1, 0, kNoCard, 0, 0, -1, pointsInPlay + 1));
+  slot.value = std::uint8_t(LastTwoTricks(relevant));
+  slot.relevant = relevant;
   return slot.value;
 }
 
-int Solver::CompleteTrick(int alpha, int beta) {
+int Solver::CompleteTrick(int alpha, int beta, CardSet& relevant) {
   assert(winner[4] == TrickWinnerPosition(trick, ledGroup));
   const int winnerSeat = (leader + winner[4] - 1) & 3;
   const CardSet played =
@@ -559,7 +758,11 @@ int Solver::CompleteTrick(int alpha, int beta) {
   const int points = PointsOf(played);
   assert(points == TrickPoints(trick));
   const int gain = (winnerSeat & 1) == 0 ? points : 0;
-  if (cardsLeft == 1) return gain;
+  const CardSet decisive = Decisive(played, trick[winner[4]]);
+  if (cardsLeft == 1) {
+    relevant = decisive;
+    return gain;
+  }
   const std::array<Card, 5> saved = trick;
   const std::array<std::uint8_t, 5> savedWinner = winner;
   const int savedLeader = leader;
@@ -569,7 +772,8 @@ int Solver::CompleteTrick(int alpha, int beta) {
   inPlay &= ~played;
   pointsInPlay -= points;
   trick = {};
-  const int value = gain + SearchTrickStart(alpha - gain, beta - gain);
+  const int value = gain + SearchTrickStart(alpha - gain, beta - gain, relevant);
+  relevant |= decisive;
   trick = saved;
   winner = savedWinner;
   leader = savedLeader;
@@ -580,9 +784,9 @@ int Solver::CompleteTrick(int alpha, int beta) {
   return value;
 }
 
-int Solver::SearchAfter(int position, int alpha, int beta) {
-  return position < 4 ? SearchNode(position + 1, alpha, beta, kNoCard, nullptr)
-                      : CompleteTrick(alpha, beta);
+int Solver::SearchAfter(int position, int alpha, int beta, CardSet& relevant) {
+  return position < 4 ? SearchNode(position + 1, alpha, beta, kNoCard, nullptr, relevant)
+                      : CompleteTrick(alpha, beta, relevant);
 }
 
 std::uint8_t Solver::Tag() const {
@@ -590,14 +794,15 @@ std::uint8_t Solver::Tag() const {
 }
 
 TableKey Solver::Key() const {
-  return ShapeKey(hands, Tag());
+  assert(lengths == Lengths(hands));
+  return ShapeKey(hands, lengths, Tag());
 }
 
-int Solver::SearchTrickStart(int alpha, int beta) {
-  if (cardsLeft == 1) return LastTrick(0, leader);
+int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {
+  if (cardsLeft == 1) return LastTrick(0, leader, relevant);
   // Two tricks from the end the endings and a plain search cost less than the bounds and
   // the look-up.
-  if (cardsLeft == 2) return TwoTricksLeft();
+  if (cardsLeft == 2) return TwoTricksLeft(relevant);
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
   TableKey key{};
@@ -607,71 +812,123 @@ int Solver::SearchTrickStart(int alpha, int beta) {
     bucket = memory.BucketIndex(key);
     memory.Prefetch(bucket);
   }
-  auto [lower, upper] = TrickStartBounds(hands, pointsInPlay);
-  if (lower >= beta) return lower;
-  if (upper <= alpha) return upper;
+  CardSet sure;
+  auto [lower, upper] = TrickStartBounds(hands, pointsInPlay, sure);
+  if (lower >= beta || upper <= alpha) {
+    relevant = sure;
+    return lower >= beta ? lower : upper;
+  }
   if (near) {
     key = Key();
     bucket = memory.BucketIndex(key);
   }
   const TableBounds known = memory.Find(key, bucket, pointsInPlay, alpha, beta);
-  lower = std::max(lower, known.lower);
-  upper = std::min(upper, known.upper);
-  const Card bestLead = known.bestLead != kNoCard ? CardAt(hands, known.bestLead) : kNoCard;
+  // The cards each bound depends on, worked out when needed: the sure tricks' or, when
+  // the table's bound is tighter, the relevant places of the entry it came from.
+  const bool lowerKnown = known.lower > lower, upperKnown = known.upper < upper;
+  if (lowerKnown) lower = known.lower;
+  if (upperKnown) upper = known.upper;
+  const auto lowerCards = [&] {
+    return lowerKnown ? CardsOfPlaces(known.lowerPlaces, key.cards) : sure;
+  };
+  const auto upperCards = [&] {
+    return upperKnown ? CardsOfPlaces(known.upperPlaces, key.cards) : sure;
+  };
   // The bounds may decide the window already; otherwise they narrow it.
-  if (lower >= beta || lower == upper) return lower;
-  if (upper <= alpha) return upper;
+  if (lower >= beta) {
+    relevant = lowerCards();
+    return lower;
+  }
+  if (upper <= alpha) {
+    relevant = upperCards();
+    return upper;
+  }
+  if (lower == upper) {
+    relevant = lowerCards() | upperCards();
+    return lower;
+  }
   const int a = std::max(alpha, lower);
   const int b = std::min(beta, upper);
   Card best = kNoCard;
-  const int value = SearchNode(1, a, b, bestLead, &best);
+  CardSet searched;
+  const int value = SearchNode(1, a, b, LeadCard(hands[leader], known.bestLead), &best, searched);
   if (aborted) return 0;
-  if (value <= a)
-    upper = value;
-  else if (value >= b)
-    lower = value;
-  else
-    lower = upper = value;
+  // The table keeps what the search proves alone; the caller also learns what the bounds
+  // that narrowed the window depend on.
+  relevant = searched | (a > alpha ? lowerCards() : 0) | (b < beta ? upperCards() : 0);
   // A lead is worth keeping when it did better than the window's bound for its side.
   const bool maximising = (leader & 1) == 0;
   if (maximising ? value <= a : value >= b) best = kNoCard;
-  memory.Store(key, bucket, lower, upper, best ? PlaceOf(hands, best) : kNoCard);
+  memory.Store(key, bucket, GroupCounts(searched & key.cards), value > a ? value : 0,
+               value < b ? value : pointsInPlay, best ? LeadCode(hands[leader], best) : 0);
   return value;
 }
 
-int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* bestCard) {
+int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* bestCard,
+                       CardSet& relevant) {
+  relevant = 0;
   if (CheckCancel()) return 0;
   const int seatIndex = (leader + position - 1) & 3;
   const bool maximising = (seatIndex & 1) == 0;
-  const CardSet cards = Representatives(LegalCards(seatIndex, position), hands[seatIndex]);
+  const CardSet legal = LegalCards(seatIndex, position);
+  const CardSet cards = Representatives(legal, hands[seatIndex]);
   if ((cards & (cards - 1)) == 0) {  // a single card to try
     const Card card = LowestCard(cards);
     Place(position, card);
-    const int value = SearchAfter(position, alpha, beta);
+    const int value = SearchAfter(position, alpha, beta, relevant);
     Unplace(position, card);
     if (bestCard) *bestCard = card;
+    if (legal != cards) relevant |= Standins(legal & ~cards, relevant);
     return aborted ? 0 : value;
   }
   const std::size_t slot = ReplySlot(seatIndex, position);
   int best = maximising ? -1 : kDeckPoints + 1;
   Card bestMove = kNoCard;
-  // Tries one card; true when it refutes the window.
-  auto tryCard = [&](Card card, bool firstTried) {
+  CardSet all = 0;    // what the values of all the cards tried depend on
+  CardSet twins = 0;  // cards known to be worth what a card tried was worth
+  // The table's best lead, else the last refutation, is tried before the others are
+  // even ordered: it usually settles the node alone.
+  const Card reply = (*replies)[slot].last;
+  const Card early = first != kNoCard && (cards & CardBit(first))   ? first
+                     : reply != kNoCard && (cards & CardBit(reply)) ? reply
+                                                                    : kNoCard;
+  Moves moves;
+  int count = -1;  // the others, ordered once the early card has not refuted the window
+  for (int i = early != kNoCard ? -1 : 0;; ++i) {
+    Card card;
+    if (i < 0) {
+      card = early;
+    } else {
+      if (count < 0) {
+        const CardSet rest = (early != kNoCard ? cards & ~CardBit(early) : cards) & ~twins;
+        count = OrderMoves(seatIndex, position, rest, first, reply, (*replies)[slot].before, moves);
+      }
+      if (i >= count) break;
+      card = moves[i].card;
+      if (twins & CardBit(card)) continue;
+    }
     Place(position, card);
     int value;
+    CardSet below, again = 0;
     // The first card gets the whole window; the others are tested against the best so
     // far with a null window and searched again only when they beat it.
-    if (firstTried) {
-      value = SearchAfter(position, alpha, beta);
+    if (bestMove == kNoCard) {
+      value = SearchAfter(position, alpha, beta, below);
     } else if (maximising) {
-      value = SearchAfter(position, alpha, alpha + 1);
-      if (value > alpha && value < beta && !aborted) value = Raise(position, value, beta);
+      value = SearchAfter(position, alpha, alpha + 1, below);
+      if (value > alpha && value < beta && !aborted) value = Raise(position, value, beta, again);
     } else {
-      value = SearchAfter(position, beta - 1, beta);
-      if (value < beta && value > alpha && !aborted) value = Lower(position, alpha, value);
+      value = SearchAfter(position, beta - 1, beta, below);
+      if (value < beta && value > alpha && !aborted) value = Lower(position, alpha, value, again);
     }
     Unplace(position, card);
-    if (aborted) return true;
+    if (aborted) return 0;
+    below |= again;
+    all |= below;
+    // A card whose place did not matter: the hand's other cards of its group and points
+    // whose places did not matter either would do just the same.
+    if ((below & CardBit(card)) == 0)
+      twins |= cards & kPrefix.others[card] & kPointSet[card] & ~below;
     if (maximising ? value > best : value < best) {
       best = value;
       bestMove = card;
@@ -683,56 +940,66 @@ int Solver::SearchNode(int position, int alpha, int beta, Card first, Card* best
     if (alpha >= beta) {
       Reply& r = (*replies)[slot];
       if (r.last != bestMove) r = {bestMove, r.last};
-      return true;
+      relevant = below;  // this card alone proves the bound
+      if (bestCard) *bestCard = bestMove;
+      return best;
     }
-    return false;
-  };
-  // The table's best lead, else the last refutation, is tried before the others are
-  // even ordered: it usually settles the node alone.
-  const Card reply = (*replies)[slot].last;
-  const Card early = first != kNoCard && (cards & CardBit(first))   ? first
-                     : reply != kNoCard && (cards & CardBit(reply)) ? reply
-                                                                    : kNoCard;
-  bool done = early != kNoCard && tryCard(early, true);
-  if (!done) {
-    Moves moves;
-    const CardSet rest = early != kNoCard ? cards & ~CardBit(early) : cards;
-    const int count =
-        OrderMoves(seatIndex, position, rest, first, reply, (*replies)[slot].before, moves);
-    for (int i = 0; i < count && !done; ++i)
-      done = tryCard(moves[i].card, i == 0 && early == kNoCard);
   }
-  if (aborted) return 0;
+  // Every card was needed: the cards not tried stand for the ones tried with them.
+  relevant = legal != cards ? all | Standins(legal & ~cards, all) : all;
   if (bestCard) *bestCard = bestMove;
   return best;
 }
 
-int Solver::Raise(int position, int value, int beta) {
-  if (cardsLeft < kStepTricks) return SearchAfter(position, value - 1, beta);
+// A card not tried because a stronger card of the same hand, with nothing in play between
+// them, stands for it: where the stronger card's place is relevant, the place of the card
+// it stands for is too (in a position that differs below, the two may not be alike).
+CardSet Solver::Standins(CardSet skipped, CardSet relevant) const {
+  CardSet more = 0;
+  for (; skipped; skipped &= skipped - 1) {
+    const Card card = LowestCard(skipped);
+    const CardSet stronger = inPlay & kPrefix.others[card] & (CardBit(card) - 1);
+    if (relevant & (CardSet{1} << (31 - std::countl_zero(stronger)))) more |= PrefixTo(card);
+  }
+  return more;
+}
+
+int Solver::Raise(int position, int value, int beta, CardSet& relevant) {
+  relevant = 0;
+  if (cardsLeft < kStepTricks) return SearchAfter(position, value - 1, beta, relevant);
   while (value < beta && !aborted) {
-    const int above = SearchAfter(position, value, value + 1);
+    CardSet below;
+    const int above = SearchAfter(position, value, value + 1, below);
+    relevant |= below;
     if (above <= value) break;
     value = above;
   }
   return value;
 }
 
-int Solver::Lower(int position, int alpha, int value) {
-  if (cardsLeft < kStepTricks) return SearchAfter(position, alpha, value + 1);
+int Solver::Lower(int position, int alpha, int value, CardSet& relevant) {
+  relevant = 0;
+  if (cardsLeft < kStepTricks) return SearchAfter(position, alpha, value + 1, relevant);
   while (value > alpha && !aborted) {
-    const int below = SearchAfter(position, value - 1, value);
+    CardSet above;
+    const int below = SearchAfter(position, value - 1, value, above);
+    relevant |= above;
     if (below >= value) break;
     value = below;
   }
   return value;
 }
 
-int Solver::Exact(int position, int guess) {
-  if (guess < 0) return SearchAfter(position, -1, pointsInPlay + 1);
+int Solver::Exact(int position, int guess, CardSet& relevant) {
+  CardSet more = 0;
+  if (guess < 0) return SearchAfter(position, -1, pointsInPlay + 1, relevant);
   // One null window at the guess says on which side the value lies.
-  const int value = SearchAfter(position, guess - 1, guess);
+  const int value = SearchAfter(position, guess - 1, guess, relevant);
   if (aborted) return 0;
-  return value >= guess ? Raise(position, value, pointsInPlay + 1) : Lower(position, -1, value);
+  const int exact = value >= guess ? Raise(position, value, pointsInPlay + 1, more)
+                                   : Lower(position, -1, value, more);
+  relevant |= more;
+  return exact;
 }
 
 int Solver::Convert(int value13, int seatIndex) const {
@@ -754,7 +1021,8 @@ std::array<int, 33> Solver::SolveAllCards(const SolverPosition& p) {
   int previous = -1;
   for (int i = 0; i < count && !aborted; ++i) {
     Place(position, moves[i].card);
-    const int value = Exact(position, previous);
+    CardSet relevant;
+    const int value = Exact(position, previous, relevant);
     previous = value;
     Unplace(position, moves[i].card);
     if (!aborted) result[moves[i].card] = Convert(value, seatIndex);
@@ -776,8 +1044,10 @@ int Solver::SolveBest(const SolverPosition& p) {
   if (!Load(p)) return kNotPlayable;
   const int position = p.trickCount + 1;
   const int seatIndex = (leader + position - 1) & 3;
-  const int value = position == 1 ? SearchTrickStart(-1, pointsInPlay + 1)
-                                  : SearchNode(position, -1, pointsInPlay + 1, kNoCard, nullptr);
+  CardSet relevant;
+  const int value = position == 1
+                        ? SearchTrickStart(-1, pointsInPlay + 1, relevant)
+                        : SearchNode(position, -1, pointsInPlay + 1, kNoCard, nullptr, relevant);
   return aborted ? kNotPlayable : Convert(value, seatIndex);
 }
 

@@ -29,20 +29,26 @@
 //    trick they fall into, so their points go to that side, and a seat holding m of them
 //    wins m tricks at least. The other side then takes at most, from each seat, the
 //    points of all its cards but the m cheapest (those trumps always among them);
-//  - the transposition tables (transposition_table.h): a lower and an upper bound per
-//    position, filed by the shape of the hands (in every group, which seat holds the
-//    strongest card in play, which the next, ...), the leader and the opening side.
-//    Positions of one shape play alike and differ only in the points of the cards at each
-//    place, so an entry also bounds the other positions of its shape, widened by those
-//    points. Two tables of fixed size: 2 MiB for positions with four or more tricks left
-//    (room for six times the positions the hardest deal stores, and one large
-//    page), and 1 MiB, small enough to stay in the processor's cache, for three.
+//  - the transposition tables (transposition_table.h), with partition search: every
+//    value or bound the search returns comes with the cards whose places in their groups
+//    it depended on ("relevant": in each group, the strongest cards in play down to the
+//    weakest that did). A card is relevant when it took a trick from another card of its
+//    group; the sure tricks depend on the trumps down to the weaker side's strongest; a
+//    bound from the table on what its entry depended on. An entry keeps a lower and an
+//    upper bound, the leader, the opening side, how many cards of each group each hand
+//    holds and the seat of every relevant place; it bounds every position that agrees on
+//    those, widened by the points the cards differ in (the cards at relevant places
+//    matched place by place, the others hand by hand in order of strength). Two tables of
+//    fixed size: 4 MiB for positions with four or more tricks left, 2 MiB for three.
 // A bound that decides the window ends the search of the position there; otherwise it
 // narrows the window.
 //
 // Fewer cards to try: two cards of one hand, of one group and equal in points, with no
 // card still in play between them (in a hand or in the current trick), do the same in
-// every line of play, so only the stronger is searched.
+// every line of play, so only the stronger is searched. And once a card has been valued
+// without its place mattering, the hand's other cards of its group and points whose places
+// did not matter either are worth the same (in practice the nines, eights and sevens that
+// cannot win): they are not searched.
 //
 // Move ordering, so that the first card tried is usually the best: the table's best lead
 // (leading), then the two cards that last refuted a window for this hand (following:
@@ -54,19 +60,21 @@
 // table's best lead or the last refutation is tried before the others are ordered at all:
 // most nodes end with it.
 //
-// The last two tricks are searched plainly, with neither bounds nor ordering, the window
-// open; the value goes into a small table of its own (128 KiB, keyed by the exact hands,
-// the leader and the opening side, a new value replacing the old in its slot), as the same
-// ending comes back about every other time. The last trick is counted directly. With four
-// or more tricks left a trick's look-up starts loading its table entry before the
-// sure-trick bounds are worked out, so the two overlap; with three, where the entry is
-// usually in the cache and the bounds often settle the position alone, the key is only
-// made when they have not.
+// The last two tricks are searched in one function, every way the first of them can be
+// played (the second then plays itself), with neither bounds nor ordering, the window
+// open; the value and what it depends on go into a small table of their own (160 KiB,
+// keyed by the exact hands, the leader and the opening side, a new value replacing the old
+// in its slot), as the same ending comes back about every other time. The last trick is
+// counted directly. With four or more tricks left a trick's look-up starts loading its
+// table entry before the sure-trick bounds are worked out, so the two overlap; with three,
+// where the bounds often settle the position alone, the key is only made when they have
+// not.
 //
-// Memory: about 3.3 MiB (the two tables, 128 KiB of replies and 128 KiB of endings),
+// Memory: about 6.3 MiB (the two tables, 128 KiB of replies and 160 KiB of endings),
 // fixed, allocated when the Solver is made, so make it once and reuse it; nothing is
-// allocated while searching (the rule and shape tables, 20 KiB, are made once for all
-// solvers). A search can be cancelled through an atomic flag read every 4096 nodes.
+// allocated while searching (the rule tables, 20 KiB, are made once for all solvers). A
+// search can be cancelled through an atomic flag, read at its first node and every 4096
+// nodes after.
 #pragma once
 
 #include <array>
@@ -138,6 +146,7 @@ class Solver {
     CardSet cards;
     CardSet seats24;
     CardSet seats34;
+    CardSet relevant;  // the cards whose places the value depends on
     std::uint8_t tag;
     std::uint8_t value;
   };
@@ -162,30 +171,36 @@ class Solver {
   // The leader index 0..3, plus 4 when seat 1 or 3 opened the deal.
   std::uint8_t Tag() const;
   TableKey Key() const;
+  // Every search below also sets `relevant`: the cards whose places in their groups the
+  // value (or bound) it returns depends on, in each group from its strongest card in play
+  // down (see transposition_table.h).
+  //
   // What seats 1 and 3 take in the last trick, led by `leadSeat`, from the hands less
   // the cards `gone`.
-  int LastTrick(CardSet gone, int leadSeat) const;
-  int LastTwoTricks(int position, int led, Card winning, int winnerSeat, CardSet played, int alpha,
-                    int beta);
+  int LastTrick(CardSet gone, int leadSeat, CardSet& relevant) const;
+  // What seats 1 and 3 take in the last two tricks, searched every way.
+  int LastTwoTricks(CardSet& relevant);
   // The value of the position two tricks from the end, from `endings` or searched.
-  int TwoTricksLeft();
-  int CompleteTrick(int alpha, int beta);
+  int TwoTricksLeft(CardSet& relevant);
+  int CompleteTrick(int alpha, int beta, CardSet& relevant);
   // The value of the node after the card at `position` has been placed.
-  int SearchAfter(int position, int alpha, int beta);
+  int SearchAfter(int position, int alpha, int beta, CardSet& relevant);
   // The exact value of the node after the card at `position`, known to be at least
   // `value` (Raise) or at most `value` (Lower), or a bound outside (alpha, beta).
-  int Raise(int position, int value, int beta);
-  int Lower(int position, int alpha, int value);
-  int SearchTrickStart(int alpha, int beta);
-  int SearchNode(int position, int alpha, int beta, Card first, Card* bestCard);
+  int Raise(int position, int value, int beta, CardSet& relevant);
+  int Lower(int position, int alpha, int value, CardSet& relevant);
+  int SearchTrickStart(int alpha, int beta, CardSet& relevant);
+  int SearchNode(int position, int alpha, int beta, Card first, Card* bestCard, CardSet& relevant);
+  // What the cards `skipped` (stood for by stronger cards of their hand) add to `relevant`.
+  CardSet Standins(CardSet skipped, CardSet relevant) const;
   // The exact value of the node after the card at `position`, tested first with a null
   // window at `guess` when that is not negative.
-  int Exact(int position, int guess);
+  int Exact(int position, int guess, CardSet& relevant);
   int Convert(int value13, int seatIndex) const;
 
   const RuleTables* rules;           // shared by every solver, made once
-  TranspositionTable table{15};      // positions with four or more tricks left: 2 MiB
-  TranspositionTable nearTable{14};  // with three or fewer: 1 MiB, stays in the cache
+  TranspositionTable table{14};      // positions with four or more tricks left: 4 MiB
+  TranspositionTable nearTable{13};  // with three: 2 MiB
   const std::atomic<bool>* cancel = nullptr;
   bool aborted = false;
   std::uint64_t nodes = 0;
@@ -193,6 +208,7 @@ class Solver {
 
   // The position being searched; seats 1..4 at indexes 0..3.
   std::array<CardSet, 4> hands{};
+  std::uint64_t lengths = 0;             // the cards of each group in each hand, as in TableKey
   std::array<Card, 5> trick{};           // [position 1..4]
   std::array<std::uint8_t, 5> winner{};  // [position]: the position winning after its card
   int ledGroup = 0;

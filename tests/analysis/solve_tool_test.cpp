@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/tool_run.h"
 
@@ -43,6 +46,33 @@ TEST(SolveTool, GoesOnAfterARefusedLine) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "16:67 19:68 21:66 24:66\nerror\n15:83\n");
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// With --stats, each answer is followed by one line on standard error, `ms X nodes N`, and
+// standard output is what it is without.
+const std::regex kStatsLine("ms [0-9]+\\.[0-9]{3} nodes [1-9][0-9]*\n");
+
+TEST(SolveTool, StatsFollowEachAnswerOnStandardError) {
+  const ToolRun one = RunTool(std::string("solve --stats '") + kReadmeLine + "'");
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, "16 67\n19 68\n21 66\n24 66\n");
+  EXPECT_TRUE(std::regex_match(one.err, kStatsLine)) << one.err;
+
+  const std::string input = ::testing::TempDir() + "/solve_stats_in.txt";
+  std::ofstream(input) << kReadmeLine << "\n"
+                       << "leader=2 trick=11,6 hands=15,28/10/3/21 opening13=1\n"
+                       << "leader=1 trick= hands=15/16/9/21 opening13=1 points13=40 points24=37\n";
+  const ToolRun stream = RunTool("solve --stats - <" + input);
+  EXPECT_EQ(stream.status, 2);
+  EXPECT_EQ(stream.out, "16:67 19:68 21:66 24:66\nerror\n15:83\n");
+  // Two answers, two lines of stats; the refused line has its reason instead.
+  std::istringstream lines(stream.err);
+  std::vector<std::string> err;
+  for (std::string line; std::getline(lines, line);) err.push_back(line + "\n");
+  ASSERT_EQ(err.size(), 3u) << stream.err;
+  EXPECT_TRUE(std::regex_match(err[0], kStatsLine)) << err[0];
+  EXPECT_EQ(err[1].rfind("orvanel-tool solve: ", 0), 0u) << err[1];
+  EXPECT_TRUE(std::regex_match(err[2], kStatsLine)) << err[2];
 }
 
 }  // namespace
