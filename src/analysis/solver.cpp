@@ -20,6 +20,12 @@ struct Solver::RuleTables {
   std::array<CardSet, 4> contenders{};
 };
 
+// compress[live][x]: the bits of x that lie in `live`, packed into the low bits in their
+// order (seven-bit slices): how a table key gives each place its seat.
+struct Solver::ShapeTables {
+  std::array<std::array<std::uint8_t, 128>, 128> compress{};
+};
+
 namespace {
 
 Solver::RuleTables BuildRuleTables() {
@@ -327,16 +333,8 @@ std::pair<int, int> TrickStartBounds(const std::array<CardSet, 4>& hands, int po
   return {0, MostPoints(hands, 0, pointsInPlay)};
 }
 
-// compress[live][x]: the bits of x that lie in `live`, packed into the low bits in their
-// order (seven-bit slices).
-struct ShapeTables {
-  std::array<std::array<std::uint8_t, 128>, 128> compress{};
-  std::array<std::uint8_t, 128> count{};  // cards in a seven-bit slice
-};
-
-constexpr ShapeTables BuildShapeTables() {
-  ShapeTables t;
-  for (int x = 0; x < 128; ++x) t.count[x] = std::uint8_t(CountCards(CardSet(x)));
+Solver::ShapeTables BuildShapeTables() {
+  Solver::ShapeTables t;
   for (int live = 0; live < 128; ++live) {
     for (int x = 0; x < 128; ++x) {
       int packed = 0, at = 0;
@@ -351,7 +349,11 @@ constexpr ShapeTables BuildShapeTables() {
   return t;
 }
 
-constexpr ShapeTables kShapes = BuildShapeTables();
+// Built on first use, like the rule tables.
+const Solver::ShapeTables& Shapes() {
+  static const Solver::ShapeTables tables = BuildShapeTables();
+  return tables;
+}
 
 // The shape is packed in seven-bit slices: trumps in two, each plain group in one.
 static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShift(1) &&
@@ -360,9 +362,10 @@ static_assert(GroupSet(0) == 0x3FFF && GroupSet(1) == CardSet{0x3F} << GroupShif
 
 // The key of the hands: their cards, and in every group the seats holding its cards in
 // play, strongest first, packed to the group's first bits.
-TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint64_t lengths, std::uint8_t tag) {
-  const auto& compress = kShapes.compress;
-  const auto& count = kShapes.count;
+TableKey ShapeKey(const Solver::ShapeTables& shapes, const std::array<CardSet, 4>& hands,
+                  std::uint64_t lengths, std::uint8_t tag) {
+  const auto& compress = shapes.compress;
+  const auto& count = kSliceCount;
   const CardSet cards = hands[0] | hands[1] | hands[2] | hands[3];
   const CardSet seats24 = hands[1] | hands[3];
   const CardSet seats34 = hands[2] | hands[3];
@@ -390,7 +393,7 @@ TableKey ShapeKey(const std::array<CardSet, 4>& hands, std::uint64_t lengths, st
 
 // The number of cards of each group in each hand, four bits each (see TableKey).
 std::uint64_t Lengths(const std::array<CardSet, 4>& hands) {
-  const auto& count = kShapes.count;
+  const auto& count = kSliceCount;
   std::uint64_t lengths = 0;
   for (int s = 0; s < kSeats; ++s) {
     const CardSet h = hands[s];
@@ -421,7 +424,10 @@ Card LeadCard(CardSet hand, std::uint8_t code) {
 }  // namespace
 
 Solver::Solver()
-    : rules(&Rules()), replies(std::make_unique<Replies>()), endings(std::make_unique<Endings>()) {
+    : rules(&Rules()),
+      shapes(&Shapes()),
+      replies(std::make_unique<Replies>()),
+      endings(std::make_unique<Endings>()) {
   replies->fill(Reply{});
   endings->fill(Ending{});
 }
@@ -795,7 +801,7 @@ std::uint8_t Solver::Tag() const {
 
 TableKey Solver::Key() const {
   assert(lengths == Lengths(hands));
-  return ShapeKey(hands, lengths, Tag());
+  return ShapeKey(*shapes, hands, lengths, Tag());
 }
 
 int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {

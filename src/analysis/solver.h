@@ -72,9 +72,9 @@
 //
 // Memory: about 6.3 MiB (the two tables, 128 KiB of replies and 160 KiB of endings),
 // fixed, allocated when the Solver is made, so make it once and reuse it; nothing is
-// allocated while searching (the rule tables, 20 KiB, are made once for all solvers). A
-// search can be cancelled through an atomic flag, read at its first node and every 4096
-// nodes after.
+// allocated while searching (the rule and shape tables, 20 KiB, are made once for all
+// solvers). A search can be cancelled through an atomic flag, read at its first node and
+// every 4096 nodes after.
 #pragma once
 
 #include <array>
@@ -125,7 +125,8 @@ class Solver {
   // All the memory the solver holds.
   std::size_t MemoryBytes() const;
 
-  struct RuleTables;  // what the search asks of the rules, kept in tables (solver.cpp)
+  struct RuleTables;   // what the search asks of the rules, kept in tables (solver.cpp)
+  struct ShapeTables;  // what makes a table key, in tables (solver.cpp)
 
  private:
   struct Move {
@@ -199,6 +200,7 @@ class Solver {
   int Convert(int value13, int seatIndex) const;
 
   const RuleTables* rules;           // shared by every solver, made once
+  const ShapeTables* shapes;         // likewise
   TranspositionTable table{14};      // positions with four or more tricks left: 4 MiB
   TranspositionTable nearTable{13};  // with three: 2 MiB
   const std::atomic<bool>* cancel = nullptr;
