@@ -6,6 +6,13 @@
 
 #include "app/single_copy.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max in the headers below, not the macros
+#endif
+#include <windows.h>
+#endif
+
 namespace orv {
 
 namespace {
@@ -24,6 +31,13 @@ RunningCopy SingleCopy::AskRunningCopy() {
   socket.connectToServer(name);
   if (!socket.waitForConnected(kConnectMs)) return RunningCopy::None;
   if (!PeerIsThisUser(socket.socketDescriptor())) return RunningCopy::Foreign;
+#ifdef _WIN32
+  // Windows lets only the program the player started last bring a window to the front:
+  // that is this copy, so it hands the right to the first copy before asking it.
+  ULONG first = 0;
+  if (GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()), &first))
+    AllowSetForegroundWindow(first);
+#endif
   socket.write(kShowRequest);
   socket.waitForBytesWritten(kConnectMs);
   QByteArray answer;
