@@ -23,10 +23,11 @@ struct AddedSetting {
   int CaptionId;  // its check box's caption
 };
 
-inline constexpr std::array<AddedSetting, 3> kAddedSettings{{
+inline constexpr std::array<AddedSetting, 4> kAddedSettings{{
     {"FourColourDeck", &TableSettings::FourColourDeck, false, kTextFourColourDeck},
     {"CardMotion", &TableSettings::CardMotion, true, kTextCardMotion},
     {"QuickPace", &TableSettings::QuickPace, false, kTextQuickPace},
+    {"Sound", &TableSettings::Sound, true, kTextSound},
 }};
 
 // The row of the setting with that OPTIONS key.

@@ -24,6 +24,7 @@ struct TableSettings {
   bool FourColourDeck = false;  // blue diamonds, green clubs
   bool CardMotion = true;       // played cards and taken tricks slide
   bool QuickPace = false;       // the deal's result on the table, no stop
+  bool Sound = true;            // the table's sounds (M mutes them for the match)
 };
 
 // The table window's inside size when it was last closed (0: its original size) and

@@ -256,6 +256,16 @@ QString ResourceModule::TextTableResource() {
   return QStringLiteral(":/texts/texts.tsv");
 }
 
+QString ResourceModule::SoundResource(Sound sound) {
+  return QStringLiteral(":/") + SoundFileName(sound);
+}
+
+QByteArray ResourceModule::SoundFile(Sound sound) const {
+  if (!loaded) return {};
+  QFile file(SoundResource(sound));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QSize ResourceModule::CardSize(int number) {
   const bool scoreCard = number == 0 || number > 32;
   return scoreCard ? QSize(kScoreCardWidth, kScoreCardHeight) : QSize(kCardWidth, kCardHeight);
@@ -380,6 +390,10 @@ std::vector<std::string> ResourceModule::Check() const {
                              hotSpot[0].toInt() < kCursorSize && hotSpot[1].toInt() >= 0 &&
                              hotSpot[1].toInt() < kCursorSize;
   if (!hotSpotInside) faults.push_back("pictures/COOL2.png: no hot spot inside the picture");
+  for (Sound sound : kSounds) {
+    const QString fault = SoundFault(SoundFile(sound));
+    if (!fault.isEmpty()) faults.push_back(Name(SoundResource(sound)) + ": " + fault.toStdString());
+  }
   return faults;
 }
 

@@ -11,6 +11,8 @@
 //   :/pictures/COOL2.png, COOL2@2x.png     the hand pointer (32x32), hot spot in the PNG
 //                                          text key "HotSpot" as "x,y" (1x pixels)
 //   :/texts/texts.tsv                      the text table, UTF-8, `id<TAB>text` a line
+//   :/sounds/*.wav                         the table's sounds (sounds.h); a module
+//                                          without them leaves the table silent
 //
 // A missing text reads as empty. A missing or undecodable picture gives a picture of the
 // right size that shows nothing (a transparent card, a plain grey portrait), so a damaged
@@ -28,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "module/sounds.h"
 #include "rules/picture_sizes.h"
 #include "rules/ports.h"
 #include "rules/text_ids.h"
@@ -87,6 +90,9 @@ class ResourceModule : public Texts {
   // The hand pointer with its hot spot at the fingertip; none when the module lacks it.
   std::optional<QCursor> Cursor(qreal devicePixelRatio = 1.0) const;
 
+  // The sound's WAV file as the module holds it; empty when the module has none.
+  QByteArray SoundFile(Sound sound) const;
+
   // Every text id the program shows, without the language offset.
   static std::vector<int> UsedTextIds();
   // The card and score card numbers the program shows.
@@ -94,7 +100,8 @@ class ResourceModule : public Texts {
   // True for the cards the four-colour deck draws apart (1..32).
   static bool HasFourColours(int number) { return number >= 1 && number <= 32; }
   // What the loaded module lacks: a missing text (in either language) or picture, a
-  // picture that does not decode or has the wrong size, the cursor or its hot spot.
+  // picture that does not decode or has the wrong size, the cursor or its hot spot, a
+  // sound that is missing or no WAV the table plays.
   // One line a fault; empty when the module is complete.
   std::vector<std::string> Check() const;
 
@@ -103,6 +110,7 @@ class ResourceModule : public Texts {
   static QString PlayerResource(int player, int variant);
   static QString CursorResource(bool twice);
   static QString TextTableResource();
+  static QString SoundResource(Sound sound);
 
  private:
   bool ParseTextTable();

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 181}}};
-inline constexpr int kLastTextId = 181;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 185}}};
+inline constexpr int kLastTextId = 185;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -164,5 +164,11 @@ inline constexpr int kTextTakenBy = 179;      // name, "N points"
 inline constexpr int kTextWholeDealClose = 180;
 // Quick pace: the deal's result on the table.
 inline constexpr int kTextAnyKeyGoesOn = 181;
+// The settings tab's sounds; the status bar's note when M turns them off or on at the table.
+inline constexpr int kTextSound = 182;
+inline constexpr int kTextSoundMuted = 183;
+inline constexpr int kTextSoundOn = 184;
+// The review's last line: T shows the whole deal beside it.
+inline constexpr int kTextReviewDealKey = 185;
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "advice/advisor.h"
 #include "match/result_texts.h"
 #include "module/resource_module.h"
+#include "rules/scoring.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/card_motion.h"
@@ -30,6 +32,7 @@
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
+#include "widgets/sound_player.h"
 #include "widgets/window_look.h"
 #include "widgets/zoom.h"
 
@@ -45,6 +48,7 @@ const QColor kTurnColour(230, 170, 0);
 const QColor kSelectionFrame(30, 80, 220);
 constexpr int kSelectionLift = 10;
 constexpr int kNoticeMs = 4000;
+constexpr int kSoundNoteMs = 2500;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -90,6 +94,7 @@ class PlayForm::Ui : public TableUi {
 
   void ShowDealResult(const DealResultMessage& message) override {
     form.ShowScreen();
+    form.SoundDealEnd();
     if (form.look.QuickPace) return form.ShowResultOnTable(message);
     if (modalSteps) return modalSteps->ShowDealResult(message);
     DialogOverTable over(form);
@@ -145,6 +150,7 @@ TableLook TableLookOf(const MatchSetup& setup) {
   look.FourColourDeck = setup.Settings.FourColourDeck;
   look.Motion = setup.Settings.CardMotion;
   look.QuickPace = setup.Settings.QuickPace;
+  look.Sound = setup.Settings.Sound;
   look.MoveDelay = setup.Settings.MoveDelay;
   look.WindowSize = QSize(setup.Window.Width, setup.Window.Height);
   look.Maximised = setup.Window.Maximised;
@@ -183,6 +189,11 @@ PlayForm::PlayForm(const ResourceModule& pictures, Random& random, MatchSetup se
     motion = std::make_unique<CardMotion>(
         own(ports.MotionFrames, ownMotionFrames),
         [this](QWidget* control, QPoint place) { MoveTo(control, place); });
+  // A window no one sees (the offscreen platform of the tests and the pictures) makes no
+  // sound either.
+  const bool unseen = QGuiApplication::platformName() == QLatin1String("offscreen");
+  if (look.Sound && !ports.Sounds && !unseen) ownSounds = MakeSystemSoundPlayer(pictures);
+  if (look.Sound) sounds = ports.Sounds ? ports.Sounds : ownSounds.get();
   hints = new HintRunner(this);
   connect(hints, &HintRunner::Ready, this, [this](const Hint& hint) { HintReady(hint); });
   ui = std::make_unique<Ui>(*this, texts, random, ports.ModalSteps);
@@ -296,6 +307,13 @@ void PlayForm::CreateControls() {
   noticeTimer->setInterval(kNoticeMs);
   connect(noticeTimer, &QTimer::timeout, this,
           [this] { Guarded(this, [this] { table->ClearNotice(); }); });
+  soundNoteTimer = new QTimer(this);
+  soundNoteTimer->setSingleShot(true);
+  soundNoteTimer->setInterval(kSoundNoteMs);
+  connect(soundNoteTimer, &QTimer::timeout, this, [this] {
+    soundNote.clear();
+    ShowHint();
+  });
 }
 
 QSize PlayForm::UnzoomedSize() {
@@ -403,6 +421,7 @@ void PlayForm::ShowScoreCard(CardImage* image, const ScoreCard& card) {
 
 void PlayForm::ShowScreen() {
   const TableScreen& screen = table->Screen();
+  SoundTrickChanges(screen);
   SlideTrickCards(screen);
   for (int slot = 1; slot <= 8; ++slot) {
     const HandImage& shown = screen.Images[slot];
@@ -503,6 +522,46 @@ void PlayForm::SlideTrickCards(const TableScreen& screen) {
     motion->Slide(TrickCards[seat], home(seat), SeatPlace(taker, kNoCard), takeMs, startMs);
 }
 
+void PlayForm::AskSound(Sound sound) {
+  if (sounds && !muted) sounds->Play(sound);
+}
+
+// A card new in the trick clicks; a full trick cleared from the table sounds for the
+// side that took it.
+void PlayForm::SoundTrickChanges(const TableScreen& screen) {
+  if (!sounds || screen.LastTrickShown) return;
+  bool arrived = false, wasFull = true, empty = true;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Card card = screen.TrickArea[seat];
+    if (card != kNoCard && card != shownTrick[seat]) arrived = true;
+    if (shownTrick[seat] == kNoCard) wasFull = false;
+    if (card != kNoCard) empty = false;
+  }
+  if (arrived) {
+    AskSound(Sound::CardPlayed);
+  } else if (wasFull && empty && screen.LastTrick.Cards == shownTrick) {
+    const Seat taker = screen.LastTrick.Taker;
+    if (taker != 0) AskSound(taker % 2 == 0 ? Sound::TrickOurs : Sound::TrickTheirs);
+  }
+}
+
+// The deal's result: the match's end, or whether the human's side took penalty points.
+void PlayForm::SoundDealEnd() {
+  if (table->Outcome().Finished) {
+    AskSound(Sound::MatchEnd);
+    return;
+  }
+  const DealPenalties penalties = PenaltiesForDeal(table->State().DealPoints13);
+  AskSound(penalties.Team24 > 0 ? Sound::DealLost : Sound::DealWon);
+}
+
+void PlayForm::ToggleMute() {
+  if (!sounds) return;
+  muted = !muted;
+  soundNote = Text(muted ? kTextSoundMuted : kTextSoundOn);
+  soundNoteTimer->start();
+}
+
 void PlayForm::ShowWholeDeal(bool open) {
   if (open) {
     FillWholeDeal();
@@ -511,9 +570,24 @@ void PlayForm::ShowWholeDeal(bool open) {
   WholeDeal->setVisible(open);
 }
 
+void PlayForm::FillWholeDeal() {
+  FillDealPanel(WholeDeal);
+}
+
+// The whole deal beside the review: a panel of its own in the review's dialog, showing
+// the deal just played; a click on it hides it again.
+DealPanel* PlayForm::NewWholeDealPanel(QWidget* dialog) {
+  auto* panel = new DealPanel(dialog, [this](Card card) { return CardPicture(card); });
+  panel->setGeometry(0, 0, UnzoomedSize().width(), TableScreen::kHandTop + 102);
+  if (auto* message = qobject_cast<MessageForm*>(dialog))
+    connect(panel, &DealPanel::Clicked, message, [message] { message->ToggleBeside(); });
+  FillDealPanel(panel);
+  return panel;
+}
+
 // The deal's tricks from the table's record: four cards each, the next trick's leader
 // (or the last trick's taker) having taken it.
-void PlayForm::FillWholeDeal() {
+void PlayForm::FillDealPanel(DealPanel* panel) {
   const DealLog& log = table->Log();
   const TableScreen& screen = table->Screen();
   std::vector<DealPanelTrick> tricks;
@@ -545,7 +619,7 @@ void PlayForm::FillWholeDeal() {
   shown.TakenBy = [words, name, this](int seat, int points) {
     return Q(FillText(words.Text(kTextTakenBy), {name(seat).toStdString(), words.Points(points)}));
   };
-  WholeDeal->Show(tricks, shown);
+  panel->Show(tricks, shown);
 }
 
 // Quick pace: the result over the table instead of a message window; the table waits
@@ -614,6 +688,8 @@ void PlayForm::ShowHint() {
   const std::string& notice = table->Screen().Notice;
   if (!notice.empty())
     StatusBar1->SetNote(Q(notice), kNoticeColour);
+  else if (!soundNote.isEmpty())
+    StatusBar1->SetNote(soundNote, kHintColour);
   else
     StatusBar1->SetNote(
         humanTurn ? (hintText.isEmpty() ? Text(kTextHintKey) : hintText) : QString(), kHintColour);
@@ -659,6 +735,9 @@ void PlayForm::ShowReview(QWidget* parent) {
   reviewing = true;
   MessageDetails details;
   details.Lines = ReviewLines();
+  details.Lines << Text(kTextReviewDealKey);
+  details.BesideKey = Qt::Key_T;
+  details.Beside = [this](QWidget* dialog) { return NewWholeDealPanel(dialog); };
   reviewing = false;
   QWidget& owner = parent ? *parent : *this;
   DialogOverTable over(owner);
@@ -731,6 +810,15 @@ void PlayForm::Activate() {
   });
 }
 
+// The system's sound output is readied only once the table has been painted, so opening
+// the table waits for none of it.
+void PlayForm::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (soundsPrepared || !sounds) return;
+  soundsPrepared = true;
+  QTimer::singleShot(0, this, [this] { sounds->Prepare(); });
+}
+
 void PlayForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (activationQueued) return;
@@ -741,6 +829,7 @@ void PlayForm::showEvent(QShowEvent* event) {
 
 void PlayForm::ImageClick(int slot) {
   if (table->Screen().Images[slot].Marked) {
+    if (!table->Closed() && table->State().InputLocked == 0) AskSound(Sound::Blocked);
     Guarded(this, [this, slot] {
       table->ExplainBlocked(slot);
       ShowScreen();

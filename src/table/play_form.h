@@ -18,6 +18,7 @@
 #include "match/play_table.h"
 #include "match/table_ui.h"
 #include "module/resource_module.h"
+#include "module/sounds.h"
 
 namespace orv {
 
@@ -30,6 +31,7 @@ class HintRunner;
 class MarkFrame;
 class NamePlate;
 class ResultPanel;
+class SoundPlayer;
 class StatusBar;
 
 // Stand-ins a test can give for the timers and the modal steps (messages, the weak-hand
@@ -40,6 +42,7 @@ struct PlayFormPorts {
   Timer* NewGameTimer = nullptr;
   TableUi* ModalSteps = nullptr;
   Timer* MotionFrames = nullptr;  // the frames of the cards' slides
+  SoundPlayer* Sounds = nullptr;  // null: the system's own (with the Sound setting on)
 };
 
 // The settings the table's look and pace follow, read once as the table opens.
@@ -47,6 +50,7 @@ struct TableLook {
   bool FourColourDeck = false;
   bool Motion = false;
   bool QuickPace = false;
+  bool Sound = true;
   float MoveDelay = 1.0f;  // seconds between the computer seats' cards
   QSize WindowSize;        // the window's inside when the table last closed; empty: 100 %
   bool Maximised = false;
@@ -109,6 +113,8 @@ class PlayForm : public QDialog {
   bool Moving() const;
   // The whole deal's panel opened or closed.
   void ShowWholeDeal(bool open);
+  // M at the table: the sounds off for the rest of the match, or on again.
+  bool Muted() const { return muted; }
 
   // The table's contents at 100 %; the window may be larger and zooms them to fit.
   static QSize UnzoomedSize();
@@ -120,6 +126,7 @@ class PlayForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -160,6 +167,12 @@ class PlayForm : public QDialog {
   QPoint SeatPlace(Seat seat, Card card) const;
   void FillWholeDeal();
   void ShowResultOnTable(const DealResultMessage& message);
+  void AskSound(Sound sound);
+  void SoundTrickChanges(const TableScreen& screen);
+  void SoundDealEnd();
+  void ToggleMute();
+  DealPanel* NewWholeDealPanel(QWidget* dialog);
+  void FillDealPanel(DealPanel* panel);
   void ImageClick(int slot);
   QPixmap CardPicture(int number);
   QPixmap PlayerPicture(int player, int variant);
@@ -206,6 +219,12 @@ class PlayForm : public QDialog {
   QString hintText;
   bool activationQueued = false;
   bool closeAllowed = false;
+  std::unique_ptr<SoundPlayer> ownSounds;
+  SoundPlayer* sounds = nullptr;  // null with the Sound setting off
+  bool soundsPrepared = false;
+  bool muted = false;
+  QString soundNote;  // "sound off" or "on" after M, for a moment
+  QTimer* soundNoteTimer = nullptr;
 };
 
 }  // namespace orv

@@ -32,9 +32,9 @@ void SetAccessible(QWidget* widget, const QString& name, const QString& descript
 
 }  // namespace
 
-// H: a hint; L: the last trick; Left/Right: the selection among the playable cards;
-// 1..8: the card at that place; Enter or Space: play the selected card (a blocked one
-// only says why).
+// H: a hint; L: the last trick; M: the sounds off or on; Left/Right: the selection among the
+// playable cards; 1..8: the card at that place; Enter or Space: play the selected card (a blocked
+// one only says why).
 bool PlayForm::HandleTableKey(int key) {
   const TableScreen& screen = table->Screen();
   const bool humanTurn = !table->Closed() && table->State().InputLocked == 0;
@@ -51,6 +51,9 @@ bool PlayForm::HandleTableKey(int key) {
       return true;
     case Qt::Key_T:
       ShowWholeDeal(!WholeDeal->isVisible());
+      return true;
+    case Qt::Key_M:
+      ToggleMute();
       return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {
@@ -78,8 +81,10 @@ bool PlayForm::HandleTableKey(int key) {
         const int slot = key - Qt::Key_0;
         if (humanTurn && slot <= cards && screen.Images[slot].Visible) {
           Select(slot);
-          if (screen.Images[slot].Marked)
+          if (screen.Images[slot].Marked) {
+            AskSound(Sound::Blocked);
             Guarded(this, [this, slot] { table->ExplainBlocked(slot); });
+          }
         }
         return true;
       }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -133,6 +134,38 @@ void MessageForm::SetKeyAction(int key, std::function<void()> action) {
   keyAction = std::move(action);
 }
 
+void MessageForm::SetBeside(int key, std::function<QWidget*(QWidget*)> make) {
+  besideKey = key;
+  makeBeside = std::move(make);
+}
+
+void MessageForm::ToggleBeside() {
+  if (!beside && makeBeside) {
+    beside = makeBeside(this);
+    if (beside) besideUnzoomed = beside->size();
+  }
+  if (!beside) return;
+  besideShown = !besideShown;
+  if (besideShown) {
+    narrowSize = size();
+    const QRect place = ZoomedRect(QRect(QPoint(), besideUnzoomed), ZoomOf(this), QPoint());
+    beside->setGeometry(QRect(QPoint(narrowSize.width(), 0), place.size()));
+    setFixedSize(narrowSize.width() + place.width(), std::max(narrowSize.height(), place.height()));
+  } else {
+    setFixedSize(narrowSize);
+  }
+  beside->setVisible(besideShown);
+  // Centred on the screen again; a screen too narrow for both shows the message whole.
+  if (const QScreen* screen = this->screen()) {
+    const QRect free = screen->availableGeometry();
+    QRect frame(QPoint(), size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(free.center());
+    if (frame.left() < free.left()) frame.moveLeft(free.left());
+    if (frame.top() < free.top()) frame.moveTop(free.top());
+    move(frame.topLeft());
+  }
+}
+
 bool MessageForm::Refused() const {
   return NoLabel->Tag() == kRefusedTag;
 }
@@ -188,6 +221,11 @@ void MessageForm::keyPressEvent(QKeyEvent* event) {
     Guarded(this, keyAction);
     return;
   }
+  if (makeBeside && event->key() == besideKey) {
+    event->accept();
+    Guarded(this, [this] { ToggleBeside(); });
+    return;
+  }
   HandleDialogKey(this, event, QStringLiteral("Messages"));
 }
 
@@ -218,6 +256,7 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
   MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, QString());
   form.SetDetails(details.Lines);
   if (details.Action) form.SetKeyAction(details.Key, details.Action);
+  if (details.Beside) form.SetBeside(details.BesideKey, details.Beside);
   form.exec();
 }
 

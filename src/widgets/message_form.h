@@ -35,6 +35,13 @@ class MessageForm : public QDialog {
   void SetDetails(const QStringList& lines);
   // A key that does something while the message is open (F2: the review).
   void SetKeyAction(int key, std::function<void()> action);
+  // A view the key shows beside the message, widening the dialog to its right, and hides
+  // again (as a click on the view does). `make` builds it on first use, at 100 %, in the
+  // dialog it is given; the dialog's zoom applies to it.
+  void SetBeside(int key, std::function<QWidget*(QWidget* dialog)> make);
+  void ToggleBeside();
+  QWidget* BesideView() const { return beside; }
+  bool BesideShown() const { return besideShown; }
   bool Refused() const;
   bool OneLine() const { return line2.isEmpty(); }
   // Fits each line to its label with the fonts the machine has (done when the dialog is
@@ -64,6 +71,12 @@ class MessageForm : public QDialog {
   QStringList details;
   int actionKey = 0;
   std::function<void()> keyAction;
+  int besideKey = 0;
+  std::function<QWidget*(QWidget*)> makeBeside;
+  QWidget* beside = nullptr;
+  QSize besideUnzoomed;
+  QSize narrowSize;  // the dialog without the view
+  bool besideShown = false;
   int revealLength = 0;  // n: characters to reveal
   int shownCount = 0;
   bool activated = false;
@@ -95,11 +108,13 @@ MessageTexts DefaultMessageTexts();
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const QString& line2);
 
-// The same with detail lines under line 1 and a key action.
+// The same with detail lines under line 1, a key action and a view beside the message.
 struct MessageDetails {
   QStringList Lines;
   int Key = 0;
   std::function<void()> Action;
+  int BesideKey = 0;
+  std::function<QWidget*(QWidget* dialog)> Beside;  // see MessageForm::SetBeside
 };
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const MessageDetails& details);

@@ -288,5 +288,71 @@ TEST_F(ResourceModuleTest, DecodeJpegRefusesWhatIsNoJpeg) {
   EXPECT_TRUE(DecodeJpeg(QByteArray(600, 'j')).isNull());
 }
 
+// The built module holds each sound as its WAV file; a module from before the sounds
+// loads as before, gives none, and its check names them.
+TEST_F(ResourceModuleTest, TheSoundsAreInTheBuiltModuleAndAnOlderOneHasNone) {
+  ASSERT_TRUE(module.Load(kBuiltModule));
+  for (Sound sound : kSounds) {
+    const QByteArray file = module.SoundFile(sound);
+    EXPECT_EQ(SoundFault(file), QString()) << SoundFileName(sound).toStdString();
+  }
+  ASSERT_TRUE(module.Load(kOldModule));
+  EXPECT_FALSE(module.Text(1).isEmpty());
+  const auto faults = module.Check();
+  for (Sound sound : kSounds) {
+    EXPECT_TRUE(module.SoundFile(sound).isEmpty());
+    EXPECT_NE(
+        std::find(faults.begin(), faults.end(), SoundFileName(sound).toStdString() + ": missing"),
+        faults.end());
+  }
+}
+
+// The reader takes 16-bit one-channel PCM only, passes over chunks it does not know, and
+// refuses a file cut short; the check refuses what the table would not play.
+TEST_F(ResourceModuleTest, SoundFilesAreReadAndCheckedWhole) {
+  SoundSamples tone;
+  tone.Rate = 22050;
+  for (int i = 0; i < 2205; ++i) tone.Samples.push_back(std::int16_t(i % 50 < 25 ? 9000 : -9000));
+  const QByteArray file = WriteWav(tone);
+  ASSERT_EQ(file.size(), 44 + 2 * 2205);
+  const auto read = ReadWav(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Rate, 22050);
+  EXPECT_EQ(read->Samples, tone.Samples);
+  EXPECT_EQ(SoundFault(file), QString());
+  QByteArray withList = file;  // a LIST chunk (of odd length, padded) before the data
+  withList.insert(36, QByteArray("LIST\x03\0\0\0abc\0", 12));
+  withList[4] = char(std::uint8_t(withList[4]) + 12);
+  ASSERT_TRUE(ReadWav(withList));
+  EXPECT_EQ(ReadWav(withList)->Samples, tone.Samples);
+  const auto patched = [&file](int at, char value) {
+    QByteArray bytes = file;
+    bytes[at] = value;
+    return bytes;
+  };
+  SoundSamples quiet = tone;
+  for (auto& sample : quiet.Samples) sample = std::int16_t(sample / 100);
+  SoundSamples blip = tone;
+  blip.Samples.resize(100);
+  const struct {
+    QByteArray bytes;
+    bool readable;
+    const char* fault;
+  } kCases[] = {
+      {QByteArray(), false, "missing"},
+      {file.left(file.size() - 1), false, "not a 16-bit one-channel PCM WAV"},
+      {patched(22, 2), false, "not a 16-bit one-channel PCM WAV"},  // two channels
+      {patched(34, 8), false, "not a 16-bit one-channel PCM WAV"},  // 8 bits
+      {patched(20, 3), false, "not a 16-bit one-channel PCM WAV"},  // floating point
+      {QByteArray("RIFF\0\0\0\0WAVE", 12), false, "not a 16-bit one-channel PCM WAV"},
+      {WriteWav(quiet), true, "silent"},
+      {WriteWav(blip), true, "0.005 s long"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(bool(ReadWav(c.bytes)), c.readable) << c.fault;
+    EXPECT_EQ(SoundFault(c.bytes), QString::fromLatin1(c.fault));
+  }
+}
+
 }  // namespace
 }  // namespace orv

@@ -461,11 +461,13 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     }
   }
   ASSERT_TRUE(shown);
-  // The best from the start, what was taken, and the first costly card or none.
-  ASSERT_EQ(reviewLines.size(), 3);
+  // The best from the start, what was taken, the first costly card or none, and T for
+  // the whole deal beside.
+  ASSERT_EQ(reviewLines.size(), 4);
   EXPECT_EQ(reviewLines[0], QStringLiteral("T145"));
   EXPECT_EQ(reviewLines[1], QStringLiteral("T146"));
   EXPECT_TRUE(reviewLines[2] == QStringLiteral("T147") || reviewLines[2] == QStringLiteral("T148"));
+  EXPECT_EQ(reviewLines[3], QStringLiteral("T185"));
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 // on a virtual display and for measuring them.
 //   orvanel-autoplay MATCHES AUTOGAME(0|1) DELAY(1.5|1.0|0.5|0.11) LANG(ru|en) [SHOTDIR]
 // MATCHES 0 plays one deal's first tricks and leaves with Esc; -1 ends as soon as the
-// options screen is ready (for timing the start). Prints what it saw.
+// options screen is ready (for timing the start). Prints what it saw, with the resident
+// memory once the table waits for the human. ORVANEL_AUTOPLAY_SOUND=0 or 1 sets the
+// Sound setting first (its check box clicked as a player would).
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -46,6 +50,15 @@ void ClickNow(QWidget* widget) {
 // with its own event loop.
 void Click(QWidget* target) {
   QTimer::singleShot(0, target, [target] { ClickNow(target); });
+}
+
+// The resident memory now (VmRSS), in KiB; 0 where the system does not say.
+long ResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return 0;
 }
 
 double CpuSeconds() {
@@ -138,6 +151,9 @@ class Robot : public QObject {
       ClickNow(form.Control<orv::EsLabel>("SpeedLabel"));
     form.Control<QComboBox>("HumanName")->setEditText(QStringLiteral("Robot"));
     form.Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    const QByteArray sound = qgetenv("ORVANEL_AUTOPLAY_SOUND");
+    auto* soundBox = form.Control<QCheckBox>("Sound");
+    if (!sound.isEmpty() && soundBox && soundBox->isChecked() != (sound == "1")) soundBox->click();
     Shot(&form, QStringLiteral("options-settings"));
     form.Control<QTabWidget>("PageControl1")->setCurrentIndex(0);
     Shot(&form, QStringLiteral("options-players"));
@@ -158,6 +174,8 @@ class Robot : public QObject {
       wait.exec();
       std::printf("cpu while waiting for the human: %.3f s in %.1f s\n", CpuSeconds() - cpu,
                   idle.elapsed() / 1000.0);
+      std::printf("resident memory at the table: %ld KiB, sound setting %s\n", ResidentKiB(),
+                  form.State.Settings.Sound ? "on" : "off");
     }
     if (matches == 0 && state.CardsLeft <= 6) {
       Shot(&table, QStringLiteral("table-leaving"));

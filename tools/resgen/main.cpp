@@ -1,5 +1,6 @@
-// orvanel-resgen: draws every picture of the resource module, gathers its text table
-// and writes them with a Qt resource list into one folder, ready for `rcc --binary`.
+// orvanel-resgen: draws every picture of the resource module, synthesises its sounds,
+// gathers its text table and writes them with a Qt resource list into one folder, ready
+// for `rcc --binary`.
 //
 //   orvanel-resgen --texts texts.tsv --roster roster.tsv --out DIR
 //   orvanel-resgen --icons DIR      the desktop icons: orvanel-N.png and orvanel.svg
@@ -20,6 +21,7 @@
 #include "jpeg_writer.h"
 #include "portraits.h"
 #include "score_cards.h"
+#include "sounds.h"
 #include "text_table.h"
 
 namespace {
@@ -81,6 +83,10 @@ void AddPictures(ModuleFiles& files) {
           EncodeJpeg(DrawPortrait(player, variant), kJpegQuality);
 }
 
+void AddSounds(ModuleFiles& files) {
+  for (orv::Sound sound : orv::kSounds) files[orv::SoundFileName(sound)] = SynthesiseSound(sound);
+}
+
 QByteArray ResourceList(const ModuleFiles& files) {
   QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
   for (const auto& [path, bytes] : files) qrc += "  <file>" + path.toUtf8() + "</file>\n";
@@ -116,7 +122,8 @@ bool WriteIcons(const QString& out) {
 
 bool WriteModuleFolder(const QString& out, const ModuleFiles& files) {
   QDir dir;
-  if (!dir.mkpath(out + "/pictures") || !dir.mkpath(out + "/texts")) return false;
+  if (!dir.mkpath(out + "/pictures") || !dir.mkpath(out + "/texts") || !dir.mkpath(out + "/sounds"))
+    return false;
   for (const auto& [path, bytes] : files)
     if (!WriteIfChanged(out + "/" + path, bytes)) return false;
   return WriteIfChanged(out + "/module.qrc", ResourceList(files));
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
     std::cerr << "orvanel-resgen: " << warning << "\n";
   files[QStringLiteral("texts/texts.tsv")] = QByteArray::fromStdString(FormatTextTable(table));
   AddPictures(files);
+  AddSounds(files);
   if (!WriteModuleFolder(options.out, files)) {
     std::cerr << "orvanel-resgen: cannot write " << options.out.toStdString() << "\n";
     return 1;

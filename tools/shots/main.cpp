@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/help_window.h"
@@ -256,8 +257,25 @@ void SaveTableNew(orv::OptionsForm& form, const QString& dir, const QString& lan
   Save(table, dir, QStringLiteral("table-wide-") + lang);
 }
 
+// The review of the deal just played (F2), with the whole deal beside it (T).
+void SaveReviewBeside(orv::PlayForm& table, const QString& dir, const QString& lang) {
+  std::function<void()> look = [&] {
+    auto* review = qobject_cast<orv::MessageForm*>(QApplication::activeModalWidget());
+    if (!review) {
+      QTimer::singleShot(10, look);
+      return;
+    }
+    for (int tick = 0; tick <= 60; ++tick) review->Timer1Timer();
+    review->ToggleBeside();
+    Save(*review, dir, QStringLiteral("review-whole-deal-") + lang);
+    review->accept();
+  };
+  QTimer::singleShot(0, look);
+  table.ShowReview(&table);
+}
+
 // Quick pace: the first deal's result on the table, its headline complete (at 100 % and
-// at 150 %).
+// at 150 %), and its review with the whole deal beside it.
 void SaveQuickPace(orv::OptionsForm& form, const QString& dir, const QString& lang) {
   form.State.Settings.QuickPace = true;
   ShotTable shot(form, 7);
@@ -273,6 +291,7 @@ void SaveQuickPace(orv::OptionsForm& form, const QString& dir, const QString& la
     table.resize(orv::PlayForm::UnzoomedSize() * 1.5);
     Save(table, dir, QStringLiteral("table-quick-pace-150-") + lang);
     table.resize(orv::PlayForm::UnzoomedSize());
+    SaveReviewBeside(table, dir, lang);
     saved = true;
     table.ResultOnTable()->Press();  // on to the next deal
   });
