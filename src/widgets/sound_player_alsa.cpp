@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -170,9 +171,17 @@ class AlsaSoundPlayer : public SoundPlayer {
       for (std::size_t at = 0; ok && at < samples.size() && !Closing(); at += kChunkFrames)
         ok = alsa.Write(samples.data() + at,
                         std::min<long>(kChunkFrames, long(samples.size() - at)));
-      // The next sound follows at once; the device plays out only when none waits.
-      if (ok && !Closing() && !Waiting()) ok = alsa.Finish();
       lock.lock();
+      // The next sound follows at once. With none waiting the device plays out, but a
+      // closing table is not kept waiting for the end of a chord: it drops the rest.
+      if (ok && !closing && waiting.empty()) {
+        const auto playing = std::chrono::milliseconds(1000 * long(samples.size()) / rate + 50);
+        if (!wake.wait_for(lock, playing, [this] { return closing || !waiting.empty(); })) {
+          lock.unlock();
+          ok = alsa.Finish();
+          lock.lock();
+        }
+      }
       if (!ok) {
         off = true;
         waiting.clear();
@@ -186,10 +195,6 @@ class AlsaSoundPlayer : public SoundPlayer {
   bool Closing() {
     std::lock_guard<std::mutex> lock(mutex);
     return closing;
-  }
-  bool Waiting() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return !waiting.empty();
   }
 
   const ResourceModule& module;
