@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 181}}};
-inline constexpr int kLastTextId = 181;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 202}}};
+inline constexpr int kLastTextId = 202;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -164,5 +164,21 @@ inline constexpr int kTextTakenBy = 179;      // name, "N points"
 inline constexpr int kTextWholeDealClose = 180;
 // Quick pace: the deal's result on the table.
 inline constexpr int kTextAnyKeyGoesOn = 181;
+
+// A deal played again: its result, the review's keys (F3, F4, F5), the window's title.
+inline constexpr int kTextReplayOver = 182;
+inline constexpr int kTextReviewKeys = 183;
+inline constexpr int kTextReplayCaption = 184;
+// Deal files: the file dialogs' titles and filter; a file not read (its name), the line
+// at fault (number, the problem: one text a problem, in DealFileProblem's order).
+inline constexpr int kTextOpenDealTitle = 185;
+inline constexpr int kTextSaveDealTitle = 186;
+inline constexpr int kTextSaveMatchTitle = 187;
+inline constexpr int kTextDealFiles = 188;
+inline constexpr int kTextDealFileUnread = 189;
+inline constexpr int kTextDealFileLine = 190;
+inline constexpr int kTextFirstDealFileProblem = 191;  // 191..200
+inline constexpr int kTextFileNotWritten = 201;        // the reason
+inline constexpr int kTextFileSaved = 202;             // the file's name
 
 }  // namespace orv

@@ -129,8 +129,7 @@ void MessageForm::SetDetails(const QStringList& lines) {
 }
 
 void MessageForm::SetKeyAction(int key, std::function<void()> action) {
-  actionKey = key;
-  keyAction = std::move(action);
+  keyActions[key] = std::move(action);
 }
 
 bool MessageForm::Refused() const {
@@ -183,9 +182,11 @@ void MessageForm::Timer1Timer() {
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {
-  if (keyAction && event->key() == actionKey) {
+  if (const auto found = keyActions.find(event->key()); found != keyActions.end() && *found) {
     event->accept();
-    Guarded(this, keyAction);
+    // A copy: the action may close the dialog.
+    const std::function<void()> action = *found;
+    Guarded(this, action);
     return;
   }
   HandleDialogKey(this, event, QStringLiteral("Messages"));
@@ -218,6 +219,7 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
   MessageForm form(parent, TextOf(texts, kTextMessageTitle), yes, line1, QString());
   form.SetDetails(details.Lines);
   if (details.Action) form.SetKeyAction(details.Key, details.Action);
+  for (const auto& [key, action] : details.MoreKeys) form.SetKeyAction(key, action);
   form.exec();
 }
 
