@@ -1,6 +1,8 @@
 // Orvanel: one copy per user and desktop, the options screen as the main window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -55,6 +57,11 @@ int main(int argc, char* argv[]) {
   orv::StartStep("Qt application");
   // No display name: the window titles are the program's own texts, nothing appended.
   QApplication::setApplicationName(QStringLiteral("Orvanel"));
+  // A deal file named on the command line is played again once the screen is up; its
+  // path is taken before the data folder may become the current one.
+  QString dealFile;
+  for (const QString& argument : QApplication::arguments().mid(1))
+    if (!argument.startsWith(QLatin1Char('-'))) dealFile = QFileInfo(argument).absoluteFilePath();
   if (QString error; !orv::EnterDataFolderIfAsked(QApplication::arguments(), error)) {
     std::fprintf(stderr, "orvanel: ending: %s.\n", qPrintable(error));
     return 1;
@@ -96,7 +103,7 @@ int main(int argc, char* argv[]) {
                  qPrintable(copyName));
   orv::StartStep("single copy: local server");
   orv::SetHelpOpener(OpenHelpWindow);
-  form.SetStartChecks([&form] {
+  form.SetStartChecks([&form, dealFile] {
     orv::StartStep("event loop, until the start checks");
     const orv::StartResult result = orv::RunStartChecks(form, orv::SystemEnvironment());
     // The window stays silent, as the Windows version does; the terminal hears why.
@@ -107,6 +114,10 @@ int main(int argc, char* argv[]) {
                    static_cast<long long>(orv::kMinimumFreeBytes));
     orv::StartStepScreenReady();
     orv::QuitAfterStartWhenAsked(result);
+    if (result == orv::StartResult::Ready && !dealFile.isEmpty())
+      QTimer::singleShot(0, &form, [&form, dealFile] {
+        orv::Guarded(&form, [&form, &dealFile] { form.PlayDealFile(dealFile); });
+      });
     return result == orv::StartResult::Ready;
   });
   form.show();

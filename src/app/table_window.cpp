@@ -10,14 +10,7 @@
 namespace orv {
 
 MatchOutcome OpenTableWindow(OptionsForm& form, const MatchSetup& setup) {
-  PlayForm table(form.Module, form.RandomSource(), setup);
-  table.setWindowTitle(QString::fromStdString(setup.Caption));
-  for (Seat seat = 1; seat <= 3; ++seat)
-    table.Table().ShowPlayerPicture(seat, setup.SeatPlayers[seat]);
-  table.ShowScreen();
-  table.exec();
-  ShowPointer();
-  return table.Outcome();
+  return PlayForm::PlayModally(form.Module, form.RandomSource(), setup);
 }
 
 void OpenTablesInWindows(OptionsForm& form) {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "match/deal_log.h"
 #include "rules/language_texts.h"
 
 namespace orv {
@@ -44,6 +46,10 @@ struct MatchSetup {
   TableWindow Window;                      // the size to open at
   std::optional<std::string> SavedRecord;  // the saved game to continue
   LanguageTexts Texts;                     // the module's texts in the interface's language
+  // Deals to play again, one after another, instead of a match: the same hands as dealt
+  // and the same first leader, counted nowhere. The table closes after the last, or on
+  // Esc, with an empty outcome.
+  std::vector<DealLog> Replay;
 };
 
 struct MatchResult {

@@ -106,6 +106,7 @@ void PlayTable::OpenTable() {
   for (Seat seat = 1; seat <= kSeats; ++seat) screen.Labels[seat] = Name(seat);
   state.AutoGame = setup.Settings.AutoGame ? 1 : 0;
   state.PictureChange = setup.Settings.PictureChange ? 1 : 0;
+  if (Replaying()) return StartReplayDeal();
   if (setup.SavedRecord && RestoreSavedGame()) return;
   StartNewGame();
 }

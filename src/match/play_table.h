@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "match/deal_log.h"
 #include "match/match_contract.h"
@@ -118,6 +119,11 @@ class PlayTable {
   const MatchOutcome& Outcome() const { return outcome; }
   // The deal in play (or the one just scored), as the review and the hint read it.
   const DealLog& Log() const { return log; }
+  // Every deal played from its start at this table, in order, the last one included once
+  // it is scored.
+  const std::vector<DealLog>& PlayedDeals() const { return playedDeals; }
+  // The table plays deals again (MatchSetup::Replay) instead of a match.
+  bool Replaying() const { return !setup.Replay.empty(); }
   // True once the table has asked its window to close.
   bool Closed() const { return closed; }
 
@@ -143,6 +149,10 @@ class PlayTable {
   bool ScoreDeal();
   void EndOfDeal();
   void StartNextDeal(Seat firstLeader);
+  void StartReplayDeal();
+  void EndOfReplayDeal();
+  void DealReplayHands();
+  Card RecordedReturn(Seat giver, Seat receiver);
   void WriteLeaderPanels();
   void StartTurn();
   void HumanTurn();
@@ -170,7 +180,10 @@ class PlayTable {
   TableState state;
   TableScreen screen;
   DealLog log;
-  DealResultMessage result;  // the last deal's, built as it is scored
+  std::vector<DealLog> playedDeals;
+  std::size_t replayNext = 0;      // the deal of setup.Replay on the table
+  std::size_t replayExchange = 0;  // its next recorded exchange
+  DealResultMessage result;        // the last deal's, built as it is scored
   PlayObserver* observer = nullptr;
   bool activated = false;
   bool closed = false;

@@ -1,6 +1,7 @@
 // The deal with its throw-ins and single-trump exchanges, and the scoring between deals.
 #include <bitset>
 
+#include "match/deal_file.h"
 #include "match/play_table.h"
 #include "match/result_texts.h"
 #include "players/choosers.h"
@@ -37,15 +38,19 @@ void PlayTable::Deal() {
   screen.Score1 = std::to_string(0);
   screen.Score2 = std::to_string(0);
   state.CurrentSeat = state.Leader;
-  random.Reseed();
-  std::bitset<kDeckSize + 1> dealt;
-  for (int k = 0; k < kDeckSize; ++k) {
-    Card card;
-    do {
-      card = Card(1 + random.Next(kDeckSize));
-    } while (dealt[card]);
-    dealt[card] = true;
-    state.Hands[k % 4 + 1][k / 4 + 1] = card;
+  if (Replaying()) {
+    DealReplayHands();
+  } else {
+    random.Reseed();
+    std::bitset<kDeckSize + 1> dealt;
+    for (int k = 0; k < kDeckSize; ++k) {
+      Card card;
+      do {
+        card = Card(1 + random.Next(kDeckSize));
+      } while (dealt[card]);
+      dealt[card] = true;
+      state.Hands[k % 4 + 1][k / 4 + 1] = card;
+    }
   }
   for (Seat seat = 1; seat <= kSeats; ++seat) CountGroups(state, seat);
   for (Seat seat = 1; seat <= kSeats; ++seat) SortHand(state, seat);
@@ -55,7 +60,8 @@ void PlayTable::Deal() {
     screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
   log.Begin(state);
   if (observer) observer->Dealt(state);
-  for (Seat seat = 1; seat <= kSeats; ++seat) {
+  // A deal played again keeps its hands: they were played once already.
+  for (Seat seat = 1; seat <= kSeats && !Replaying(); ++seat) {
     if (!CheckRedeal(seat)) {
       Enable(timers.NewGameTimer);
       return;
@@ -134,13 +140,16 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   if (receiver == kHumanSeat) {
     slot = HumanChoosesCardToGive(state.Hands[giver][1]);
   } else {
-    const Card given = CardToGive(state, receiver, true, random);
+    // Played again, a computer seat gives back what it gave the first time.
+    Card given = RecordedReturn(giver, receiver);
+    if (given == kNoCard) given = CardToGive(state, receiver, true, random);
     for (int s = 1; s <= kHandSize && slot == 0; ++s)
       if (state.Hands[receiver][s] == given && !IsTrump(given)) slot = s;
     // A chooser that named no plain card of the hand: its last plain card.
     for (int s = kHandSize; s >= 1 && slot == 0; --s)
       if (!IsTrump(state.Hands[receiver][s])) slot = s;
   }
+  if (receiver == kHumanSeat) RecordedReturn(giver, receiver);  // his choice is his again
   const Card trump = state.Hands[giver][1];
   const Card chosen = state.Hands[receiver][slot];
   state.Hands[receiver][slot] = trump;
@@ -197,6 +206,7 @@ bool PlayTable::ScoreDeal() {
   result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
                                           penalties.Team13, state.Penalty24, state.Penalty13));
   result.Review = log.FromStart;
+  if (log.FromStart) playedDeals.push_back(log);
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;
   outcome.Finished = MatchResult{humanTeamWon, humanTeamWon ? state.Penalty24 : state.Penalty13};
@@ -220,6 +230,7 @@ void PlayTable::EndOfDeal() {
   for (auto& panel : screen.StatusPanels) panel.clear();
   ui.ShowPointer();
   state.CardsLeft = kHandSize;
+  if (Replaying()) return EndOfReplayDeal();
   const bool matchOver = ScoreDeal();
   if (observer) observer->DealScored(state, matchOver);
   if (matchOver) {
@@ -252,6 +263,69 @@ void PlayTable::StartNextDeal(Seat firstLeader) {
   }
   WriteLeaderPanels();
   Deal();
+}
+
+// A deal played again: its first leader, then its hands as dealt.
+void PlayTable::StartReplayDeal() {
+  const DealLog& deal = setup.Replay[replayNext];
+  replayExchange = 0;
+  state.Leader = deal.FirstLeader;
+  state.OpeningTeam13 = IsTeam13(state.Leader) ? 1 : 0;
+  state.BestOutstanding = 1;
+  state.CardsLeft = kHandSize;
+  state.DealPoints13 = 0;
+  state.DealPoints24 = 0;
+  WriteLeaderPanels();
+  Deal();
+}
+
+void PlayTable::DealReplayHands() {
+  const auto dealt = DealtHands(setup.Replay[replayNext]);
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
+    int slot = 0;
+    for (Card card = 1; card <= kDeckSize && slot < kHandSize; ++card)
+      if (dealt[seat] & CardBit(card)) state.Hands[seat][++slot] = card;
+  }
+}
+
+// The card the receiver gave back in this exchange the first time, when the exchanges
+// have gone as they did and it still holds that card as a plain one; kNoCard otherwise.
+// Each exchange takes its record's place, whoever chooses.
+Card PlayTable::RecordedReturn(Seat giver, Seat receiver) {
+  if (!Replaying()) return kNoCard;
+  const auto& recorded = setup.Replay[replayNext].Exchanges;
+  if (replayExchange >= recorded.size()) return kNoCard;
+  const DealLog::Exchange& e = recorded[replayExchange];
+  if (e.Giver != giver || e.Receiver != receiver) return kNoCard;
+  ++replayExchange;
+  return !IsTrump(e.Returned) && HandHolds(state, receiver, e.Returned) ? e.Returned : kNoCard;
+}
+
+// The end of a deal played again: its result (not added to the match score), then the
+// next deal to play again or the table closes.
+void PlayTable::EndOfReplayDeal() {
+  const DealPenalties penalties = PenaltiesForDeal(state.DealPoints13);
+  const ResultTexts words(setup.Texts);
+  result = DealResultMessage();
+  result.Line1 = Text(kTextReplayOver);
+  result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
+                                          penalties.Team13, penalties.Team24, penalties.Team13));
+  result.Review = log.FromStart;
+  if (log.FromStart) playedDeals.push_back(log);
+  if (result.Review) result.Details.push_back(words.Text(kTextReviewKey));
+  ui.ScreenChanged();
+  ui.ShowDealResult(result);
+  if (closed) return;
+  if (++replayNext < setup.Replay.size()) {
+    screen.ResetHandImages();
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+      screen.Images[slot].Marked = false;
+      screen.Images[slot].Visible = true;
+    }
+    return StartReplayDeal();
+  }
+  state.CloseGuard = 0;
+  Finish();
 }
 
 }  // namespace orv

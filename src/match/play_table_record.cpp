@@ -12,7 +12,8 @@ constexpr std::size_t kRestoredLedGroupChars = 15;
 
 void PlayTable::SaveGameAndLeave() {
   outcome.Finished.reset();
-  outcome.SavedRecord = EncodeGameRecord();
+  // A deal played again is kept nowhere.
+  if (!Replaying()) outcome.SavedRecord = EncodeGameRecord();
   state.CloseGuard = 0;
   Finish();
 }

@@ -73,6 +73,13 @@ class OptionsForm : public QWidget {
   using TableOpener = std::function<MatchOutcome(const MatchSetup&)>;
   void SetTableOpener(TableOpener opener) { tableOpener = std::move(opener); }
 
+  // F3: a deal file chosen in the file dialog, played again.
+  void OpenDealFile();
+  // Plays the deals of the file again at a table (counted nowhere) and comes back when it
+  // has closed; false, after a message naming the line at fault, for a file that cannot
+  // be read.
+  bool PlayDealFile(const QString& path);
+
   // A control of the screen by its object name, which is the name its handlers use
   // ("StartLabel", "HumanName", "Player2", "SortGrid1", "PageControl1"): what the tests
   // and the tools click and type into, as a player would. Null for no such control.

@@ -95,6 +95,9 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
       if (key == Qt::Key_F5 && State.HumanName.empty()) ShowNameList();
       ShowRecords();
       return true;
+    case Qt::Key_F3:
+      OpenDealFile();
+      return true;
     case Qt::Key_F9:
       lobby->ShowCredits();
       return true;

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 185}}};
-inline constexpr int kLastTextId = 185;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 206}}};
+inline constexpr int kLastTextId = 206;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -170,5 +170,21 @@ inline constexpr int kTextSoundMuted = 183;
 inline constexpr int kTextSoundOn = 184;
 // The review's last line: T shows the whole deal beside it.
 inline constexpr int kTextReviewDealKey = 185;
+
+// A deal played again: its result, the review's keys (F3, F4, F5), the window's title.
+inline constexpr int kTextReplayOver = 186;
+inline constexpr int kTextReviewKeys = 187;
+inline constexpr int kTextReplayCaption = 188;
+// Deal files: the file dialogs' titles and filter; a file not read (its name), the line
+// at fault (number, the problem: one text a problem, in DealFileProblem's order).
+inline constexpr int kTextOpenDealTitle = 189;
+inline constexpr int kTextSaveDealTitle = 190;
+inline constexpr int kTextSaveMatchTitle = 191;
+inline constexpr int kTextDealFiles = 192;
+inline constexpr int kTextDealFileUnread = 193;
+inline constexpr int kTextDealFileLine = 194;
+inline constexpr int kTextFirstDealFileProblem = 195;  // 195..204
+inline constexpr int kTextFileNotWritten = 205;        // the reason
+inline constexpr int kTextFileSaved = 206;             // the file's name
 
 }  // namespace orv

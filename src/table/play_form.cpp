@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QRandomGenerator>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -16,6 +20,8 @@
 #include <thread>
 
 #include "advice/advisor.h"
+#include "analysis/solver.h"
+#include "match/deal_file.h"
 #include "match/result_texts.h"
 #include "module/resource_module.h"
 #include "rules/scoring.h"
@@ -29,6 +35,7 @@
 #include "table/status_bar.h"
 #include "table/table_marks.h"
 #include "widgets/es_label.h"
+#include "widgets/file_choice.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
@@ -102,7 +109,11 @@ class PlayForm::Ui : public TableUi {
     for (const auto& line : message.Details) details.Lines << Q(line);
     if (message.Review) {
       details.Key = Qt::Key_F2;
-      details.Action = [this] { form.ShowReview(QApplication::activeModalWidget()); };
+      details.Action = [this] {
+        QWidget* const result = QApplication::activeModalWidget();
+        // Played again from the review: back at this table, the next deal.
+        if (form.ShowReview(result) && result) result->close();
+      };
     }
     orv::ShowMessageDialog(&form, texts, random, Q(message.Line1), details);
   }
@@ -163,7 +174,8 @@ PlayForm::PlayForm(const ResourceModule& pictures, Random& random, MatchSetup se
       pictures(pictures),
       random(random),
       look(TableLookOf(setup)),
-      windowAtClose(setup.Window) {
+      windowAtClose(setup.Window),
+      matchDate(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))) {
   setObjectName(QStringLiteral("PlayForm"));
   // No owner window: the table must stay on screen while the options screen is minimised.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -730,8 +742,8 @@ void PlayForm::HintReady(const Hint& hint) {
   ShowHint();
 }
 
-void PlayForm::ShowReview(QWidget* parent) {
-  if (reviewing) return;  // F2 again while the review is worked out
+bool PlayForm::ShowReview(QWidget* parent) {
+  if (reviewing) return false;  // F2 again while the review is worked out
   reviewing = true;
   MessageDetails details;
   details.Lines = ReviewLines();
@@ -740,8 +752,94 @@ void PlayForm::ShowReview(QWidget* parent) {
   details.Beside = [this](QWidget* dialog) { return NewWholeDealPanel(dialog); };
   reviewing = false;
   QWidget& owner = parent ? *parent : *this;
+  bool playedAgain = false;
+  if (lastReview.Available) {
+    details.Lines << Text(kTextReviewKeys);
+    details.MoreKeys.emplace_back(Qt::Key_F3, [this, &playedAgain] {
+      QWidget* const review = QApplication::activeModalWidget();
+      playedAgain = PlayDealAgain();
+      if (playedAgain && review) review->close();
+    });
+    details.MoreKeys.emplace_back(Qt::Key_F4, [this] { SaveDeals(false); });
+    details.MoreKeys.emplace_back(Qt::Key_F5, [this] { SaveDeals(true); });
+  }
   DialogOverTable over(owner);
   orv::ShowMessageDialog(&owner, texts, random, Text(kTextReviewTitle), details);
+  return playedAgain;
+}
+
+MatchOutcome PlayForm::PlayModally(const ResourceModule& pictures, Random& random,
+                                   const MatchSetup& setup) {
+  PlayForm table(pictures, random, setup);
+  table.setWindowTitle(QString::fromStdString(setup.Caption));
+  for (Seat seat = 1; seat <= 3; ++seat)
+    table.Table().ShowPlayerPicture(seat, setup.SeatPlayers[seat]);
+  table.ShowScreen();
+  table.exec();
+  ShowPointer();
+  return table.Outcome();
+}
+
+bool PlayForm::PlayDealAgain() {
+  const DealLog& log = table->Log();
+  if (!log.FromStart) return false;
+  MatchSetup setup = table->Setup();
+  setup.SavedRecord.reset();
+  setup.Replay = {log};
+  setup.SeatPlayers = table->Outcome().SeatPlayers;  // a continued game's own
+  setup.Caption = Text(kTextReplayCaption).toStdString();
+  setup.Window = Outcome().Window;
+  PlayModally(pictures, random, setup);
+  return true;
+}
+
+void PlayForm::SaveDeals(bool wholeMatch) {
+  std::vector<DealFileEntry> deals;
+  const std::vector<DealLog>& played = table->PlayedDeals();
+  std::unique_ptr<Solver> solver;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const bool current = i + 1 == played.size();
+    if (!wholeMatch && !current) continue;
+    DealFileEntry deal;
+    deal.Date = matchDate.toStdString();
+    for (Seat seat = 1; seat <= kSeats; ++seat) deal.Names[seat] = table->Strings()[seat - 1];
+    deal.Number = int(i) + 1;
+    deal.Log = played[i];
+    if (current && lastReview.Available) {
+      deal.BestPlay24 = lastReview.BestFromStart;
+    } else if (const SolverPosition start = PositionAfter(deal.Log, 0); IsSolvable(start)) {
+      if (!solver) solver = std::make_unique<Solver>();
+      solver->Clear();
+      const int best = solver->SolveBest(start);
+      deal.BestPlay24 = IsTeam13(start.leader) ? kDeckPoints - best : best;
+    }
+    deals.push_back(std::move(deal));
+  }
+  if (deals.empty()) return;
+  QWidget* const over = QApplication::activeModalWidget();
+  const QString suggested =
+      QStringLiteral("orvanel-%1-%2%3")
+          .arg(QString(matchDate).replace(QLatin1Char('.'), QLatin1Char('-')),
+               wholeMatch ? QStringLiteral("match") : QString::number(deals.front().Number),
+               QString::fromUtf8(kDealFileExtension.data(), int(kDealFileExtension.size())));
+  QString path = ChooseFile(over, FileChoice::Save,
+                            Text(wholeMatch ? kTextSaveMatchTitle : kTextSaveDealTitle),
+                            Text(kTextDealFiles), suggested);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty())
+    path += QString::fromUtf8(kDealFileExtension.data(), int(kDealFileExtension.size()));
+  const std::string text = WriteDealFile(deals);
+  QSaveFile file(path);
+  const bool saved = file.open(QIODevice::WriteOnly) &&
+                     file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+                     file.commit();
+  const ResultTexts words(texts);
+  const QString line =
+      saved
+          ? Q(FillText(words.Text(kTextFileSaved), {QDir::toNativeSeparators(path).toStdString()}))
+          : Q(FillText(words.Text(kTextFileNotWritten), {file.errorString().toStdString()}));
+  DialogOverTable dialog(over ? *over : *this);
+  orv::ShowMessageDialog(over ? over : this, texts, random, line, QString());
 }
 
 // The review solves the deal again from each of the human's cards: a worker does it while
@@ -789,6 +887,7 @@ QStringList PlayForm::ReviewLines() {
   auto add = [&](int id, std::initializer_list<std::string> args) {
     lines << Q(FillText(words.Text(id), args));
   };
+  lastReview = review;
   if (!review.Available) {
     add(kTextReviewUnavailable, {});
   } else {
@@ -853,7 +952,7 @@ void PlayForm::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_T) {
       ShowWholeDeal(true);
     } else if (key == Qt::Key_F2 && resultReview) {
-      ShowReview(this);
+      if (ShowReview(this)) DealResult->Press();
     } else if (!event->isAutoRepeat()) {
       DealResult->Press();
     }

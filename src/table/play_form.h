@@ -99,9 +99,22 @@ class PlayForm : public QDialog {
   HintRunner& Hints() { return *hints; }
   // How much work a hint may take (tests make it small).
   void SetHintBudget(const HintBudget& budget) { hintBudget = budget; }
+  // Makes a table for `setup`, shows it modally and returns what it hands back once it
+  // has closed: the program's tables, a deal played again from the review.
+  static MatchOutcome PlayModally(const ResourceModule& pictures, Random& random,
+                                  const MatchSetup& setup);
+
   // The review of the deal just scored, in a message over `parent` (key F2 on the
-  // deal's result).
-  void ShowReview(QWidget* parent);
+  // deal's result). In it F3 plays the deal again, F4 saves it to a file and F5 saves
+  // every deal of the match played here. True when the deal was played again: the
+  // review has closed, and the deal's result is to go on to the next deal.
+  bool ShowReview(QWidget* parent);
+  // The deal just scored played again at a table of its own, counted nowhere; false when
+  // it cannot be (a deal continued from a saved game).
+  bool PlayDealAgain();
+  // The deal just scored, or every deal played from its start at this table, to a deal
+  // file named in the file dialog; the user is told where it went or why it did not.
+  void SaveDeals(bool wholeMatch);
   // The review's lines for the deal in the table's record.
   QStringList ReviewLines();
   // How long the review may take before the status bar says it is working.
@@ -208,6 +221,8 @@ class PlayForm : public QDialog {
   std::unique_ptr<Advisor> reviewer;
   bool reviewing = false;
   bool resultReview = false;  // F2 on the result panel opens the review
+  DealReview lastReview;      // the review shown last
+  QString matchDate;          // the day the table opened, for the deal files
   Card hintCard = kNoCard;
   // H came while the turn was still on its way to the human: answered when it arrives.
   bool hintWanted = false;

@@ -130,8 +130,7 @@ void MessageForm::SetDetails(const QStringList& lines) {
 }
 
 void MessageForm::SetKeyAction(int key, std::function<void()> action) {
-  actionKey = key;
-  keyAction = std::move(action);
+  keyActions[key] = std::move(action);
 }
 
 void MessageForm::SetBeside(int key, std::function<QWidget*(QWidget*)> make) {
@@ -216,9 +215,11 @@ void MessageForm::Timer1Timer() {
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {
-  if (keyAction && event->key() == actionKey) {
+  if (const auto found = keyActions.find(event->key()); found != keyActions.end() && *found) {
     event->accept();
-    Guarded(this, keyAction);
+    // A copy: the action may close the dialog.
+    const std::function<void()> action = *found;
+    Guarded(this, action);
     return;
   }
   if (makeBeside && event->key() == besideKey) {
@@ -257,6 +258,7 @@ void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& rando
   form.SetDetails(details.Lines);
   if (details.Action) form.SetKeyAction(details.Key, details.Action);
   if (details.Beside) form.SetBeside(details.BesideKey, details.Beside);
+  for (const auto& [key, action] : details.MoreKeys) form.SetKeyAction(key, action);
   form.exec();
 }
 

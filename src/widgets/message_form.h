@@ -4,10 +4,13 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "rules/language_texts.h"
 #include "rules/ports.h"
@@ -33,7 +36,8 @@ class MessageForm : public QDialog {
   // Smaller lines under the first one, shown whole at once (results, a review); the
   // one-line form only. Call before the dialog is shown.
   void SetDetails(const QStringList& lines);
-  // A key that does something while the message is open (F2: the review).
+  // A key that does something while the message is open (F2: the review); one action a
+  // key, as many keys as wanted.
   void SetKeyAction(int key, std::function<void()> action);
   // A view the key shows beside the message, widening the dialog to its right, and hides
   // again (as a click on the view does). `make` builds it on first use, at 100 %, in the
@@ -69,8 +73,7 @@ class MessageForm : public QDialog {
   QString line1;
   QString line2;
   QStringList details;
-  int actionKey = 0;
-  std::function<void()> keyAction;
+  QHash<int, std::function<void()>> keyActions;
   int besideKey = 0;
   std::function<QWidget*(QWidget*)> makeBeside;
   QWidget* beside = nullptr;
@@ -115,6 +118,7 @@ struct MessageDetails {
   std::function<void()> Action;
   int BesideKey = 0;
   std::function<QWidget*(QWidget* dialog)> Beside;  // see MessageForm::SetBeside
+  std::vector<std::pair<int, std::function<void()>>> MoreKeys;  // further keys and actions
 };
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const MessageDetails& details);

@@ -75,5 +75,53 @@ TEST(SolveTool, StatsFollowEachAnswerOnStandardError) {
   EXPECT_TRUE(std::regex_match(err[2], kStatsLine)) << err[2];
 }
 
+// `solve --deal FILE`: a deal file's position answers as its position line does.
+TEST(SolveTool, ADealFilesPositionsAnswerAsTheirPositionLines) {
+  const std::string file = ::testing::TempDir() + "/solve_deal.ovd";
+  std::ofstream(file) << "[Game \"Orvanel\"]\n"
+                         "[FirstLeader \"1\"]\n"
+                         "[Hand1 \"1,2,3,5,15,16,17,27\"]\n"
+                         "[Hand2 \"9,18,19,20,22,23,24,25\"]\n"
+                         "[Hand3 \"4,6,7,8,10,11,26,28\"]\n"
+                         "[Hand4 \"12,13,14,21,29,30,31,32\"]\n"
+                         "[Exchange \"2 4 9 21\"]\n"
+                         "[Trick1 \"1: 15,18,26,29\"]\n"
+                         "[Trick2 \"1: 16,19,28,30\"]\n";
+  struct Case {
+    const char* options;
+    const char* line;  // the same position as a position line
+  };
+  const Case kCases[] = {
+      {"",
+       "leader=1 trick= hands=1,2,3,5,17,27/20,21,22,23,24,25/4,6,7,8,10,11/9,12,13,14,31,32 "
+       "opening13=1 points13=35 points24=0"},
+      {"--trick 2 --card 3",
+       "leader=1 trick=16,19 hands=1,2,3,5,17,27/20,21,22,23,24,25/4,6,7,8,10,11,28/"
+       "9,12,13,14,30,31,32 opening13=1 points13=15 points24=0"},
+      {"--trick 1",
+       "leader=1 trick= hands=1,2,3,5,15,16,17,27/18,19,20,21,22,23,24,25/"
+       "4,6,7,8,10,11,26,28/9,12,13,14,29,30,31,32 opening13=1"},
+  };
+  for (const Case& c : kCases) {
+    const ToolRun fromFile = RunTool(std::string("solve --deal ") + file + " " + c.options);
+    const ToolRun fromLine = RunTool(std::string("solve '") + c.line + "'");
+    EXPECT_EQ(fromFile.status, 0) << c.options << fromFile.err;
+    EXPECT_NE(fromFile.out, "") << c.options;
+    EXPECT_EQ(fromFile.out, fromLine.out) << c.options;
+  }
+  // Beyond the cards given, a file that is not one, a missing file.
+  const std::string bad = ::testing::TempDir() + "/solve_bad.ovd";
+  std::ofstream(bad) << "[Game \"Orvanel\"]\n[FirstLeader \"1\"]\nHand1 1,2\n";
+  for (const std::string& arguments :
+       {"--deal " + file + " --trick 4", "--deal " + bad, "--deal " + file + ".none",
+        "--deal " + file + " --card 2"}) {
+    const ToolRun run = RunTool("solve " + arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << run.err;
+  }
+  EXPECT_NE(RunTool("solve --deal " + bad).err.find("line 3:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orv

@@ -12,12 +12,14 @@
 
 #include "harness/headless_match.h"
 #include "lobby/lobby_model.h"
+#include "match/deal_file.h"
 #include "options/options_form.h"
 #include "options/qt_lobby_ui.h"
 #include "support/lobby_fakes.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
 #include "widgets/es_label.h"
+#include "widgets/file_choice.h"
 
 namespace orv {
 namespace {
@@ -392,6 +394,81 @@ TEST_F(OptionsFormLobbyTest, F9ShowsTheCreditsInTheLanguage) {
   KeyInNameBox(*form, Qt::Key_F9);
   ASSERT_EQ(ui.Messages.size(), 2u);
   EXPECT_NE(ui.Messages[0].Line1, ui.Messages[1].Line1) << "one in Cyrillic, one in Latin letters";
+}
+
+// F3 on the screen opens a deal file (its path from the file dialog) and the table plays
+// it again; the records and the results file stay as they were. A file that cannot be
+// read is refused with a message naming its line.
+TEST_F(OptionsFormLobbyTest, F3PlaysADealFileAgainAndCountsItNowhere) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "s3cret");
+  ASSERT_TRUE(tableOpened);
+  QFile store(QString::fromLatin1(kResultsFileName));
+  ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+  const QByteArray storeBefore = store.readAll();
+  store.close();
+  const auto rowBefore = GridRow(*form, QStringLiteral("Vera"));
+  const auto gamesBefore = form->State.GameCount;
+
+  const QString good = QDir::current().filePath(QStringLiteral("again.ovd"));
+  const QString bad = QDir::current().filePath(QStringLiteral("bad.ovd"));
+  {
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Game \"Orvanel\"]\n[Seat1 \"Nobody\"]\n[Seat4 \"Ann\"]\n[FirstLeader \"3\"]\n"
+        "[Hand1 \"1,2,3,5,15,16,17,27\"]\n[Hand2 \"9,18,19,20,22,23,24,25\"]\n"
+        "[Hand3 \"4,6,7,8,10,11,26,28\"]\n[Hand4 \"12,13,14,21,29,30,31,32\"]\n"
+        "[Exchange \"2 4 9 21\"]\n");
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("[Game \"Orvanel\"]\n[FirstLeader \"3\"]\n[Hand1 \"1,2\"]\n");
+  }
+  QString chosen;
+  SetFileChooser([&](FileChoice choice, const QString&) {
+    EXPECT_EQ(choice, FileChoice::Open);
+    return chosen;
+  });
+  std::optional<MatchSetup> played;
+  form->SetTableOpener([&](const MatchSetup& setup) {
+    played = setup;
+    HeadlessMatch match(*tableRandom, setup);
+    match.Table().FormActivate();
+    EXPECT_TRUE(match.PlayToEnd(kMaxEvents));
+    EXPECT_EQ(match.Table().PlayedDeals().size(), 1u);
+    return match.Table().Outcome();
+  });
+  chosen = good;
+  KeyInNameBox(*form, Qt::Key_F3);
+  ASSERT_TRUE(played.has_value());
+  ASSERT_EQ(played->Replay.size(), 1u);
+  EXPECT_EQ(played->Replay[0].FirstLeader, 3);
+  EXPECT_EQ(played->Names[0], "Nobody");
+  EXPECT_EQ(played->Names[1], form->Control<QComboBox>("Player2")->currentText().toStdString())
+      << "a seat the file leaves unnamed takes the screen's player";
+  EXPECT_EQ(played->Names[3], "Ann");
+  EXPECT_EQ(played->SeatPlayers, form->State.SeatPlayers);
+  EXPECT_TRUE(form->isVisible());
+
+  played.reset();
+  ui.Messages.clear();
+  chosen = bad;
+  KeyInNameBox(*form, Qt::Key_F3);
+  EXPECT_FALSE(played.has_value());
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_NE(QString::fromStdString(ui.Messages[0].Line1).indexOf(QStringLiteral("bad.ovd")), -1);
+  EXPECT_EQ(QString::fromStdString(ui.Messages[0].Line2),
+            form->LoadText(kTextDealFileLine)
+                .replace(QStringLiteral("%1"), QStringLiteral("3"))
+                .replace(QStringLiteral("%2"), form->LoadText(kTextFirstDealFileProblem +
+                                                              int(DealFileProblem::BadHands))));
+  SetFileChooser(nullptr);
+
+  ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+  EXPECT_EQ(store.readAll(), storeBefore) << "the results file is untouched";
+  EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), rowBefore);
+  EXPECT_EQ(form->State.GameCount, gamesBefore);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "table/play_form.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
+#include "match/deal_file.h"
 #include "module/resource_module.h"
 #include "rules/trick.h"
 #include "support/player_input.h"
@@ -15,6 +17,7 @@
 #include "table/hint_runner.h"
 #include "table/status_bar.h"
 #include "widgets/es_label.h"
+#include "widgets/file_choice.h"
 #include "widgets/help_hook.h"
 #include "widgets/message_form.h"
 
@@ -461,13 +464,95 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     }
   }
   ASSERT_TRUE(shown);
-  // The best from the start, what was taken, the first costly card or none, and T for
-  // the whole deal beside.
-  ASSERT_EQ(reviewLines.size(), 4);
+  // The best from the start, what was taken, the first costly card or none, T for the
+  // whole deal beside, and the keys that play the deal again and save it.
+  ASSERT_EQ(reviewLines.size(), 5);
   EXPECT_EQ(reviewLines[0], QStringLiteral("T145"));
   EXPECT_EQ(reviewLines[1], QStringLiteral("T146"));
   EXPECT_TRUE(reviewLines[2] == QStringLiteral("T147") || reviewLines[2] == QStringLiteral("T148"));
   EXPECT_EQ(reviewLines[3], QStringLiteral("T185"));
+  EXPECT_EQ(reviewLines[4], QStringLiteral("T187"));
+}
+
+// In the review, F4 saves the deal to the file named in the file dialog and F3 plays it
+// again at a table of its own (the same hands as dealt and first leader); leaving that
+// table with Esc closes the review and the deal's result goes on to the next deal, the
+// match kept as it was.
+TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
+  Open(5);
+  const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/review.ovd");
+  QFile::remove(path);
+  SetFileChooser([&](FileChoice choice, const QString& suggested) {
+    EXPECT_EQ(choice, FileChoice::Save);
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("-1.ovd"))) << suggested.toStdString();
+    return path;
+  });
+  DealLog first;
+  bool shown = false, playedAgain = false, sawReplay = false;
+  QStringList keys{QStringLiteral("F4"), QStringLiteral("F3")};
+  // Answers each window that comes up as a player would, until the review has closed.
+  std::function<void()> player = [&] {
+    // The next look is due first: a key may open a window that waits for it.
+    if (playedAgain) return;
+    QTimer::singleShot(20, player);
+    QWidget* const modal = QApplication::activeModalWidget();
+    auto* const message = qobject_cast<MessageForm*>(modal);
+    auto* const replay = qobject_cast<PlayForm*>(modal);
+    auto* const cards = qobject_cast<CardDialog*>(modal);
+    const bool review = message && message->DetailLabel &&
+                        message->DetailLabel->Caption().contains(QStringLiteral("T183"));
+    if (review && !keys.empty()) {
+      test::ActivateAsPlayer(message);
+      // The key goes where the player's would: into the review once it holds the focus.
+      if (test::KeyReceiver()->window() != message) return;
+      test::PressKey(keys.takeFirst() == QStringLiteral("F4") ? Qt::Key_F4 : Qt::Key_F3);
+    } else if (message && !review) {
+      message->accept();  // "saved", or an exchange at the replay's table
+    } else if (cards) {
+      test::ActivateAsPlayer(cards);
+      test::PressKey(Qt::Key_8);
+      test::PressKey(Qt::Key_Return);
+    } else if (replay && replay != form.get() && replay->Table().TurnSeat() != 0 && !sawReplay) {
+      sawReplay = true;
+      EXPECT_EQ(replay->Table().Log().FirstLeader, first.FirstLeader);
+      EXPECT_EQ(DealtHands(replay->Table().Log()), DealtHands(first));
+      EXPECT_NE(replay->windowTitle().indexOf(QStringLiteral("T184")), -1);
+      test::ActivateAsPlayer(replay);
+      test::PressKey(Qt::Key_Escape);
+    }
+  };
+  modal.OnDealResult = [&](const DealResultMessage&) {
+    if (shown) return;
+    shown = true;
+    first = Table().Log();
+    QTimer::singleShot(0, player);
+    playedAgain = form->ShowReview(nullptr);
+  };
+  for (int step = 0; step < 100000 && !shown; ++step) {
+    if (Table().State().InputLocked == 0) {
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+    } else {
+      clock->FireNext();
+    }
+  }
+  SetFileChooser(nullptr);
+  QTest::qWait(50);  // the last look finds the review gone
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(playedAgain);
+  EXPECT_TRUE(sawReplay);
+  EXPECT_FALSE(Table().Outcome().SavedRecord.has_value());
+  // The saved file holds the deal as it was played the first time.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  std::vector<DealFileEntry> deals;
+  DealFileError error;
+  ASSERT_TRUE(ReadDealFile(text.toStdString(), deals, error)) << DealFileErrorText(error);
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_EQ(deals[0].Log.StartHands, first.StartHands);
+  EXPECT_EQ(deals[0].Log.Plays.size(), 32u);
+  EXPECT_EQ(deals[0].Names[4], "Human");
+  EXPECT_TRUE(deals[0].BestPlay24.has_value());
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 // position line is the one `choose` reads (parsed and checked by the players library);
 // the search is the analysis library's; this file only reads, asks and prints. With
 // `--stats`, each answer is followed by one line on standard error: `ms X nodes N`, the
-// time the search took (wall clock, milliseconds) and the nodes it searched.
+// time the search took (wall clock, milliseconds) and the nodes it searched. With
+// `--deal FILE` the position comes from a deal file (match/deal_file.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/solver.h"
+#include "match/deal_file.h"
 #include "players/position_line.h"
 #include "tool_command.h"
 #include "tool_input.h"
@@ -78,10 +81,87 @@ int SolveStream(Solver& solver, bool withStats) {
   return allGood ? kExitOk : kExitUsage;
 }
 
+// Takes `--name VALUE` out of the arguments: false when it is there without a number
+// 1..limit.
+bool TakeNumber(std::vector<std::string>& args, const std::string& name, int limit, int& value) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) return true;
+  if (at + 1 == args.end()) return false;
+  const std::string text = *(at + 1);
+  args.erase(at, at + 2);
+  value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || value > limit) return false;
+    value = value * 10 + (c - '0');
+  }
+  return !text.empty() && value >= 1 && value <= limit;
+}
+
+// `--deal FILE [--game N] [--trick N [--card K]]`: the position of a deal file before
+// card K (1..4, default 1) of trick N is played; without --trick, the position after
+// every card the file gives.
+int SolveDealFile(std::vector<std::string> args, Solver& solver, bool withStats) {
+  int game = 1, trick = 0, card = 0;
+  if (!TakeNumber(args, "--game", 1000, game) || !TakeNumber(args, "--trick", 8, trick) ||
+      !TakeNumber(args, "--card", 4, card) || args.size() != 1 || (card != 0 && trick == 0)) {
+    std::cerr << "orvanel-tool solve: --deal FILE [--game N] [--trick 1..8 [--card 1..4]]\n";
+    return kExitUsage;
+  }
+  std::ifstream in(args[0], std::ios::binary);
+  if (!in) {
+    std::cerr << "orvanel-tool solve: cannot open " << args[0] << "\n";
+    return kExitUsage;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<DealFileEntry> deals;
+  DealFileError error;
+  if (!ReadDealFile(text, deals, error)) {
+    std::cerr << "orvanel-tool solve: " << args[0] << ": " << DealFileErrorText(error) << "\n";
+    return kExitUsage;
+  }
+  if (game > int(deals.size())) {
+    std::cerr << "orvanel-tool solve: the file holds " << deals.size() << " deal(s)\n";
+    return kExitUsage;
+  }
+  const DealLog& log = deals[std::size_t(game - 1)].Log;
+  std::size_t plays = log.Plays.size();
+  if (trick != 0) {
+    plays = std::size_t((trick - 1) * kSeats + std::max(card, 1) - 1);
+    if (plays > log.Plays.size()) {
+      std::cerr << "orvanel-tool solve: the file gives " << log.Plays.size()
+                << " cards, not the ones before trick " << trick << " card " << std::max(card, 1)
+                << "\n";
+      return kExitUsage;
+    }
+  }
+  if (plays >= std::size_t(kDeckSize)) {
+    std::cerr << "orvanel-tool solve: the deal is played out: name a position with --trick N "
+                 "[--card K]\n";
+    return kExitUsage;
+  }
+  const SolverPosition position = PositionAfter(log, plays);
+  const auto start = std::chrono::steady_clock::now();
+  const std::array<int, 33> points = solver.SolveAllCards(position);
+  SolveStats stats;
+  stats.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.nodes = solver.Nodes();
+  for (int c = 1; c <= kDeckSize; ++c)
+    if (points[c] != kNotPlayable) std::cout << c << ' ' << points[c] << "\n";
+  std::cout.flush();
+  if (withStats) PrintStats(stats);
+  return kExitOk;
+}
+
 int Run(std::vector<std::string> args) {
   const auto stats = std::find(args.begin(), args.end(), "--stats");
   const bool withStats = stats != args.end();
   if (withStats) args.erase(stats);
+  if (const auto deal = std::find(args.begin(), args.end(), "--deal"); deal != args.end()) {
+    args.erase(deal);
+    const auto solver = std::make_unique<Solver>();
+    return SolveDealFile(std::move(args), *solver, withStats);
+  }
   if (args.empty()) {
     std::cerr << "orvanel-tool solve: a position or '-' expected\n";
     return kExitUsage;
@@ -104,7 +184,8 @@ int Run(std::vector<std::string> args) {
 const ToolCommandRegistration kSolve{
     "solve",
     "solve [--stats] 'leader=L trick=c,.. hands=a,../../../.. opening13=0|1 [best=N] "
-    "[points13=N] [points24=N]' | solve [--stats] -",
+    "[points13=N] [points24=N]' | solve [--stats] - | solve [--stats] --deal FILE [--game N] "
+    "[--trick N [--card K]]",
     [](const std::vector<std::string>& args) { return Run(args); }};
 
 }  // namespace

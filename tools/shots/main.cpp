@@ -68,9 +68,12 @@ void SaveCardDialogs(orv::OptionsForm& form, const QString& dir, const QString& 
 // first deal dealt.
 struct ShotTable {
   // `clockedMotion`: the cards slide on the manual clock, so a slide can be caught halfway.
-  ShotTable(orv::OptionsForm& form, unsigned long long seed, bool clockedMotion = false)
+  // `replay`: deals played again instead of a match.
+  ShotTable(orv::OptionsForm& form, unsigned long long seed, bool clockedMotion = false,
+            std::vector<orv::DealLog> replay = {})
       : random(orv::MakeSeededRandom(seed)) {
     orv::MatchSetup setup;
+    setup.Replay = std::move(replay);
     setup.Settings = form.State.Settings;
     setup.Settings.MoveDelay = 1.0f;
     setup.SeatPlayers = {0, 13, 24, 6};
@@ -80,7 +83,9 @@ struct ShotTable {
     orv::PlayFormPorts ports{&clock.MakeTimer(), &clock.MakeTimer(), &clock.MakeTimer(), &modal};
     if (clockedMotion) ports.MotionFrames = &clock.MakeTimer();
     table = std::make_unique<orv::PlayForm>(form.Module, *random, setup, ports);
-    table->setWindowTitle(form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1"));
+    table->setWindowTitle(setup.Replay.empty()
+                              ? form.LoadText(orv::kTextTableCaption) + QStringLiteral(" 1")
+                              : form.LoadText(orv::kTextReplayCaption));
     for (orv::Seat seat = 1; seat <= 3; ++seat)
       table->Table().ShowPlayerPicture(seat, setup.SeatPlayers[seat]);
     table->show();
@@ -170,10 +175,17 @@ void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QStrin
     orv::MessageForm review(nullptr, form.LoadText(orv::kTextMessageTitle),
                             form.LoadText(orv::kTextFirstYes), form.LoadText(orv::kTextReviewTitle),
                             QString());
-    review.SetDetails(table.ReviewLines());
+    review.SetDetails(table.ReviewLines() << form.LoadText(orv::kTextReviewDealKey)
+                                           << form.LoadText(orv::kTextReviewKeys));
     review.show();
     for (int tick = 0; tick <= 60; ++tick) review.Timer1Timer();
     Save(review, dir, QStringLiteral("review-") + lang);
+    // The deal played again (F3 in the review), at the human's first turn.
+    ShotTable again(form, 12, false, {table.Table().Log()});
+    for (int step = 0; step < 400 && again.table->Table().State().InputLocked; ++step)
+      again.clock.FireNext();
+    again.table->ShowScreen();
+    Save(*again.table, dir, QStringLiteral("table-replay-") + lang);
   };
   for (int step = 0; step < 200000 && !table.Table().Closed(); ++step) {
     if (!table.Table().State().InputLocked)
