@@ -488,19 +488,19 @@ TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
     return path;
   });
   DealLog first;
-  bool shown = false, playedAgain = false, sawReplay = false;
+  bool shown = false, playedAgain = false, sawReplay = false, done = false;
   QStringList keys{QStringLiteral("F4"), QStringLiteral("F3")};
   // Answers each window that comes up as a player would, until the review has closed.
   std::function<void()> player = [&] {
     // The next look is due first: a key may open a window that waits for it.
-    if (playedAgain) return;
+    if (playedAgain || done) return;
     QTimer::singleShot(20, player);
     QWidget* const modal = QApplication::activeModalWidget();
     auto* const message = qobject_cast<MessageForm*>(modal);
     auto* const replay = qobject_cast<PlayForm*>(modal);
     auto* const cards = qobject_cast<CardDialog*>(modal);
     const bool review = message && message->DetailLabel &&
-                        message->DetailLabel->Caption().contains(QStringLiteral("T183"));
+                        message->DetailLabel->Caption().contains(QStringLiteral("T187"));
     if (review && !keys.empty()) {
       test::ActivateAsPlayer(message);
       // The key goes where the player's would: into the review once it holds the focus.
@@ -516,7 +516,7 @@ TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
       sawReplay = true;
       EXPECT_EQ(replay->Table().Log().FirstLeader, first.FirstLeader);
       EXPECT_EQ(DealtHands(replay->Table().Log()), DealtHands(first));
-      EXPECT_NE(replay->windowTitle().indexOf(QStringLiteral("T184")), -1);
+      EXPECT_NE(replay->windowTitle().indexOf(QStringLiteral("T188")), -1);
       test::ActivateAsPlayer(replay);
       test::PressKey(Qt::Key_Escape);
     }
@@ -536,7 +536,8 @@ TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
     }
   }
   SetFileChooser(nullptr);
-  QTest::qWait(50);  // the last look finds the review gone
+  done = true;
+  QTest::qWait(50);  // the last look finds the review gone, and looks no more
   ASSERT_TRUE(shown);
   EXPECT_TRUE(playedAgain);
   EXPECT_TRUE(sawReplay);

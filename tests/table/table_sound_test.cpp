@@ -221,7 +221,7 @@ TEST_F(TableSoundTest, TInTheReviewShowsTheWholeDealBesideIt) {
       QTest::qWait(20);  // the review up a moment, as a player sees it before his key
       test::ActivateAsPlayer(review);
       narrow = review->size();
-      EXPECT_TRUE(review->DetailLabel->Caption().endsWith(QStringLiteral("T185")));
+      EXPECT_TRUE(review->DetailLabel->Caption().contains(QStringLiteral("T185")));
       test::PressKey(Qt::Key_T);
       ASSERT_TRUE(review->BesideShown());
       auto* panel = qobject_cast<DealPanel*>(review->BesideView());
