@@ -68,6 +68,14 @@ if [ -z "$native" ]; then
     "$wineserver" -w
     touch "$WINEPREFIX/.orvanel-fonts"
   fi
+  # The display has no window manager: the X focus the checks give a window (as a window
+  # manager would, and as Windows itself gives it back to a window when its dialog closes)
+  # is what activates it, so Wine is told to take it as such.
+  if [ ! -f "$WINEPREFIX/.orvanel-focus" ]; then
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f </dev/null >/dev/null 2>&1
+    "$wineserver" -w
+    touch "$WINEPREFIX/.orvanel-focus"
+  fi
 fi
 
 # --- The virtual display ---
@@ -129,16 +137,6 @@ visible_windows() {
 shot() {
   [ -n "$1" ] || return 1
   import -window "$1" "$shots/$2.png" 2>/dev/null
-}
-
-# Under Wine with no window manager, the table can lose Windows' activation when one of
-# its dialogs closes, though it keeps the X focus: keys then reach nobody. A click on the
-# status bar's left panel (the trick number, which answers no click) activates it again,
-# as a click on a window does on Windows; the play itself stays on the keys.
-activate_table() {
-  local height
-  height=$(xwininfo -id "$1" 2>/dev/null | awk '/Height:/ {print $2}')
-  [ -n "$height" ] && xdotool mousemove --window "$1" 6 $((height - 8)) click 1 2>/dev/null
 }
 
 # Keys to a window: it gets the focus first.
@@ -244,7 +242,6 @@ play_with_keys() {
       quiet=0
     elif [ -n "$table" ]; then
       seen=1
-      activate_table "$table"
       keys "$table" Right Return
       quiet=0
     elif [ -n "$seen" ]; then
@@ -383,7 +380,6 @@ check_resume() {
     if [ -n "$dialog" ]; then
       keys "$dialog" Right Return
     else
-      activate_table "$table"
       keys "$table" Right Return
     fi
     sleep 0.5
@@ -397,7 +393,6 @@ check_resume() {
     sleep 1
   done
   steady_shot "$table" resume-before 60 || { fail "resume: the table never held still"; end_program 5; return; }
-  activate_table "$table"
   keys "$table" Escape
   if ! end_program 30; then
     fail "resume: Esc at the table did not end the program"
@@ -414,7 +409,6 @@ check_resume() {
   to_table "$options" || { fail "resume: the second start opened no table"; end_program 5; return; }
   table=$(table_window)
   steady_shot "$table" resume-after 60
-  activate_table "$table"
   keys "$table" Escape
   end_program 30
   local differ
@@ -472,7 +466,6 @@ check_cyrillic() {
   sleep 2
   local table
   table=$(table_window)
-  activate_table "$table"
   keys "$table" Escape
   end_program 30
   if [ ! -f "$folder/OV11 Results.rsd" ]; then
@@ -538,7 +531,6 @@ check_installer() {
   local table
   table=$(table_window)
   shot "$table" installed-table
-  activate_table "$table"
   keys "$table" Escape
   end_program 30
   local results="$appdata/Orvanel/OV11 Results.rsd"
