@@ -117,7 +117,7 @@ struct MessageDetails {
   int Key = 0;
   std::function<void()> Action;
   int BesideKey = 0;
-  std::function<QWidget*(QWidget* dialog)> Beside;  // see MessageForm::SetBeside
+  std::function<QWidget*(QWidget* dialog)> Beside;              // see MessageForm::SetBeside
   std::vector<std::pair<int, std::function<void()>>> MoreKeys;  // further keys and actions
 };
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,

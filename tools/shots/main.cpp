@@ -176,7 +176,7 @@ void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QStrin
                             form.LoadText(orv::kTextFirstYes), form.LoadText(orv::kTextReviewTitle),
                             QString());
     review.SetDetails(table.ReviewLines() << form.LoadText(orv::kTextReviewDealKey)
-                                           << form.LoadText(orv::kTextReviewKeys));
+                                          << form.LoadText(orv::kTextReviewKeys));
     review.show();
     for (int tick = 0; tick <= 60; ++tick) review.Timer1Timer();
     Save(review, dir, QStringLiteral("review-") + lang);
