@@ -23,10 +23,12 @@ struct AddedSetting {
   int CaptionId;  // its check box's caption
 };
 
-inline constexpr std::array<AddedSetting, 3> kAddedSettings{{
+inline constexpr std::array<AddedSetting, 5> kAddedSettings{{
     {"FourColourDeck", &TableSettings::FourColourDeck, false, kTextFourColourDeck},
     {"CardMotion", &TableSettings::CardMotion, true, kTextCardMotion},
     {"QuickPace", &TableSettings::QuickPace, false, kTextQuickPace},
+    {"StrongPartner", &TableSettings::StrongPartner, false, kTextStrongPartner},
+    {"StrongOpponents", &TableSettings::StrongOpponents, false, kTextStrongOpponents},
 }};
 
 // The row of the setting with that OPTIONS key.

@@ -26,7 +26,14 @@ constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
 // side by side in the one line of room there.
 constexpr int kSettingsMiddle = 218;
 constexpr int kSettingsWidth = 430;
-constexpr int kAddedSettingsTop = 364;
+// The added settings' lines: the table's look and pace under the last label; the strong
+// computer players in the one free line above it, between the separator and the picture
+// change's caption.
+struct AddedSettingsLine {
+  std::size_t First, End;  // rows of kAddedSettings
+  int Top;
+};
+constexpr AddedSettingsLine kAddedSettingsLines[] = {{0, 3, 364}, {3, 5, 286}};
 constexpr int kAddedSettingsGap = 12;
 constexpr int kAddedSettingsFont = 16;
 constexpr int kAddedSettingsSmallestFont = 11;
@@ -199,24 +206,26 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   EngLabel->SetCaption(FromUtf8(c.EngLabel));
   RusLabel->SetCaption(FromUtf8(c.RusLabel));
   SpeedLabel->SetCaption(FromUtf8(c.Speed));
-  // Side by side, centred together; a smaller font when the captions are too wide for
-  // the line.
-  int width = 0;
-  for (int pixels = kAddedSettingsFont; pixels >= kAddedSettingsSmallestFont; --pixels) {
-    width = -kAddedSettingsGap;
-    for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row) {
-      QCheckBox* box = AddedSettingBoxes[row];
-      box->setFont(SerifFont(pixels, true));
-      box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
-      box->adjustSize();
-      width += box->width() + kAddedSettingsGap;
+  // Each line's boxes side by side, centred together; a smaller font when the captions
+  // are too wide for the line.
+  for (const AddedSettingsLine& line : kAddedSettingsLines) {
+    int width = 0;
+    for (int pixels = kAddedSettingsFont; pixels >= kAddedSettingsSmallestFont; --pixels) {
+      width = -kAddedSettingsGap;
+      for (std::size_t row = line.First; row < line.End && row < AddedSettingBoxes.size(); ++row) {
+        QCheckBox* box = AddedSettingBoxes[row];
+        box->setFont(SerifFont(pixels, true));
+        box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
+        box->adjustSize();
+        width += box->width() + kAddedSettingsGap;
+      }
+      if (width <= kSettingsWidth) break;
     }
-    if (width <= kSettingsWidth) break;
-  }
-  int left = kSettingsMiddle - width / 2;
-  for (QCheckBox* box : AddedSettingBoxes) {
-    box->move(left, kAddedSettingsTop);
-    left += box->width() + kAddedSettingsGap;
+    int left = kSettingsMiddle - width / 2;
+    for (std::size_t row = line.First; row < line.End && row < AddedSettingBoxes.size(); ++row) {
+      AddedSettingBoxes[row]->move(left, line.Top);
+      left += AddedSettingBoxes[row]->width() + kAddedSettingsGap;
+    }
   }
 }
 

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 181}}};
-inline constexpr int kLastTextId = 181;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 197}}};
+inline constexpr int kLastTextId = 197;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -164,5 +164,25 @@ inline constexpr int kTextTakenBy = 179;      // name, "N points"
 inline constexpr int kTextWholeDealClose = 180;
 // Quick pace: the deal's result on the table.
 inline constexpr int kTextAnyKeyGoesOn = 181;
+
+// The settings tab: the strong computer players in the partner's and the opponents' seats.
+inline constexpr int kTextStrongPartner = 182;
+inline constexpr int kTextStrongOpponents = 183;
+
+// A player's statistics window (F3 or a double-click in the records).
+inline constexpr int kTextStatisticsOf = 184;  // name
+inline constexpr int kTextMatches = 185;
+inline constexpr int kTextWon = 186;
+inline constexpr int kTextLost = 187;
+inline constexpr int kTextAveragePenalty = 188;
+inline constexpr int kTextBestPartner = 189;
+inline constexpr int kTextWorstPartner = 190;
+inline constexpr int kTextAgainstClassic = 191;
+inline constexpr int kTextAgainstStrong = 192;
+inline constexpr int kTextPenaltyDifference = 193;  // how many matches
+inline constexpr int kTextNoPartnerYet = 194;
+inline constexpr int kTextWonOf = 195;  // won, matches
+inline constexpr int kTextStatisticsKey = 196;
+inline constexpr int kTextClose = 197;
 
 }  // namespace orv
