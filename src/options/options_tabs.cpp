@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -27,13 +28,15 @@ constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
 constexpr int kSettingsMiddle = 218;
 constexpr int kSettingsWidth = 430;
 // The added settings' lines: the table's look and pace under the last label; the strong
-// computer players in the one free line above it, between the separator and the picture
-// change's caption.
+// computer players in the free strip between the separator (y 282, two pixels) and the
+// picture change's caption (y 300): boxes 16 pixels high, with a font whose lines fit in
+// them, so they touch neither.
 struct AddedSettingsLine {
   std::size_t First, End;  // rows of kAddedSettings
   int Top;
+  int Height;  // the boxes' height; 0: their own
 };
-constexpr AddedSettingsLine kAddedSettingsLines[] = {{0, 3, 364}, {3, 5, 286}};
+constexpr AddedSettingsLine kAddedSettingsLines[] = {{0, 3, 364, 0}, {3, 5, 284, 16}};
 constexpr int kAddedSettingsGap = 12;
 constexpr int kAddedSettingsFont = 16;
 constexpr int kAddedSettingsSmallestFont = 11;
@@ -217,9 +220,13 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
         box->setFont(SerifFont(pixels, true));
         box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
         box->adjustSize();
+        // In a strip, the box is the strip's height: its text and mark fit in it.
+        if (line.Height > 0) box->resize(box->width(), line.Height);
         width += box->width() + kAddedSettingsGap;
       }
-      if (width <= kSettingsWidth) break;
+      const bool fits = line.Height == 0 ||
+                        QFontMetrics(AddedSettingBoxes[line.First]->font()).height() <= line.Height;
+      if (width <= kSettingsWidth && fits) break;
     }
     int left = kSettingsMiddle - width / 2;
     for (std::size_t row = line.First; row < line.End && row < AddedSettingBoxes.size(); ++row) {
