@@ -109,9 +109,10 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
       if (key == Qt::Key_F5 && State.HumanName.empty()) ShowNameList();
       ShowRecords();
       return true;
-    case Qt::Key_F3:
-      // The statistics of the records' selected player (the first row when none is).
-      if (PageControl1->currentIndex() != 2) return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // On the records grid: the statistics of the player in the current row.
+      if (watched != SortGrid1) return false;
       Guarded(this, [this] { ShowStatistics(std::max(SortGrid1->currentRow(), 0)); });
       return true;
     case Qt::Key_F9:

@@ -269,6 +269,8 @@ RecordsTab::RecordsTab(QObject* titleWatcher) {
   SortGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StyleRecordsGrid(SortGrid1);
   SortGrid1->horizontalHeader()->viewport()->installEventFilter(titleWatcher);
+  // Enter on a row: the player's statistics (the watcher is the options screen).
+  SortGrid1->installEventFilter(titleWatcher);
 }
 
 // The grid takes its colours when the tab is first shown: the program starts on another

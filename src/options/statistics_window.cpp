@@ -85,6 +85,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const QString& name, const P
                                    const std::vector<std::string>& roster)
     : QDialog(parent) {
   setObjectName(QStringLiteral("StatisticsWindow"));
+  // It holds nothing to focus: the window takes the keys itself (Esc closes it).
+  setFocusPolicy(Qt::StrongFocus);
   auto text = [&texts](int id) { return FromUtf8(texts.Text(id)); };
   const QString title = FromUtf8(FillText(texts.Text(kTextStatisticsOf), {name.toStdString()}));
   setWindowTitle(title);

@@ -1,4 +1,4 @@
-// A player's statistics, opened from the records (F3 or a double-click on his row): his
+// A player's statistics, opened from the records (Enter or a double-click on his row): his
 // matches, won and lost, his side's average penalty points, his best and worst partners
 // among the computer players, how he did against the rule-list and the strong computer
 // players, and a chart of the penalty difference of his last matches.

@@ -169,7 +169,7 @@ inline constexpr int kTextAnyKeyGoesOn = 181;
 inline constexpr int kTextStrongPartner = 182;
 inline constexpr int kTextStrongOpponents = 183;
 
-// A player's statistics window (F3 or a double-click in the records).
+// A player's statistics window (Enter or a double-click in the records).
 inline constexpr int kTextStatisticsOf = 184;  // name
 inline constexpr int kTextMatches = 185;
 inline constexpr int kTextWon = 186;

@@ -406,10 +406,10 @@ TEST_F(OptionsFormLobbyTest, F9ShowsTheCreditsInTheLanguage) {
 namespace orv {
 namespace {
 
-// After a finished match the store holds its HISTORY line, and F3 on the records tab
-// opens the selected player's statistics, as does a double-click on a row. With
+// After a finished match the store holds its HISTORY line, and Enter on the records grid
+// opens the statistics of the player in the current row, as does a double-click on a row. With
 // ORVANEL_SHOTS_DIR set, the window of a long history is saved there in both languages.
-TEST_F(OptionsFormLobbyTest, F3OnTheRecordsOpensThePlayersStatistics) {
+TEST_F(OptionsFormLobbyTest, EnterOnTheRecordsOpensThePlayersStatistics) {
   auto form = StartProgram();
   TypeName(*form, QStringLiteral("Vera"));
   Start(*form, "s3cret");
@@ -432,10 +432,12 @@ TEST_F(OptionsFormLobbyTest, F3OnTheRecordsOpensThePlayersStatistics) {
     auto* window = qobject_cast<StatisticsWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(window, nullptr);
     figures = window->Figures->text();
+    test::ActivateAsPlayer(window);
     test::PressKey(Qt::Key_Escape);
   };
   QTimer::singleShot(0, readWindow);
-  test::PressKey(Qt::Key_F3);
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  test::PressKey(Qt::Key_Return);
   const QString matches = form->LoadText(kTextMatches) + QStringLiteral(": 1");
   EXPECT_TRUE(figures.startsWith(matches)) << figures.toStdString();
   EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
