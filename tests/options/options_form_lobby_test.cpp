@@ -432,8 +432,7 @@ TEST_F(OptionsFormLobbyTest, EnterOnTheRecordsOpensThePlayersStatistics) {
     auto* window = qobject_cast<StatisticsWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(window, nullptr);
     figures = window->Figures->text();
-    test::ActivateAsPlayer(window);
-    test::PressKey(Qt::Key_Escape);
+    window->close();
   };
   QTimer::singleShot(0, readWindow);
   ASSERT_EQ(QApplication::focusWidget(), grid);
@@ -443,8 +442,10 @@ TEST_F(OptionsFormLobbyTest, EnterOnTheRecordsOpensThePlayersStatistics) {
   EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
   // A double-click on the row: the same window.
   figures.clear();
-  QTimer::singleShot(0, readWindow);
   const QRect cell = grid->visualItemRect(grid->item(vera, 1));
+  test::ActivateAsPlayer(form.get());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  QTimer::singleShot(0, readWindow);
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   EXPECT_TRUE(figures.startsWith(matches)) << figures.toStdString();
 
