@@ -23,11 +23,13 @@ struct AddedSetting {
   int CaptionId;  // its check box's caption
 };
 
-inline constexpr std::array<AddedSetting, 4> kAddedSettings{{
+inline constexpr std::array<AddedSetting, 6> kAddedSettings{{
     {"FourColourDeck", &TableSettings::FourColourDeck, false, kTextFourColourDeck},
     {"CardMotion", &TableSettings::CardMotion, true, kTextCardMotion},
     {"QuickPace", &TableSettings::QuickPace, false, kTextQuickPace},
     {"Sound", &TableSettings::Sound, true, kTextSound},
+    {"StrongPartner", &TableSettings::StrongPartner, false, kTextStrongPartner},
+    {"StrongOpponents", &TableSettings::StrongOpponents, false, kTextStrongOpponents},
 }};
 
 // The row of the setting with that OPTIONS key.

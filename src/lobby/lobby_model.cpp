@@ -5,6 +5,7 @@
 
 #include "lobby/added_settings.h"
 #include "lobby/game_settings.h"
+#include "lobby/match_history.h"
 #include "lobby/text_lines.h"
 
 namespace orv {
@@ -48,6 +49,17 @@ LoadOutcome LobbyModel::LoadResults(std::string_view profileLanguage) {
   const LoadOutcome outcome = store.LoadResults(Contents(), profileLanguage);
   ShowNameList();
   return outcome;
+}
+
+int LobbyModel::RosterNumberOf(std::string_view name) const {
+  for (const Language language : {state.Settings.UiLanguage, Language::Russian, Language::English})
+    for (int k = 1; k <= kRosterSize; ++k)
+      if (LanguageTexts(texts, language).Text(kTextRosterBase + k) == name) return k;
+  return 0;
+}
+
+PlayerStatistics LobbyModel::StatisticsOfName(std::string_view name) const {
+  return StatisticsOf(history, RosterNumberOf(name), name);
 }
 
 LanguageCaptions LobbyModel::ApplyLanguage(char decimalSeparator) {
@@ -239,6 +251,16 @@ bool LobbyModel::TableClosed(const MatchOutcome& outcome) {
                                               state.HumanName};
     selectedRow = records.UpdateRecords(names, outcome.Finished->HumanTeamWon,
                                         outcome.Finished->WinnerPenalty, state.GameCount);
+    HistoryEntry entry;
+    entry.Ended = HistoryTime(static_cast<long long>(store.Now()));
+    entry.HumanName = state.HumanName;
+    entry.SeatPlayers = outcome.SeatPlayers;
+    entry.StrongPartner = state.Settings.StrongPartner;
+    entry.StrongOpponents = state.Settings.StrongOpponents;
+    entry.Penalty24 = outcome.Finished->Penalty24;
+    entry.Penalty13 = outcome.Finished->Penalty13;
+    entry.Deals = outcome.Finished->Deals;
+    AddHistoryLine(history, entry);
   }
   state.LeavingAfterTable = outcome.SavedRecord.has_value();
   if (outcome.SavedRecord) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lobby/lobby_state.h"
+#include "lobby/player_statistics.h"
 #include "lobby/records_table.h"
 #include "lobby/registered_players.h"
 #include "lobby/results_store.h"
@@ -75,6 +76,13 @@ class LobbyModel {
   // The texts of Player1, Player2, Player3 ([1..3]).
   const std::array<std::string, 4>& PlayerBoxes() const { return playerBoxes; }
   const std::vector<std::string>& AllPlayers() const { return allPlayers; }
+  // The HISTORY lines: one a finished match, the newest last (match_history.h).
+  const std::vector<std::string>& History() const { return history; }
+  // The figures of the player named `name` in the records: a computer player when it is
+  // a roster name in either language, a human otherwise.
+  PlayerStatistics StatisticsOfName(std::string_view name) const;
+  // The computer player 1..25 with that name in either language, 0 for none.
+  int RosterNumberOf(std::string_view name) const;
   // The records row to select (1-based), after a match or a deletion.
   std::optional<std::size_t> SelectedRow() const { return selectedRow; }
   // The records as the screen shows them: a computer player's name, stored in the language
@@ -133,7 +141,7 @@ class LobbyModel {
   void ShowNameList();
   void DeletePlayer();
   void ChangePassword();
-  StoreContents Contents() { return {state, records}; }
+  StoreContents Contents() { return {state, records, &history}; }
 
   const Texts& texts;
   Random& random;
@@ -149,6 +157,7 @@ class LobbyModel {
   std::optional<std::size_t> selectedRow;
   MatchOutcome lastOutcome;
   int tablesClosed = 0;
+  std::vector<std::string> history;
 };
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 
 #include "lobby/cp1251.h"
 #include "lobby/game_settings.h"
+#include "lobby/match_history.h"
 #include "lobby/password_entry.h"
 #include "lobby/store_options.h"
 #include "lobby/text_lines.h"
@@ -159,8 +160,12 @@ void SetPlayerLists(LobbyState& state, std::vector<std::string> names,
 }
 
 StoreStreams TakeStoreStreams(const TQZStreams& qzs) {
-  return {TakeStream(qzs, "ORVA"), TakeStream(qzs, "HUMAN"), TakeStream(qzs, "PASSWORDS"),
-          TakeStream(qzs, "SAVED"), TakeStream(qzs, kOptionsStreamName)};
+  return {TakeStream(qzs, "ORVA"),
+          TakeStream(qzs, "HUMAN"),
+          TakeStream(qzs, "PASSWORDS"),
+          TakeStream(qzs, "SAVED"),
+          TakeStream(qzs, kOptionsStreamName),
+          TakeStream(qzs, kHistoryStreamName)};
 }
 
 StoreStreams BuildStoreStreams(StoreContents c, const std::vector<std::string>& keptOptions) {
@@ -171,6 +176,7 @@ StoreStreams BuildStoreStreams(StoreContents c, const std::vector<std::string>& 
   s.Passwords = StreamText(lists.Entries);
   s.Saved = StreamText(lists.SavedGames);
   s.Options = OptionsStreamText(c.State.Settings, keptOptions);
+  if (c.History && !c.History->empty()) s.History = HistoryStreamText(*c.History);
   return s;
 }
 
@@ -185,6 +191,9 @@ std::vector<std::string> ApplyStoreStreams(const StoreStreams& s, StoreContents 
   ApplyOrva(StreamLines(s.Orva, kOrvaLimits), {state, records});
   std::vector<std::string> keptOptions = ApplyOptionsStream(
       s.Options ? std::string_view(*s.Options) : std::string_view(), state.Settings);
+  std::vector<std::string> history;
+  if (s.History) history = HistoryLinesOf(*s.History);
+  if (c.History) *c.History = std::move(history);
   c.State = std::move(state);
   c.Records = std::move(records);
   return keptOptions;
@@ -246,7 +255,8 @@ SaveReport ResultsStore::SaveResults(StoreContents c) {
         {"HUMAN", &s.Human},
         {"SAVED", &s.Saved},
         {"PASSWORDS", &s.Passwords},
-        {kOptionsStreamName, &s.Options}};
+        {kOptionsStreamName, &s.Options},
+        {kHistoryStreamName, &s.History}};
     for (const auto& [name, bytes] : kStreams) {
       if (!*bytes) continue;  // OPTIONS when it has nothing to say
       MemoryStream stream(**bytes);

@@ -10,6 +10,8 @@
 //   SAVED      line 0 a placeholder, then each player's saved game or "11"
 //   OPTIONS    `key=value` lines (store_options.h); written only when a setting in it
 //              differs from its default or it holds keys of a later program
+//   HISTORY    one line for every match played to its end, the newest 10,000
+//              (match_history.h); written once there is one
 // The Windows version reads at most 63 record rows and 255 players back; this one
 // writes and reads every row and player.
 #pragma once
@@ -30,7 +32,7 @@ inline constexpr const char* kResultsFileName = "OV11 Results.rsd";
 
 // The streams' bytes; a stream the store lacks is nullopt.
 struct StoreStreams {
-  std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{}, Options{};
+  std::optional<std::string> Orva{}, Human{}, Passwords{}, Saved{}, Options{}, History{};
 };
 
 // What the lobby keeps in the store, all of it owned elsewhere. The players become the
@@ -38,6 +40,7 @@ struct StoreStreams {
 struct StoreContents {
   LobbyState& State;
   RecordsTable& Records;
+  std::vector<std::string>* History = nullptr;  // the HISTORY lines, as kept (none: not read)
 };
 
 // Takes the players' three lists as a store holds them into `state`: a name a line, the
@@ -96,6 +99,8 @@ class ResultsStore {
   SaveReport SaveResults(StoreContents contents);
 
   const std::string& FileName() const { return fileName; }
+  // The time of day, from the clock the store names its put-aside files by.
+  std::time_t Now() const { return now(); }
 
  private:
   std::string MoveAside();

@@ -4,6 +4,8 @@
 //   CardMotion=0       played cards and taken tricks appear without sliding (1: they slide)
 //   QuickPace=1        the deal's result is shown on the table, with no stop (0: a message)
 //   Sound=0            the table makes no sound (1: it does)
+//   StrongPartner=1    the partner plays strong (0: by the rule lists)
+//   StrongOpponents=1  the opponents play strong (0: by the rule lists)
 //   TableWidth=1113    the table window's inside size when it was last closed, in pixels
 //   TableHeight=789    (0 or missing: its original 742 x 526)
 //   TableMaximised=1   the table window was maximised

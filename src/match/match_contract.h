@@ -20,13 +20,15 @@ inline const std::string kNoSavedGame = "11";
 
 // The settings the table plays by.
 struct TableSettings {
-  float MoveDelay = 0.0f;       // seconds: 1.5, 1.0, 0.5 or 0.11
-  bool AutoGame = false;        // the auto-game setting is selected
-  bool PictureChange = false;   // the picture-change setting is selected
-  bool FourColourDeck = false;  // blue diamonds, green clubs
-  bool CardMotion = true;       // played cards and taken tricks slide
-  bool QuickPace = false;       // the deal's result on the table, no stop
-  bool Sound = true;            // the table's sounds (M mutes them for the match)
+  float MoveDelay = 0.0f;        // seconds: 1.5, 1.0, 0.5 or 0.11
+  bool AutoGame = false;         // the auto-game setting is selected
+  bool PictureChange = false;    // the picture-change setting is selected
+  bool FourColourDeck = false;   // blue diamonds, green clubs
+  bool CardMotion = true;        // played cards and taken tricks slide
+  bool QuickPace = false;        // the deal's result on the table, no stop
+  bool Sound = true;             // the table's sounds (M mutes them for the match)
+  bool StrongPartner = false;    // seat 2 plays strong (false: by the rule lists)
+  bool StrongOpponents = false;  // seats 1 and 3 play strong
 };
 
 // The table window's inside size when it was last closed (0: its original size) and
@@ -55,6 +57,9 @@ struct MatchSetup {
 struct MatchResult {
   bool HumanTeamWon = false;
   int WinnerPenalty = 0;  // the winners' penalty points, 0..5
+  int Penalty13 = 0;      // both sides' penalty points at the end
+  int Penalty24 = 0;
+  int Deals = 0;  // deals played out at this table (a continued match: since it was continued)
 };
 
 // At most one of the two is set; neither when the table closed without a match played

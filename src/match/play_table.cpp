@@ -50,6 +50,12 @@ PlayTable::PlayTable(Random& random, TableTimers timers, TableUi& ui, MatchSetup
   timers.ClearTimer.SetCallback([this] { ClearTimerTimer(); });
   timers.NewGameTimer.SetCallback([this] { NewGameTimerTimer(); });
   state.InputLocked = 1;
+  const SeatMask strongSeats =
+      SeatMask((setup.Settings.StrongPartner ? SeatBit(2) : 0) |
+               (setup.Settings.StrongOpponents ? SeatBit(1) | SeatBit(3) : 0));
+  if (strongSeats != 0)
+    strong = std::make_unique<StrongSeats>(
+        strongSeats, StrongBudgetForPause(int(std::lround(setup.Settings.MoveDelay * 1000.0f))));
 }
 
 PlayTable::~PlayTable() {
@@ -65,6 +71,30 @@ std::string PlayTable::Text(int id) const {
 
 std::string PlayTable::Prefixed(int entry, Seat seat) const {
   return strings[entry] + " " + Name(seat);
+}
+
+void PlayTable::SetStrongBudget(StrongBudget budget) {
+  if (strong) strong->SetBudget(budget);
+}
+
+std::uint32_t PlayTable::StrongSeed() {
+  return std::uint32_t(random.Next(1 << 30));
+}
+
+// A strong seat that is to move starts deciding now, so its decision runs during the
+// pause before its move falls due.
+void PlayTable::PrepareStrongMove() {
+  if (!strong || closed || state.CardsLeft == 0 || !strong->IsStrong(state.CurrentSeat)) return;
+  if (TrickPosition(state) > 4 || strong->Prepared(log, state.CurrentSeat)) return;
+  strong->Prepare(log, state.CurrentSeat, StrongSeed());
+}
+
+Card PlayTable::ComputerCard(Seat seat) {
+  if (!strong || !strong->IsStrong(seat)) return ChooseCard(state, random);
+  const std::uint32_t seed = strong->Prepared(log, seat) ? 0 : StrongSeed();
+  const StrongSeats::Decision d = strong->Take(log, seat, seed);
+  if (observer) observer->StrongCardChosen(state, d.Situation, d.Seed, d.Played);
+  return d.Played;
 }
 
 void PlayTable::Enable(Timer& timer) {
@@ -115,6 +145,7 @@ void PlayTable::StartTurn() {
   if (state.Leader != kHumanSeat) {
     Enable(timers.Timer1);
     ui.HidePointer();
+    PrepareStrongMove();
   } else {
     HumanTurn();
   }
@@ -243,7 +274,7 @@ void PlayTable::Timer1Timer() {
   const Seat seat = state.CurrentSeat;
   if (seat == 1 || seat == 2) screen.StatusPanels[3] = Prefixed(kNextPrefix, NextSeat(seat));
   const int position = TrickPosition(state);
-  PlayToTrick(ChooseCard(state, random));
+  PlayToTrick(ComputerCard(seat));
   if (seat != kHumanSeat) {
     state.CurrentSeat = NextSeat(seat);
     if (state.CurrentSeat == kHumanSeat && position < 4) HumanTurn();
@@ -251,6 +282,7 @@ void PlayTable::Timer1Timer() {
     state.CurrentSeat = 1;
     screen.StatusPanels[3] = Prefixed(kNextPrefix, 1);
   }
+  if (position < 4) PrepareStrongMove();
   if (!closed) ui.ScreenChanged();
 }
 
@@ -297,6 +329,7 @@ void PlayTable::ImageClick(int slot) {
     state.CurrentSeat = 1;
     screen.StatusPanels[3] = Prefixed(kNextPrefix, 1);
     Enable(timers.Timer1);
+    PrepareStrongMove();
   }
   ui.ScreenChanged();
 }

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "match/deal_log.h"
 #include "match/match_contract.h"
+#include "match/strong_seat.h"
 #include "match/table_screen.h"
 #include "match/table_ui.h"
 #include "rules/ports.h"
@@ -68,6 +71,9 @@ class PlayObserver {
   virtual void TrickCollected(const TableState&, const TrickResult&) {}
   // A played-out deal has been scored (Penalty13/24 are the new match score).
   virtual void DealScored(const TableState&, bool /*matchOver*/) {}
+  // A strong seat has decided its card, from that situation and seed, before it is played.
+  virtual void StrongCardChosen(const TableState&, const StrongSituation&, std::uint32_t /*seed*/,
+                                Card) {}
 };
 
 class PlayTable {
@@ -128,6 +134,10 @@ class PlayTable {
   bool Closed() const { return closed; }
 
   void SetObserver(PlayObserver* observer) { this->observer = observer; }
+  // The strong seats of the settings (none: every computer seat plays by the rule lists).
+  const StrongSeats* Strong() const { return strong.get(); }
+  // A strong decision's budget in place of the one that fits the move delay.
+  void SetStrongBudget(StrongBudget budget);
 
  private:
   std::string Text(int id) const;
@@ -163,6 +173,9 @@ class PlayTable {
   int HumanSlotOf(Card card);
   void ShowLedGroup(std::size_t maxChars);
   void CollectTrick();
+  void PrepareStrongMove();
+  Card ComputerCard(Seat seat);
+  std::uint32_t StrongSeed();
   void SaveGameAndLeave();
   std::string EncodeGameRecord() const;
   bool RestoreSavedGame();
@@ -185,6 +198,8 @@ class PlayTable {
   std::size_t replayExchange = 0;  // its next recorded exchange
   DealResultMessage result;        // the last deal's, built as it is scored
   PlayObserver* observer = nullptr;
+  std::unique_ptr<StrongSeats> strong;  // null while no seat plays strong
+  int dealsPlayed = 0;
   bool activated = false;
   bool closed = false;
   bool moveWaiting = false;  // Timer1 fell due while the last trick was shown

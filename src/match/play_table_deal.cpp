@@ -142,7 +142,15 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   } else {
     // Played again, a computer seat gives back what it gave the first time.
     Card given = RecordedReturn(giver, receiver);
-    if (given == kNoCard) given = CardToGive(state, receiver, true, random);
+    if (given != kNoCard) {
+    } else if (strong && strong->IsStrong(receiver)) {
+      CardSet hand = 0;
+      for (int s = 1; s <= kHandSize; ++s) hand |= CardBit(state.Hands[receiver][s]);
+      given = strong->GiveBack(receiver, hand, state.Hands[giver][1], state.Leader,
+                               state.OpeningTeam13, StrongSeed());
+    } else {
+      given = CardToGive(state, receiver, true, random);
+    }
     for (int s = 1; s <= kHandSize && slot == 0; ++s)
       if (state.Hands[receiver][s] == given && !IsTrump(given)) slot = s;
     // A chooser that named no plain card of the hand: its last plain card.
@@ -200,6 +208,7 @@ bool PlayTable::ScoreDeal() {
   const DealPenalties penalties = PenaltiesForDeal(state.DealPoints13);
   state.Penalty13 = std::uint8_t(state.Penalty13 + penalties.Team13);
   state.Penalty24 = std::uint8_t(state.Penalty24 + penalties.Team24);
+  ++dealsPlayed;
   screen.ShowPenalties(state.Penalty13, state.Penalty24);
   const ResultTexts words(setup.Texts);
   result = DealResultMessage();
@@ -209,7 +218,8 @@ bool PlayTable::ScoreDeal() {
   if (log.FromStart) playedDeals.push_back(log);
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;
-  outcome.Finished = MatchResult{humanTeamWon, humanTeamWon ? state.Penalty24 : state.Penalty13};
+  outcome.Finished = MatchResult{humanTeamWon, humanTeamWon ? state.Penalty24 : state.Penalty13,
+                                 state.Penalty13, state.Penalty24, dealsPlayed};
   result.Line1 = setup.Texts.Common(kTextGameOver);
   result.Details.push_back(
       words.MatchLine(humanTeamWon, Name(2), Name(1), Name(3), state.Penalty24, state.Penalty13));

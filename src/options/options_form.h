@@ -138,6 +138,7 @@ class OptionsForm : public QWidget {
   void ShowRecords();
   void ShowLockedControls();
   void SyncBoxesToLobby();
+  void ShowStatistics(int row);
   MessageTexts Messages() const { return {Module, State.Settings.UiLanguage}; }
 
   std::unique_ptr<Random> random;

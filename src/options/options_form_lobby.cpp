@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QUrl>
+#include <algorithm>
 
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "options/options_tabs.h"
 #include "options/qt_lobby_ui.h"
+#include "options/statistics_window.h"
 #include "widgets/es_label.h"
 #include "widgets/guarded.h"
 #include "widgets/window_look.h"
@@ -37,7 +39,19 @@ void OptionsForm::CreateLobby() {
   auto nameChanged = [this] { Guarded(this, [this] { HumanNameChange(); }); };
   connect(HumanName->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
   connect(HumanName, &QComboBox::activated, this, nameChanged);
+  connect(SortGrid1, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { Guarded(this, [this, row] { ShowStatistics(row); }); });
   ShowRecords();
+}
+
+// The statistics of the player in that row of the grid (from 0); nothing for an empty row.
+void OptionsForm::ShowStatistics(int row) {
+  const QTableWidgetItem* item = row >= 0 ? SortGrid1->item(row, 1) : nullptr;
+  if (!item || item->text().trimmed().isEmpty()) return;
+  const QString name = item->text();
+  const PlayerStatistics statistics = lobby->StatisticsOfName(name.toStdString());
+  StatisticsWindow window(this, name, statistics, lobby->Words(), lobby->AllPlayers());
+  window.exec();
 }
 
 void OptionsForm::LoadResults() {
@@ -97,6 +111,12 @@ bool OptionsForm::LobbyKey(QObject* watched, int key) {
       return true;
     case Qt::Key_F3:
       OpenDealFile();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // On the records grid: the statistics of the player in the current row.
+      if (watched != SortGrid1) return false;
+      Guarded(this, [this] { ShowStatistics(std::max(SortGrid1->currentRow(), 0)); });
       return true;
     case Qt::Key_F9:
       lobby->ShowCredits();

@@ -11,6 +11,7 @@
 #include "lobby/lobby_model.h"
 #include "options/options_form.h"
 #include "options/options_tabs.h"
+#include "rules/text_ids.h"
 #include "widgets/es_label.h"
 #include "widgets/guarded.h"
 #include "widgets/help_hook.h"
@@ -82,6 +83,7 @@ void OptionsForm::ApplyLanguage() {
   TabSheet1->ShowCaptions(c, AllPlayers);
   TabSheet2->ShowCaptions(c);
   TabSheet3->ShowCaptions(c);
+  SortGrid1->setToolTip(LoadText(kTextStatisticsKey));
   SetHelpFile(FromUtf8(c.HelpFile));
   ShowSeatPlayers();
   ShowRecords();  // the computer players' names in the new language

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,7 +27,16 @@ constexpr int kColumnWidths[kRecordsColumns] = {39, 232, 52, 88};
 // side by side in the one line of room there.
 constexpr int kSettingsMiddle = 218;
 constexpr int kSettingsWidth = 430;
-constexpr int kAddedSettingsTop = 364;
+// The added settings' lines: the table's look and pace under the last label; the strong
+// computer players in the free strip between the separator (y 282, two pixels) and the
+// picture change's caption (y 300): boxes 16 pixels high, with a font whose lines fit in
+// them, so they touch neither.
+struct AddedSettingsLine {
+  std::size_t First, End;  // rows of kAddedSettings
+  int Top;
+  int Height;  // the boxes' height; 0: their own
+};
+constexpr AddedSettingsLine kAddedSettingsLines[] = {{0, 4, 364, 0}, {4, 6, 284, 16}};
 constexpr int kAddedSettingsGap = 12;
 constexpr int kAddedSettingsFont = 16;
 constexpr int kAddedSettingsSmallestFont = 11;
@@ -199,24 +209,30 @@ void SettingsTab::ShowCaptions(const LanguageCaptions& c) {
   EngLabel->SetCaption(FromUtf8(c.EngLabel));
   RusLabel->SetCaption(FromUtf8(c.RusLabel));
   SpeedLabel->SetCaption(FromUtf8(c.Speed));
-  // Side by side, centred together; a smaller font when the captions are too wide for
-  // the line.
-  int width = 0;
-  for (int pixels = kAddedSettingsFont; pixels >= kAddedSettingsSmallestFont; --pixels) {
-    width = -kAddedSettingsGap;
-    for (std::size_t row = 0; row < AddedSettingBoxes.size(); ++row) {
-      QCheckBox* box = AddedSettingBoxes[row];
-      box->setFont(SerifFont(pixels, true));
-      box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
-      box->adjustSize();
-      width += box->width() + kAddedSettingsGap;
+  // Each line's boxes side by side, centred together; a smaller font when the captions
+  // are too wide for the line.
+  for (const AddedSettingsLine& line : kAddedSettingsLines) {
+    int width = 0;
+    for (int pixels = kAddedSettingsFont; pixels >= kAddedSettingsSmallestFont; --pixels) {
+      width = -kAddedSettingsGap;
+      for (std::size_t row = line.First; row < line.End && row < AddedSettingBoxes.size(); ++row) {
+        QCheckBox* box = AddedSettingBoxes[row];
+        box->setFont(SerifFont(pixels, true));
+        box->setText(row < c.AddedSettings.size() ? FromUtf8(c.AddedSettings[row]) : QString());
+        box->adjustSize();
+        // In a strip, the box is the strip's height: its text and mark fit in it.
+        if (line.Height > 0) box->resize(box->width(), line.Height);
+        width += box->width() + kAddedSettingsGap;
+      }
+      const bool fits = line.Height == 0 ||
+                        QFontMetrics(AddedSettingBoxes[line.First]->font()).height() <= line.Height;
+      if (width <= kSettingsWidth && fits) break;
     }
-    if (width <= kSettingsWidth) break;
-  }
-  int left = kSettingsMiddle - width / 2;
-  for (QCheckBox* box : AddedSettingBoxes) {
-    box->move(left, kAddedSettingsTop);
-    left += box->width() + kAddedSettingsGap;
+    int left = kSettingsMiddle - width / 2;
+    for (std::size_t row = line.First; row < line.End && row < AddedSettingBoxes.size(); ++row) {
+      AddedSettingBoxes[row]->move(left, line.Top);
+      left += AddedSettingBoxes[row]->width() + kAddedSettingsGap;
+    }
   }
 }
 
@@ -253,6 +269,8 @@ RecordsTab::RecordsTab(QObject* titleWatcher) {
   SortGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StyleRecordsGrid(SortGrid1);
   SortGrid1->horizontalHeader()->viewport()->installEventFilter(titleWatcher);
+  // Enter on a row: the player's statistics (the watcher is the options screen).
+  SortGrid1->installEventFilter(titleWatcher);
 }
 
 // The grid takes its colours when the tab is first shown: the program starts on another

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 206}}};
-inline constexpr int kLastTextId = 206;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 222}}};
+inline constexpr int kLastTextId = 222;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -186,5 +186,25 @@ inline constexpr int kTextDealFileLine = 194;
 inline constexpr int kTextFirstDealFileProblem = 195;  // 195..204
 inline constexpr int kTextFileNotWritten = 205;        // the reason
 inline constexpr int kTextFileSaved = 206;             // the file's name
+
+// The settings tab: the strong computer players in the partner's and the opponents' seats.
+inline constexpr int kTextStrongPartner = 207;
+inline constexpr int kTextStrongOpponents = 208;
+
+// A player's statistics window (Enter or a double-click in the records).
+inline constexpr int kTextStatisticsOf = 209;  // name
+inline constexpr int kTextMatches = 210;
+inline constexpr int kTextWon = 211;
+inline constexpr int kTextLost = 212;
+inline constexpr int kTextAveragePenalty = 213;
+inline constexpr int kTextBestPartner = 214;
+inline constexpr int kTextWorstPartner = 215;
+inline constexpr int kTextAgainstClassic = 216;
+inline constexpr int kTextAgainstStrong = 217;
+inline constexpr int kTextPenaltyDifference = 218;  // how many matches
+inline constexpr int kTextNoPartnerYet = 219;
+inline constexpr int kTextWonOf = 220;  // won, matches
+inline constexpr int kTextStatisticsKey = 221;
+inline constexpr int kTextClose = 222;
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "advice/strong_seat.h"
+#include "match/strong_seat.h"
 
 #include <gtest/gtest.h>
 

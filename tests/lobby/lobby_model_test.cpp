@@ -199,7 +199,8 @@ TEST_F(LobbyModelTest, SettingsAndLanguageCaptions) {
   EXPECT_EQ(c.FormCaption, "t1001");
   EXPECT_EQ(c.AutoGame, "t1009\nt1010\nt1011");
   EXPECT_EQ(c.ColumnTitles[3], "t1022");
-  EXPECT_EQ(c.AddedSettings, (std::vector<std::string>{"t1171", "t1174", "t1175", "t1182"}));
+  EXPECT_EQ(c.AddedSettings,
+            (std::vector<std::string>{"t1171", "t1174", "t1175", "t1182", "t1207", "t1208"}));
   EXPECT_EQ(c.HelpFile, "EngOrva.html");
   EXPECT_EQ(c.Speed, "t1012\nt1013 0.5 t1014");
   EXPECT_EQ(model.AllPlayers().back(), "t1125");

@@ -1,20 +1,26 @@
 // The options screen over the lobby's data: the name box, its keys, the records grid and
 // a whole evening through the real screen, the store written to a fresh folder. The
 // table runs headless on the manual clock; the dialogs are answered from a script.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "harness/headless_match.h"
 #include "lobby/lobby_model.h"
+#include "lobby/match_history.h"
 #include "match/deal_file.h"
 #include "options/options_form.h"
 #include "options/qt_lobby_ui.h"
+#include "options/statistics_window.h"
 #include "support/lobby_fakes.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
@@ -469,6 +475,82 @@ TEST_F(OptionsFormLobbyTest, F3PlaysADealFileAgainAndCountsItNowhere) {
   EXPECT_EQ(store.readAll(), storeBefore) << "the results file is untouched";
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), rowBefore);
   EXPECT_EQ(form->State.GameCount, gamesBefore);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// After a finished match the store holds its HISTORY line, and Enter on the records grid
+// opens the statistics of the player in the current row, as does a double-click on a row. With
+// ORVANEL_SHOTS_DIR set, the window of a long history is saved there in both languages.
+TEST_F(OptionsFormLobbyTest, EnterOnTheRecordsOpensThePlayersStatistics) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  Start(*form, "s3cret");
+  ASSERT_TRUE(tableOpened);
+  ASSERT_EQ(form->Lobby().History().size(), 1u);
+  const std::optional<HistoryEntry> entry = ParseHistoryLine(form->Lobby().History().front());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->HumanName, "Vera");
+  EXPECT_FALSE(entry->StrongPartner || entry->StrongOpponents);
+  auto* grid = form->Control<QTableWidget>("SortGrid1");
+  form->Control<QTabWidget>("PageControl1")->setCurrentIndex(2);
+  test::FocusAsPlayer(grid);
+  int vera = -1;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    if (grid->item(row, 1) && grid->item(row, 1)->text() == QStringLiteral("Vera")) vera = row;
+  ASSERT_GE(vera, 0);
+  grid->setCurrentCell(vera, 1);
+  QString figures;
+  const auto readWindow = [&] {
+    auto* window = qobject_cast<StatisticsWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    figures = window->Figures->text();
+    window->close();
+  };
+  QTimer::singleShot(0, readWindow);
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  test::PressKey(Qt::Key_Return);
+  const QString matches = form->LoadText(kTextMatches) + QStringLiteral(": 1");
+  EXPECT_TRUE(figures.startsWith(matches)) << figures.toStdString();
+  EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+  // A double-click on the row: the same window.
+  figures.clear();
+  const QRect cell = grid->visualItemRect(grid->item(vera, 1));
+  test::ActivateAsPlayer(form.get());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  QTimer::singleShot(0, readWindow);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  EXPECT_TRUE(figures.startsWith(matches)) << figures.toStdString();
+
+  // A few hundred matches, looked at in both languages.
+  const QString shots = qEnvironmentVariable("ORVANEL_SHOTS_DIR");
+  if (shots.isEmpty()) return;
+  std::vector<std::string> lines;
+  for (int k = 0; k < 300; ++k) {
+    HistoryEntry e = *entry;
+    e.SeatPlayers = {0, std::uint8_t(1 + k % 5), std::uint8_t(1 + (k * 7) % 25),
+                     std::uint8_t(20 + k % 3)};
+    e.StrongOpponents = k % 3 == 0;
+    const bool won = (k * 37) % 100 < 55;
+    e.Penalty24 = won ? k % 5 : 6 + k % 4;
+    e.Penalty13 = won ? 6 + k % 3 : k % 6;
+    lines.push_back(HistoryLine(e));
+  }
+  const PlayerStatistics s = StatisticsOf(lines, 0, "Vera");
+  for (const Language language : {Language::Russian, Language::English}) {
+    std::vector<std::string> roster;
+    for (int k = 1; k <= kRosterSize; ++k)
+      roster.push_back(LanguageTexts(form->Module, language).Text(kTextRosterBase + k));
+    StatisticsWindow window(form.get(), QStringLiteral("Vera"), s,
+                            LanguageTexts(form->Module, language), roster);
+    window.grab().save(QDir(shots).filePath(
+        QStringLiteral("statistics-%1.png")
+            .arg(language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en"))));
+  }
 }
 
 }  // namespace

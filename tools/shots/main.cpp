@@ -1,16 +1,20 @@
 // orvanel-shots OUTDIR: draws every screen of the program in both languages, without a
 // display, and saves each as a PNG, so a change to a window can be looked at.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/help_window.h"
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
+#include "lobby/added_settings.h"
 #include "match/play_table.h"
 #include "options/options_form.h"
 #include "table/card_dialog.h"
@@ -336,6 +340,16 @@ int main(int argc, char* argv[]) {
       form.Control<QTabWidget>("PageControl1")->setCurrentIndex(tab);
       Save(form, dir, QStringLiteral("options-%1-%2").arg(tab + 1).arg(lang));
     }
+    // The settings tab with every added box checked.
+    form.Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    std::vector<std::pair<QCheckBox*, bool>> boxes;
+    for (const orv::AddedSetting& setting : orv::kAddedSettings) {
+      auto* box = form.Control<QCheckBox>(setting.Key);
+      boxes.emplace_back(box, box->isChecked());
+      box->setChecked(true);
+    }
+    Save(form, dir, QStringLiteral("options-2-checked-") + lang);
+    for (const auto& [box, checked] : boxes) box->setChecked(checked);
     SaveMessage(form, dir, QStringLiteral("message-one-") + lang, QString(), QString());
     SaveMessage(form, dir, QStringLiteral("message-two-") + lang,
                 form.LoadText(orv::kTextWeakHand2), QString());

@@ -1,0 +1,65 @@
+// How long a strong seat's card takes at the table: whole matches with a strong partner
+// and strong opponents, at the fastest pace (0.11 s between moves) and at 1.0 s, each
+// decision on the table's own budget for that pause. The counters give the median, the
+// 99th percentile and the slowest decision in milliseconds; each must end inside the
+// pause, which the counter `pause_ms` gives.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "harness/headless_match.h"
+
+namespace orv {
+namespace {
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[std::size_t(share * double(values.size() - 1) + 0.5)];
+}
+
+// Takes each strong decision's time as the table hands its card over.
+class DecisionTimes : public PlayObserver {
+ public:
+  explicit DecisionTimes(const PlayTable& table) : table(table) {}
+  void StrongCardChosen(const TableState&, const StrongSituation&, std::uint32_t, Card) override {
+    times.push_back(double(table.Strong()->LastMicroseconds()) / 1000.0);
+  }
+  std::vector<double> times;
+
+ private:
+  const PlayTable& table;
+};
+
+void StrongSeatsAtTheTable(benchmark::State& state) {
+  const float delay = float(state.range(0)) / 1000.0f;
+  constexpr std::size_t kMoves = 400;
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.clear();
+    for (unsigned long long seed = 1; times.size() < kMoves; ++seed) {
+      const auto random = MakeSeededRandom(seed);
+      MatchSetup setup = DefaultMatchSetup();
+      setup.Settings.MoveDelay = delay;
+      setup.Settings.StrongPartner = true;
+      setup.Settings.StrongOpponents = true;
+      HeadlessMatch match(*random, setup);
+      match.Ui().KeepLog = false;
+      DecisionTimes observer(match.Table());
+      match.Table().SetObserver(&observer);
+      match.Table().FormActivate();
+      match.PlayToEnd();
+      times.insert(times.end(), observer.times.begin(), observer.times.end());
+    }
+  }
+  state.counters["moves"] = double(times.size());
+  state.counters["pause_ms"] = double(state.range(0));
+  state.counters["median_ms"] = Percentile(times, 0.5);
+  state.counters["p99_ms"] = Percentile(times, 0.99);
+  state.counters["max_ms"] = Percentile(times, 1.0);
+}
+BENCHMARK(StrongSeatsAtTheTable)->Arg(110)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace orv
