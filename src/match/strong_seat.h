@@ -65,6 +65,9 @@ class StrongSeats {
 
  private:
   struct Pending {
+    // A constructor of its own: clang asks whether std::optional<Pending> can be made
+    // before this class is complete, and the implicit one is not known yet then.
+    Pending() {}
     Seat ForSeat = 0;
     std::size_t Plays = 0;
     bool FromStart = false;
