@@ -237,7 +237,10 @@ play_with_keys() {
   while [ $SECONDS -lt $deadline ]; do
     table=$(table_window)
     dialog=$(dialog_window "$options" "$table")
-    if [ -n "$dialog" ]; then
+    if [ -n "$dialog" ] && [ -z "$table" ] && [ -n "$seen" ]; then
+      # The table has gone: a last Enter on the records opened a player's statistics.
+      keys "$dialog" Escape
+    elif [ -n "$dialog" ]; then
       keys "$dialog" Right Return
       quiet=0
     elif [ -n "$table" ]; then
