@@ -10,6 +10,7 @@ ORVANEL_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
+  libasound2
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
 )
