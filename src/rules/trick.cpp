@@ -123,4 +123,23 @@ TrickResult CollectTrickState(TableState& t) {
   return r;
 }
 
+void PlayInTurn(TableState& t, Card card) {
+  const Seat seat = t.CurrentSeat;
+  PutCardInTrick(t, card);
+  RemovePlayedCard(t, card);
+  if (seat == kHumanSeat) {
+    const std::uint8_t cardsLeft = t.CardsLeft;
+    t.CardsLeft = std::uint8_t(cardsLeft - 1);
+    CountGroups(t, kHumanSeat);
+    SortHand(t, kHumanSeat);
+    t.CardsLeft = cardsLeft;
+  }
+  if (TrickPosition(t) == kSeats) {
+    CollectTrickState(t);
+    t.CurrentSeat = t.Leader;
+  } else {
+    t.CurrentSeat = NextSeat(seat);
+  }
+}
+
 }  // namespace orv

@@ -77,6 +77,11 @@ struct TrickResult {
 // drops by one.
 TrickResult CollectTrickState(TableState& t);
 
+// CurrentSeat plays `card` with no screen: into the trick, out of the hand (the human's
+// hand recounted and re-sorted, as his click does), then on to the next seat, or the
+// trick collected and its taker to lead. What the selfplay and the tests play through.
+void PlayInTurn(TableState& t, Card card);
+
 // The smallest of the four hands' slot-1 cards.
 Card SmallestLeadingCard(const TableState& t);
 

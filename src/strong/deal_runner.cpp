@@ -31,27 +31,6 @@ TableState StartState(const DealtHands& hands, Seat firstLeader) {
   return t;
 }
 
-// CurrentSeat plays `card`, as the table's flow does it; the trick is collected after
-// its fourth card.
-void PlayInto(TableState& t, Card card) {
-  const Seat seat = t.CurrentSeat;
-  PutCardInTrick(t, card);
-  RemovePlayedCard(t, card);
-  if (seat == kHumanSeat) {
-    const std::uint8_t cardsLeft = t.CardsLeft;
-    t.CardsLeft = std::uint8_t(cardsLeft - 1);
-    CountGroups(t, kHumanSeat);
-    SortHand(t, kHumanSeat);
-    t.CardsLeft = cardsLeft;
-  }
-  if (TrickPosition(t) == kSeats) {
-    CollectTrickState(t);
-    t.CurrentSeat = t.Leader;
-  } else {
-    t.CurrentSeat = NextSeat(seat);
-  }
-}
-
 }  // namespace
 
 bool ThrownIn(HandBits hand) {
@@ -137,7 +116,7 @@ int DealRunner::PlayDeal(const DealtHands& dealt, Seat firstLeader) {
       card = ChooseCard(copy, *random);
     }
     record.Plays.push_back({seat, card});
-    PlayInto(t, card);
+    PlayInTurn(t, card);
   }
   return t.DealPoints13;
 }

@@ -133,6 +133,13 @@ void MessageForm::SetKeyAction(int key, std::function<void()> action) {
   keyActions[key] = std::move(action);
 }
 
+BesidePlace PlaceBeside(QSize message, QSize view, int freeWidth) {
+  if (message.width() + view.width() + kFrameWidth <= freeWidth)
+    return {QPoint(message.width(), 0),
+            QSize(message.width() + view.width(), std::max(message.height(), view.height()))};
+  return {QPoint(0, 0), message.expandedTo(view)};
+}
+
 void MessageForm::SetBeside(int key, std::function<QWidget*(QWidget*)> make) {
   besideKey = key;
   makeBeside = std::move(make);
@@ -147,9 +154,14 @@ void MessageForm::ToggleBeside() {
   besideShown = !besideShown;
   if (besideShown) {
     narrowSize = size();
-    const QRect place = ZoomedRect(QRect(QPoint(), besideUnzoomed), ZoomOf(this), QPoint());
-    beside->setGeometry(QRect(QPoint(narrowSize.width(), 0), place.size()));
-    setFixedSize(narrowSize.width() + place.width(), std::max(narrowSize.height(), place.height()));
+    const QSize view =
+        ZoomedRect(QRect(QPoint(), besideUnzoomed), ZoomOf(this), QPoint()).size();
+    const QScreen* screen = this->screen();
+    const int freeWidth = screen ? screen->availableGeometry().width() : 1 << 20;
+    const BesidePlace place = PlaceBeside(narrowSize, view, freeWidth);
+    beside->setGeometry(QRect(place.At, view));
+    beside->raise();
+    setFixedSize(place.Dialog);
   } else {
     setFixedSize(narrowSize);
   }

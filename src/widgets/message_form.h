@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QHash>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,10 @@ class MessageForm : public QDialog {
   // A key that does something while the message is open (F2: the review); one action a
   // key, as many keys as wanted.
   void SetKeyAction(int key, std::function<void()> action);
-  // A view the key shows beside the message, widening the dialog to its right, and hides
-  // again (as a click on the view does). `make` builds it on first use, at 100 %, in the
-  // dialog it is given; the dialog's zoom applies to it.
+  // A view the key shows beside the message, widening the dialog to its right (over the
+  // message when the screen is too narrow for both), and hides again (as a click on the
+  // view does). `make` builds it on first use, at 100 %, in the dialog it is given; the
+  // dialog's zoom applies to it.
   void SetBeside(int key, std::function<QWidget*(QWidget* dialog)> make);
   void ToggleBeside();
   QWidget* BesideView() const { return beside; }
@@ -110,6 +112,15 @@ MessageTexts DefaultMessageTexts();
 // Title text 61, accepting label 71, 72 or 73 drawn at random; returns when closed.
 void ShowMessageDialog(QWidget* parent, const MessageTexts& texts, Random& random,
                        const QString& line1, const QString& line2);
+
+// Where a view shown beside a message goes: to the message's right when the screen's free
+// width holds the dialog's frame around both, otherwise over the message, the dialog as
+// large as the larger of the two. The sizes are the insides, zoomed.
+struct BesidePlace {
+  QPoint At;
+  QSize Dialog;
+};
+BesidePlace PlaceBeside(QSize message, QSize view, int freeWidth);
 
 // The same with detail lines under line 1, a key action and a view beside the message.
 struct MessageDetails {

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "players/position_line.h"
 #include "rules/trick.h"
+#include "support/deal_flow.h"
 #include "support/legal_card_cases.h"
-#include "support/play_out.h"
 
 namespace orv {
 namespace {
@@ -29,7 +30,7 @@ std::pair<int, int> BruteForceEnd(const TableState& t) {
     const Card card = t.Hands[t.CurrentSeat][slot];
     if (!IsLegalCard(t, card)) continue;
     TableState next = t;
-    test::PlayCard(next, card);
+    PlayInTurn(next, card);
     const std::pair<int, int> end = BruteForceEnd(next);
     if (team13 ? end.first > best.first : end.first < best.first) best = end;
   }
@@ -44,7 +45,7 @@ std::array<int, 33> BruteForceAllCards(const TableState& t) {
     const Card card = t.Hands[t.CurrentSeat][slot];
     if (!IsLegalCard(t, card)) continue;
     TableState next = t;
-    test::PlayCard(next, card);
+    PlayInTurn(next, card);
     const auto [end13, end24] = BruteForceEnd(next);
     points[card] = IsTeam13(t.CurrentSeat) ? end13 : end24;
   }
@@ -55,16 +56,17 @@ std::array<int, 33> BruteForceAllCards(const TableState& t) {
 // tricks remain and `inTrick` cards of the current one are down.
 TableState RandomPosition(unsigned seed, int tricksLeft, int inTrick) {
   std::mt19937 random(seed);
-  TableState t;
-  while (!test::DealForPlayOut(t, random, Seat(random() % kSeats + 1))) {
+  std::optional<TableState> dealt;
+  while (!(dealt = test::DealtFrom(random, Seat(random() % kSeats + 1)))) {
   }
+  TableState t = *dealt;
   while (t.CardsLeft > tricksLeft || TrickPosition(t) - 1 < inTrick) {
     Card legal[kHandSize];
     int count = 0;
     for (int slot = 1; slot <= t.CardsLeft; ++slot)
       if (IsLegalCard(t, t.Hands[t.CurrentSeat][slot]))
         legal[count++] = t.Hands[t.CurrentSeat][slot];
-    test::PlayCard(t, legal[random() % count]);
+    PlayInTurn(t, legal[random() % count]);
   }
   return t;
 }

@@ -41,7 +41,7 @@ std::vector<Seen> Positions(int count) {
       TableState copy = t;
       const Card card = ChooseCard(copy, *random);
       log.AddPlay(t.CurrentSeat, card);
-      test::PlayInFlow(t, card);
+      PlayInTurn(t, card);
     }
     SolverPosition open = SolverPositionFromTable(t);
     if (CountLegalCards(t, kHumanSeat, TrickPosition(t)) < 2) continue;

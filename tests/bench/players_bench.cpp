@@ -2,10 +2,12 @@
 // and whole seeded deals played out by the choosers alone (cards per second).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
+#include "players/choosers.h"
 #include "players/position_line.h"
-#include "support/play_out.h"
+#include "support/deal_flow.h"
 
 namespace orv {
 namespace {
@@ -58,10 +60,11 @@ void PlayOutDeals(benchmark::State& state) {
   std::int64_t cards = 0;
   int deal = 0;
   for (auto _ : state) {
-    TableState t;
-    while (!test::DealForPlayOut(t, shuffle, Seat(++deal % 4 + 1))) {
+    std::optional<TableState> dealt;
+    while (!(dealt = test::DealtFrom(shuffle, Seat(++deal % 4 + 1)))) {
     }
-    while (t.CardsLeft > 0) test::PlayCard(t, ChooseCard(t, *random));
+    TableState t = *dealt;
+    while (t.CardsLeft > 0) PlayInTurn(t, ChooseCard(t, *random));
     cards += kDeckSize;
   }
   state.SetItemsProcessed(cards);

@@ -139,8 +139,11 @@ TEST_F(TableMarksTest, ABlockedCardSaysWhichRuleBlocksIt) {
     Table().ExplainBlocked(slot);
     EXPECT_EQ(Screen().Notice, c.reason);
     // A card he may play has no reason.
-    for (int s = 1; s <= State().CardsLeft; ++s)
-      if (!Screen().Images[s].Marked) EXPECT_EQ(Table().BlockReason(s), "");
+    for (int s = 1; s <= State().CardsLeft; ++s) {
+      if (!Screen().Images[s].Marked) {
+        EXPECT_EQ(Table().BlockReason(s), "");
+      }
+    }
   }
 }
 

@@ -14,7 +14,6 @@ namespace orv {
 namespace {
 
 using test::LiveCards;
-using test::PlayInFlow;
 using test::ShuffledDeal;
 
 double Sum(const CardOdds& odds) {
@@ -63,7 +62,7 @@ TEST(ChooserOdds, BranchesReplayTheChoosersOwnCards) {
       drawn += ChooserBranches(t, choose).size() > 1 ? 1 : 0;
       ExpectBranchesAreTheChoosers(t, choose, *seeded, "trick");
       TableState copy = t;
-      PlayInFlow(t, ChooseCard(copy, *seeded));
+      PlayInTurn(t, ChooseCard(copy, *seeded));
     }
   }
   EXPECT_GT(drawn, 100);  // the random steps were reached often
@@ -157,7 +156,7 @@ double CountedLikelihood(TableState t, const PlayHistory& history) {
       likelihood *= CountedChance(copy, play.Played);
       if (likelihood == 0.0) return 0.0;
     }
-    PlayInFlow(t, play.Played);
+    PlayInTurn(t, play.Played);
   }
   return likelihood;
 }
@@ -174,7 +173,7 @@ TEST(HistoryLikelihood, MatchesCountingOnLatePositions) {
     TableState t = ShuffledDeal(shuffle, number);
     while (t.CardsLeft > 3) {
       TableState copy = t;
-      PlayInFlow(t, ChooseCard(copy, *seeded));
+      PlayInTurn(t, ChooseCard(copy, *seeded));
     }
     const TableState start = t;
     PlayHistory history;
@@ -188,7 +187,7 @@ TEST(HistoryLikelihood, MatchesCountingOnLatePositions) {
       TableState copy = t;
       const Card card = ChooseCard(copy, *seeded);
       history.Plays.push_back({t.CurrentSeat, card});
-      PlayInFlow(t, card);
+      PlayInTurn(t, card);
     }
     std::array<HandBits, 5> truth{};
     std::vector<Card> unseen;

@@ -69,8 +69,11 @@ TEST(LegalCards, WhatAPlayShowsOfTheHandIsTrue) {
       const int led = position == 1 ? CardGroup(card) : t.LedGroup;
       const std::uint8_t gone =
           GroupsShownGone(card, position, led, OnOpeningSide(t, t.CurrentSeat));
-      for (const Card rest : HandOf(t))
-        if (rest != card) EXPECT_EQ(gone & (1u << CardGroup(rest)), 0u) << int(card) << int(rest);
+      for (const Card rest : HandOf(t)) {
+        if (rest != card) {
+          EXPECT_EQ(gone & (1u << CardGroup(rest)), 0u) << int(card) << int(rest);
+        }
+      }
     }
   }
 }

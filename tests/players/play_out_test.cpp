@@ -1,8 +1,9 @@
-#include "support/play_out.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "players/choosers.h"
+#include "support/deal_flow.h"
 
 namespace orv {
 namespace {
@@ -36,8 +37,9 @@ TEST(PlayOut, ChoosersPlayLegalCardsThroughWholeDeals) {
   const auto random = MakeSeededRandom(7);
   int deals = 0;
   for (int attempt = 0; deals < 3000; ++attempt) {
-    TableState t;
-    if (!test::DealForPlayOut(t, shuffle, Seat(attempt % 4 + 1))) continue;
+    const auto dealt = test::DealtFrom(shuffle, Seat(attempt % 4 + 1));
+    if (!dealt) continue;
+    TableState t = *dealt;
     ++deals;
     while (t.CardsLeft > 0) {
       if (TrickPosition(t) == 1) {
@@ -51,7 +53,7 @@ TEST(PlayOut, ChoosersPlayLegalCardsThroughWholeDeals) {
       ASSERT_TRUE(SameApartFromWorkHand(before, t)) << "deal " << deals;
       for (int slot = 1; slot <= t.CardsLeft; ++slot)
         ASSERT_EQ(t.WorkHand[slot], t.Hands[t.CurrentSeat][slot]);
-      test::PlayCard(t, card);
+      PlayInTurn(t, card);
     }
     ASSERT_EQ(t.DealPoints13 + t.DealPoints24, kDeckPoints) << "deal " << deals;
   }

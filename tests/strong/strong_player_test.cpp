@@ -14,7 +14,6 @@ namespace orv {
 namespace {
 
 using test::LiveCards;
-using test::PlayInFlow;
 using test::ShuffledDeal;
 
 // A seeded deal played by the rule lists for `cards` cards: the hands it began with and
@@ -53,7 +52,7 @@ Played PlayFor(int number, int cards, bool seat2WithoutTrumps = false) {
     TableState copy = p.now;
     const Card card = ChooseCard(copy, *random);
     p.record.Plays.push_back({p.now.CurrentSeat, card});
-    PlayInFlow(p.now, card);
+    PlayInTurn(p.now, card);
   }
   return p;
 }

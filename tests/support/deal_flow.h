@@ -1,11 +1,11 @@
-// A deal played through the rules' own state changes, as the table makes them, for the
-// tests of the players' odds: the seeded shuffle, then cards put into tricks, taken out
-// of the hands and tricks collected.
+// Seeded deals for the tests and benchmarks that play through the rules' own state
+// changes (PlayInTurn), and what a seat holds at a moment of one.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <random>
 
 #include "rules/table_state.h"
@@ -13,48 +13,30 @@
 
 namespace orv::test {
 
-// A shuffled deal with no hand of eight trumps, the first lead going round with `number`.
-inline TableState ShuffledDeal(std::mt19937& shuffle, int number) {
-  for (;;) {
-    std::array<Card, kDeckSize> deck;
-    std::iota(deck.begin(), deck.end(), Card(1));
-    std::shuffle(deck.begin(), deck.end(), shuffle);
-    TableState t;
-    t.CardsLeft = kHandSize;
-    for (int k = 0; k < kDeckSize; ++k) t.Hands[k % 4 + 1][k / 4 + 1] = deck[std::size_t(k)];
-    bool eightTrumps = false;
-    for (Seat s = 1; s <= kSeats; ++s) {
-      CountGroups(t, s);
-      SortHand(t, s);
-      eightTrumps = eightTrumps || t.GroupCount[kTrumpGroup][s] == kHandSize;
-    }
-    if (eightTrumps) continue;
-    t.Leader = t.CurrentSeat = Seat(number % kSeats + 1);
-    t.OpeningTeam13 = IsTeam13(t.Leader) ? 1 : 0;
-    t.BestOutstanding = 1;
-    return t;
+// The deal of a fresh shuffle, eight cards a seat (seat 1 first), `leader` to lead;
+// nothing when a hand holds eight trumps (such a deal is thrown in, so no player meets it).
+inline std::optional<TableState> DealtFrom(std::mt19937& shuffle, Seat leader) {
+  std::array<Card, kDeckSize> deck;
+  std::iota(deck.begin(), deck.end(), Card(1));
+  std::shuffle(deck.begin(), deck.end(), shuffle);
+  TableState t;
+  t.CardsLeft = kHandSize;
+  for (int k = 0; k < kDeckSize; ++k) t.Hands[k % 4 + 1][k / 4 + 1] = deck[std::size_t(k)];
+  for (Seat s = 1; s <= kSeats; ++s) {
+    CountGroups(t, s);
+    SortHand(t, s);
+    if (t.GroupCount[kTrumpGroup][s] == kHandSize) return std::nullopt;
   }
+  t.Leader = t.CurrentSeat = leader;
+  t.OpeningTeam13 = IsTeam13(leader) ? 1 : 0;
+  t.BestOutstanding = 1;
+  return t;
 }
 
-// CurrentSeat plays `card`; the trick is collected after its fourth card.
-inline void PlayInFlow(TableState& t, Card card) {
-  const Seat seat = t.CurrentSeat;
-  PutCardInTrick(t, card);
-  RemovePlayedCard(t, card);
-  if (seat == kHumanSeat) {
-    // The human's hand is recounted and sorted over the cards he has left.
-    const std::uint8_t cardsLeft = t.CardsLeft;
-    t.CardsLeft = std::uint8_t(cardsLeft - 1);
-    CountGroups(t, kHumanSeat);
-    SortHand(t, kHumanSeat);
-    t.CardsLeft = cardsLeft;
-  }
-  if (TrickPosition(t) == kSeats) {
-    CollectTrickState(t);
-    t.CurrentSeat = t.Leader;
-  } else {
-    t.CurrentSeat = NextSeat(seat);
-  }
+// Shuffles again until a deal is played out; the first lead goes round with `number`.
+inline TableState ShuffledDeal(std::mt19937& shuffle, int number) {
+  for (;;)
+    if (auto t = DealtFrom(shuffle, Seat(number % kSeats + 1))) return *t;
 }
 
 // The live cards of a seat as a set, bit c-1 for card c: all its slots at a trick's

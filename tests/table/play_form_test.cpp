@@ -12,6 +12,7 @@
 #include "rules/trick.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
+#include "support/table_fixture.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/hint_runner.h"
@@ -24,32 +25,15 @@
 namespace orv {
 namespace {
 
-// A table window on a manual clock with scripted dialogs and "T<id>" texts.
-class PlayFormTest : public ::testing::Test {
+class PlayFormTest : public test::TableFixture {
  protected:
   // With `resume`, the table continues the game the last table saved; with
   // `moduleTexts`, the table speaks the module's Russian instead of "T<id>".
   void Open(unsigned long long seed, bool resume = false, const Texts* moduleTexts = nullptr) {
-    MatchSetup setup;
+    MatchSetup setup = Setup(0.11f);
     if (resume && form) setup.SavedRecord = form->Table().Outcome().SavedRecord;
-    form.reset();
-    clock = std::make_unique<ManualClock>();
-    modal = ScriptedTableUi();
-    random = MakeSeededRandom(seed);
-    setup.Settings.MoveDelay = 0.11f;
-    setup.SeatPlayers = {0, 13, 24, 6};
-    setup.Names = {"One", "Two", "Three", "Human"};
-    setup.Texts = LanguageTexts(moduleTexts ? *moduleTexts : texts, Language::Russian);
-    PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
-    form = std::make_unique<PlayForm>(pictures, *random, setup, ports);
-    form->show();
-    form->Activate();
-  }
-
-  // Runs the computer seats until the human is to click.
-  void UntilHumanTurn() {
-    for (int step = 0; step < 1000 && Table().State().InputLocked; ++step) clock->FireNext();
-    ASSERT_EQ(Table().State().InputLocked, 0);
+    if (moduleTexts) setup.Texts = LanguageTexts(*moduleTexts, Language::Russian);
+    OpenTable(seed, setup);
   }
 
   // Plays on (the human's first playable card each time) until he is to play with
@@ -65,21 +49,7 @@ class PlayFormTest : public ::testing::Test {
     }
     FAIL() << "the human's turn with " << cards << " cards never came";
   }
-  int FirstPlayable() {
-    int slot = 1;
-    while (slot < 8 && Table().Screen().Images[slot].Marked) ++slot;
-    return slot;
-  }
-
-  PlayTable& Table() { return form->Table(); }
   QString Panel3() { return QString::fromStdString(Table().Screen().StatusPanels[3]); }
-
-  IdTexts texts;
-  ResourceModule pictures;  // not loaded: blank pictures
-  ScriptedTableUi modal;
-  std::unique_ptr<Random> random;
-  std::unique_ptr<ManualClock> clock;
-  std::unique_ptr<PlayForm> form;  // after the clock: the table goes before its timers
 };
 
 TEST_F(PlayFormTest, AClickOnAnImageReachesTheTableAsItsSlot) {

@@ -7,6 +7,7 @@
 #include "module/resource_module.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
+#include "support/table_fixture.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/deal_panel.h"
@@ -20,38 +21,15 @@
 namespace orv {
 namespace {
 
-// A table on a manual clock, its cards' slides on the same clock.
-class TableLookTest : public ::testing::Test {
+// The table with its cards' slides on the manual clock, at the size `window` says.
+class TableLookTest : public test::TableFixture {
  protected:
   void Open(bool motion, unsigned long long seed = 3, bool quickPace = false) {
-    form.reset();
-    clock = std::make_unique<ManualClock>();
-    random = MakeSeededRandom(seed);
-    MatchSetup setup;
-    setup.Settings.MoveDelay = 0.5f;
-    setup.SeatPlayers = {0, 13, 24, 6};
-    setup.Names = {"One", "Two", "Three", "Human"};
+    MatchSetup setup = Setup(0.5f);
     setup.Settings.CardMotion = motion;
     setup.Settings.QuickPace = quickPace;
     setup.Window = window;
-    setup.Texts = LanguageTexts(texts, Language::Russian);
-    PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal,
-                        &clock->MakeTimer()};
-    form = std::make_unique<PlayForm>(pictures, *random, setup, ports);
-    form->show();
-    form->Activate();
-  }
-
-  PlayTable& Table() { return form->Table(); }
-  bool HumanTurn() { return Table().State().InputLocked == 0 && !Table().Closed(); }
-  void UntilHumanTurn() {
-    for (int step = 0; step < 5000 && !HumanTurn(); ++step) clock->FireNext();
-    ASSERT_TRUE(HumanTurn());
-  }
-  int FirstPlayable() {
-    int slot = 1;
-    while (slot < 8 && Table().Screen().Images[slot].Marked) ++slot;
-    return slot;
+    OpenTable(seed, setup, nullptr, true);
   }
   bool TrickFull() {
     const auto& area = Table().Screen().TrickArea;
@@ -75,13 +53,7 @@ class TableLookTest : public ::testing::Test {
     return times;
   }
 
-  IdTexts texts;
-  ResourceModule pictures;  // not loaded: blank pictures
-  TableWindow window;       // the size the next table opens at
-  ScriptedTableUi modal;
-  std::unique_ptr<Random> random;
-  std::unique_ptr<ManualClock> clock;
-  std::unique_ptr<PlayForm> form;  // after the clock: the table goes before its timers
+  TableWindow window;  // the size the next table opens at
 };
 
 TEST_F(TableLookTest, ALargerWindowZoomsTheWholeTableIntoItsMiddle) {

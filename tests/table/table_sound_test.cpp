@@ -10,6 +10,7 @@
 #include "rules/scoring.h"
 #include "support/player_input.h"
 #include "support/qt_app_environment.h"
+#include "support/table_fixture.h"
 #include "table/card_image.h"
 #include "table/deal_panel.h"
 #include "table/play_form.h"
@@ -30,34 +31,17 @@ class FakeSoundPlayer : public SoundPlayer {
   std::vector<Sound> asked;
 };
 
-// A table on a manual clock with scripted dialogs, "T<id>" texts and a recording player.
-class TableSoundTest : public ::testing::Test {
+// The table with a recording player.
+class TableSoundTest : public test::TableFixture {
  protected:
   void Open(unsigned long long seed, bool sound = true) {
-    form.reset();
-    clock = std::make_unique<ManualClock>();
-    modal = ScriptedTableUi();
+    form.reset();  // before the player it may still hold
     player = FakeSoundPlayer();
-    random = MakeSeededRandom(seed);
-    MatchSetup setup;
-    setup.Settings.MoveDelay = 0.11f;
+    MatchSetup setup = Setup(0.11f);
     setup.Settings.Sound = sound;
-    setup.SeatPlayers = {0, 13, 24, 6};
-    setup.Names = {"One", "Two", "Three", "Human"};
-    setup.Texts = LanguageTexts(texts, Language::Russian);
-    PlayFormPorts ports{&clock->MakeTimer(), &clock->MakeTimer(), &clock->MakeTimer(), &modal};
-    ports.Sounds = &player;
-    form = std::make_unique<PlayForm>(pictures, *random, setup, ports);
-    form->show();
-    form->Activate();
+    OpenTable(seed, setup, &player);
   }
 
-  PlayTable& Table() { return form->Table(); }
-  bool HumanTurn() { return Table().State().InputLocked == 0 && !Table().Closed(); }
-  void UntilHumanTurn() {
-    for (int step = 0; step < 5000 && !HumanTurn(); ++step) clock->FireNext();
-    ASSERT_TRUE(HumanTurn());
-  }
   // The human plays his first playable card with the keys, as a player does.
   void PlayByKeys() {
     test::ActivateAsPlayer(form.get());
@@ -84,13 +68,7 @@ class TableSoundTest : public ::testing::Test {
     return std::count(player.asked.begin(), player.asked.end(), sound);
   }
 
-  IdTexts texts;
-  ResourceModule pictures;  // not loaded: blank pictures
-  ScriptedTableUi modal;
   FakeSoundPlayer player;
-  std::unique_ptr<Random> random;
-  std::unique_ptr<ManualClock> clock;
-  std::unique_ptr<PlayForm> form;  // after the clock: the table goes before its timers
 };
 
 // Every card played clicks, a cleared trick sounds for the side that took it, the
