@@ -154,8 +154,7 @@ void MessageForm::ToggleBeside() {
   besideShown = !besideShown;
   if (besideShown) {
     narrowSize = size();
-    const QSize view =
-        ZoomedRect(QRect(QPoint(), besideUnzoomed), ZoomOf(this), QPoint()).size();
+    const QSize view = ZoomedRect(QRect(QPoint(), besideUnzoomed), ZoomOf(this), QPoint()).size();
     const QScreen* screen = this->screen();
     const int freeWidth = screen ? screen->availableGeometry().width() : 1 << 20;
     const BesidePlace place = PlaceBeside(narrowSize, view, freeWidth);

@@ -83,9 +83,7 @@ TEST_F(PlayFormTest, AClickOnAMarkedCardIsIgnored) {
         break;
       }
       if (sawMark) break;
-      int slot = 1;
-      while (Table().Screen().Images[slot].Marked) ++slot;
-      QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     }
   }
   EXPECT_TRUE(sawMark);
@@ -374,9 +372,7 @@ TEST_F(PlayFormTest, AHintStillBeingComputedIsDroppedWhenTheHumanPlays) {
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
   EXPECT_EQ(form->Status()->Note(), QStringLiteral("T141"));
-  int slot = 1;
-  while (Table().Screen().Images[slot].Marked) ++slot;
-  QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
+  QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
   EXPECT_FALSE(form->Hints().Running());
   QTest::qWait(50);
   for (int s = 1; s <= 8; ++s) EXPECT_FALSE(form->HandCard(s)->Frame().isValid());
@@ -426,9 +422,7 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
   };
   for (int step = 0; step < 100000 && !shown; ++step) {
     if (Table().State().InputLocked == 0) {
-      int slot = 1;
-      while (Table().Screen().Images[slot].Marked) ++slot;
-      QTest::mouseClick(form->HandCard(slot), Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     } else {
       clock->FireNext();
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "widgets/es_label.h"
 #include "widgets/message_form.h"
 #include "widgets/sound_player.h"
+#include "widgets/window_look.h"
 
 namespace orv {
 namespace {
@@ -185,7 +187,7 @@ TEST_F(TableSoundTest, TInTheReviewShowsTheWholeDealBesideIt) {
   bool shown = false;
   QSize narrow, wide;
   std::vector<DealPanelTrick> tricks;
-  bool hiddenAgain = false, clickedAway = false;
+  bool hiddenAgain = false, clickedAway = false, besideFits = false;
   modal.OnDealResult = [&](const DealResultMessage&) {
     if (shown) return;
     shown = true;
@@ -207,7 +209,11 @@ TEST_F(TableSoundTest, TInTheReviewShowsTheWholeDealBesideIt) {
       EXPECT_TRUE(panel->isVisible());
       wide = review->size();
       tricks = panel->Tricks();
-      EXPECT_EQ(panel->geometry().left(), narrow.width());
+      // Beside the review, or over it where the screen is too narrow for both.
+      const int freeWidth = review->screen()->availableGeometry().width();
+      besideFits = narrow.width() + panel->width() + kFrameWidth <= freeWidth;
+      EXPECT_EQ(panel->geometry().left(), besideFits ? narrow.width() : 0);
+      EXPECT_LE(wide.width() + kFrameWidth, std::max(freeWidth, narrow.width() + kFrameWidth));
       test::PressKey(Qt::Key_T);
       hiddenAgain = !review->BesideShown() && !panel->isVisible() && review->size() == narrow;
       test::PressKey(Qt::Key_T);
@@ -220,17 +226,12 @@ TEST_F(TableSoundTest, TInTheReviewShowsTheWholeDealBesideIt) {
   };
   for (int step = 0; step < 100000 && !shown; ++step) {
     if (HumanTurn())
-      QTest::mouseClick(form->HandCard([&] {
-        int slot = 1;
-        while (Table().Screen().Images[slot].Marked) ++slot;
-        return slot;
-      }()),
-                        Qt::LeftButton);
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
     else
       clock->FireNext();
   }
   ASSERT_TRUE(shown);
-  EXPECT_EQ(wide.width(), narrow.width() + PlayForm::UnzoomedSize().width());
+  EXPECT_EQ(wide.width(), (besideFits ? narrow.width() : 0) + PlayForm::UnzoomedSize().width());
   EXPECT_EQ(wide.height(), TableScreen::kHandTop + 102);
   ASSERT_EQ(tricks.size(), 8u);
   for (const DealPanelTrick& trick : tricks) {

@@ -150,6 +150,28 @@ TEST(MessageFormTest, KeysCloseOrOpenHelp) {
   SetHelpOpener(nullptr);
 }
 
+// The view beside a review goes to its right while the screen holds both with the
+// dialog's frame, and over it on a narrower screen, so it never runs off the screen.
+TEST(MessageFormTest, AViewBesideGoesRightOrOverTheMessageOnANarrowScreen) {
+  const QSize message(392, 300), view(742, 490);
+  const struct {
+    int freeWidth;
+    QPoint at;
+    QSize dialog;
+  } kCases[] = {
+      {1920, {392, 0}, {1134, 490}},
+      {392 + 742 + kFrameWidth, {392, 0}, {1134, 490}},
+      {392 + 742 + kFrameWidth - 1, {0, 0}, {742, 490}},
+      {800, {0, 0}, {742, 490}},
+  };
+  for (const auto& c : kCases) {
+    const BesidePlace place = PlaceBeside(message, view, c.freeWidth);
+    EXPECT_EQ(place.At, c.at) << c.freeWidth;
+    EXPECT_EQ(place.Dialog, c.dialog) << c.freeWidth;
+  }
+  EXPECT_EQ(PlaceBeside(QSize(400, 600), view, 800).Dialog, QSize(742, 600));
+}
+
 TEST(MessageFormTest, ClicksOnTheLabels) {
   struct Case {
     const char* label;
