@@ -6,6 +6,8 @@
 #
 #   START_BUILD_DIR   Release build folder of the program (default build/bench-start)
 #   START_RUNS        runs of each (default 10, at least 10)
+#   START_BASELINE    Release build folder of another checkout of the program (an
+#                     older commit), run in turn with the others and compared run by run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,5 +35,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+baseline=()
+[ -z "${START_BASELINE:-}" ] || baseline=(--baseline "$START_BASELINE/bin/orvanel")
 python3 scripts/bench_start.py --program "$build/bin/orvanel" \
-  --bare "$build/bare-window/bare_window" --display "$display" --runs "$runs"
+  --bare "$build/bare-window/bare_window" --display "$display" --runs "$runs" "${baseline[@]}"

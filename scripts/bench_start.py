@@ -72,16 +72,24 @@ def main():
     parser.add_argument("--bare", required=True)
     parser.add_argument("--display", required=True)
     parser.add_argument("--runs", type=int, default=10)
+    # Another build of the program (an older commit's), run in turn with the others, to
+    # say how a change moved the start-up.
+    parser.add_argument("--baseline")
     args = parser.parse_args()
     env = dict(os.environ, DISPLAY=args.display, QT_QPA_PLATFORM="xcb", ORVANEL_START_LOG="1")
     env.pop("ORVANEL_QUIT_AFTER_START", None)
 
     programs = {"orvanel": [os.path.abspath(args.program)], "bare": [os.path.abspath(args.bare)]}
+    if args.baseline:
+        programs["baseline"] = [os.path.abspath(args.baseline)]
     results = {name: [] for name in programs}
     with tempfile.TemporaryDirectory() as folder:
         # The program keeps its results store in the current folder: every run starts in
         # the same empty one.
-        run_once(programs["orvanel"], env, folder, 60)  # the first start warms the caches
+        # The first start warms the caches.
+        for name in programs:
+            if name != "bare":
+                run_once(programs[name], env, folder, 60)
         for r in range(args.runs):
             names = list(programs) if r % 2 == 0 else list(reversed(programs))
             for name in names:
@@ -106,6 +114,12 @@ def main():
               f"{median([r[2] for r in rows]):>17.1f} {median([r[3] for r in rows]):>13.0f}")
     print()
     print("screen: orvanel's first paint with its texts; bare: its first paint")
+    if args.baseline:
+        # Each run's figure over the baseline's in the same round, then the median.
+        print()
+        for k, what in ((1, "main to screen"), (2, "launch to screen"), (3, "peak RSS")):
+            ratios = [a[k] / b[k] for a, b in zip(results["orvanel"], results["baseline"]) if b[k]]
+            print(f"orvanel / baseline, {what}, median of paired runs: {median(ratios):.3f}")
 
 
 if __name__ == "__main__":

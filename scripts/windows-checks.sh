@@ -18,6 +18,8 @@
 # ORVANEL_CHECKS picks some of them (a space-separated list). Screenshots land in
 # BUILD_FOLDER/shots. ORVANEL_CHECK_PROGRAM=path runs the checks that need no Wine
 # against a Linux build of orvanel instead (for comparing the screens).
+# ORVANEL_CHECK_ZOOM=PERCENT (e.g. 200) plays the match with the table's window made that
+# much larger than it opens, on a display large enough for it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -34,6 +36,7 @@ shots="$build/shots"
 work="$build/checks"
 native="${ORVANEL_CHECK_PROGRAM:-}"
 checks="${ORVANEL_CHECKS:-options match resume second cyrillic qt-tests installer}"
+zoom="${ORVANEL_CHECK_ZOOM:-100}"
 title="Tavik's Orvanel"
 failures=0
 started=$SECONDS
@@ -82,7 +85,9 @@ fi
 number=70
 while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 export DISPLAY=":$number"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+screen=1280x1024
+[ "$zoom" -le 100 ] || screen=$((1280 * zoom / 100))x$((1024 * zoom / 100))
+Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "$native" ] || "$wineserver" -k 2>/dev/null
@@ -107,7 +112,10 @@ start_program() {
   shift
   local log="$work/$(basename "$folder").log"
   if [ -n "$native" ]; then
-    (cd "$folder" && exec "$native" "$@") >>"$log" 2>&1 &
+    # ALSA's null device stands in for a sound card, so the table's sounds really play.
+    mkdir -p "$work/home"
+    printf 'pcm.!default { type null }\n' >"$work/home/.asoundrc"
+    (cd "$folder" && HOME="$work/home" exec "$native" "$@") >>"$log" 2>&1 &
   else
     (cd "$folder" && exec "$wine" "$dist/orvanel.exe" "$@") >>"$log" 2>&1 &
   fi
@@ -137,6 +145,15 @@ visible_windows() {
 shot() {
   [ -n "$1" ] || return 1
   import -window "$1" "$shots/$2.png" 2>/dev/null
+}
+
+# The screen where the window is, with any dialog or tooltip over it, as a player sees it.
+seen_shot() {
+  [ -n "$1" ] || return 1
+  local place
+  place=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+  import -window root -crop "$place" +repage "$shots/$2.png" 2>/dev/null
 }
 
 # Keys to a window: it gets the focus first.
@@ -345,6 +362,30 @@ check_match() {
   local table
   table=$(table_window)
   sleep 1
+  if [ "$zoom" -ne 100 ]; then
+    # Made larger as a player drags its corner: the table zooms into the new size.
+    local size wanted
+    xdotool mousemove 0 0
+    xdotool windowmove "$table" 0 0
+    size=$(xwininfo -id "$table" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    set -- $size
+    wanted="$(($1 * zoom / 100))x$(($2 * zoom / 100))"
+    xdotool windowsize "$table" $(($1 * zoom / 100)) $(($2 * zoom / 100))
+    sleep 2
+    size=$(xwininfo -id "$table" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    [ "$size" = "$wanted" ] || { fail "match: the table is $size after a resize to $wanted"; }
+    # A card on its way into the trick, caught mid-slide, at the human's first turn
+    # (Enter first answers a dialog of the exchange that may come before it).
+    local turn
+    for turn in 1 2 3 4 5 6; do
+      [ -z "$(dialog_window "$options" "$table")" ] || keys "$(dialog_window "$options" "$table")" Return
+      keys "$table" Right Return
+      sleep 0.08
+      seen_shot "$table" "table-zoomed-motion-$turn"
+      sleep 0.6
+    done
+    seen_shot "$table" table-zoomed
+  fi
   shot "$table" table-first
   local begun=$SECONDS rounds
   if ! rounds=$(play_with_keys "$options" 1500); then
@@ -359,7 +400,7 @@ check_match() {
   local records
   records=$(store_get "$folder" ORVA | tr -d '\r')
   if printf '%s\n' "$records" | grep -qx "Keyboard"; then
-    ok "a whole match played with keys in $((SECONDS - begun)) s ($rounds rounds of keys), Keyboard in the records (shots/records.png)"
+    ok "a whole match played with keys at $zoom % in $((SECONDS - begun)) s ($rounds rounds of keys), Keyboard in the records (shots/records.png)"
   else
     fail "match: the table closed but the records hold no Keyboard (shots/records.png)"
   fi
