@@ -98,14 +98,19 @@ def main():
     median = statistics.median
     print(f"start-up under Xvfb, median of {args.runs} alternating runs (ms)")
     print()
-    print(f"{'orvanel step':<44} {'ms':>8}")
+    builds = ["orvanel", "baseline"] if args.baseline else ["orvanel"]
+    print(f"{'orvanel step':<44}" + "".join(f" {name:>9}" for name in builds))
+
+    def step(build, name):
+        values = [ms for r in results[build] for label, ms in r[0] if label == name]
+        return f" {median(values):>9.1f}" if values else f" {'-':>9}"
+
     before = [r[4] for r in results["orvanel"] if r[4] is not None and r[4] >= 0]
     if before:
-        print(f"{'before main (10 ms clock ticks)':<44} {median(before):>8.0f}")
+        print(f"{'before main (10 ms clock ticks)':<44} {median(before):>9.0f}")
     order = [name for name, _ in results["orvanel"][0][0]]
-    for k, name in enumerate(order):
-        values = [r[0][k][1] for r in results["orvanel"] if len(r[0]) > k and r[0][k][0] == name]
-        print(f"{name:<44} {median(values):>8.1f}")
+    for name in order:
+        print(f"{name:<44}" + "".join(step(build, name) for build in builds))
     print()
     print(f"{'':<10} {'main to screen':>15} {'launch to screen':>17} {'peak RSS KiB':>13}")
     for name in programs:

@@ -26,8 +26,9 @@ StrongSituation StrongSituationOf(const DealLog& log, Seat seat, SeatMask ruleSe
 StrongBudget StrongBudgetForPause(int moveDelayMs) {
   StrongBudget b;
   const int pause = std::max(moveDelayMs, 50);
-  b.Time = std::min(b.Time, std::chrono::milliseconds(pause * 7 / 10));
-  b.Limit = std::min(b.Limit, std::chrono::milliseconds(pause * 9 / 10));
+  // Room is left for the thread's start, a solve's cut-off and a loaded machine.
+  b.Time = std::min(b.Time, std::chrono::milliseconds(pause / 2));
+  b.Limit = std::min(b.Limit, std::chrono::milliseconds(pause * 7 / 10));
   return b;
 }
 

@@ -4,20 +4,14 @@
 // and the slowest decision in milliseconds; a decision must stay under 300 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "strong/deal_runner.h"
+#include "support/time_counters.h"
 
 namespace orv {
 namespace {
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  return values[std::size_t(share * double(values.size() - 1) + 0.5)];
-}
 
 void StrongMoves(benchmark::State& state) {
   constexpr int kDeals = 30;
@@ -30,10 +24,7 @@ void StrongMoves(benchmark::State& state) {
     for (int k = 0; k < kDeals; ++k) runner.PlayDeal(DealPlayable(shuffle), Seat(k % 4 + 1));
     times = runner.StrongMoveTimes();
   }
-  state.counters["moves"] = double(times.size());
-  state.counters["median_ms"] = Percentile(times, 0.5);
-  state.counters["p99_ms"] = Percentile(times, 0.99);
-  state.counters["max_ms"] = Percentile(times, 1.0);
+  test::SetTimeCounters(state, times);
 }
 BENCHMARK(StrongMoves)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,19 +5,13 @@
 // pause, which the counter `pause_ms` gives.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "harness/headless_match.h"
+#include "support/time_counters.h"
 
 namespace orv {
 namespace {
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  return values[std::size_t(share * double(values.size() - 1) + 0.5)];
-}
 
 // Takes each strong decision's time as the table hands its card over.
 class DecisionTimes : public PlayObserver {
@@ -53,11 +47,8 @@ void StrongSeatsAtTheTable(benchmark::State& state) {
       times.insert(times.end(), observer.times.begin(), observer.times.end());
     }
   }
-  state.counters["moves"] = double(times.size());
+  test::SetTimeCounters(state, times);
   state.counters["pause_ms"] = double(state.range(0));
-  state.counters["median_ms"] = Percentile(times, 0.5);
-  state.counters["p99_ms"] = Percentile(times, 0.99);
-  state.counters["max_ms"] = Percentile(times, 1.0);
 }
 BENCHMARK(StrongSeatsAtTheTable)->Arg(110)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
