@@ -155,6 +155,7 @@ class PlayTable {
   void TryExchange(Seat giver, Seat receiver);
   void PassSingleTrump(Seat giver, Seat receiver);
   int HumanChoosesCardToGive(Card received);
+  Card ComputerGivesBack(Seat giver, Seat receiver);
   void ShowHumanHand();
   bool ScoreDeal();
   void EndOfDeal();

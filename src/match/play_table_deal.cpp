@@ -140,17 +140,7 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   if (receiver == kHumanSeat) {
     slot = HumanChoosesCardToGive(state.Hands[giver][1]);
   } else {
-    // Played again, a computer seat gives back what it gave the first time.
-    Card given = RecordedReturn(giver, receiver);
-    if (given != kNoCard) {
-    } else if (strong && strong->IsStrong(receiver)) {
-      CardSet hand = 0;
-      for (int s = 1; s <= kHandSize; ++s) hand |= CardBit(state.Hands[receiver][s]);
-      given = strong->GiveBack(receiver, hand, state.Hands[giver][1], state.Leader,
-                               state.OpeningTeam13, StrongSeed());
-    } else {
-      given = CardToGive(state, receiver, true, random);
-    }
+    const Card given = ComputerGivesBack(giver, receiver);
     for (int s = 1; s <= kHandSize && slot == 0; ++s)
       if (state.Hands[receiver][s] == given && !IsTrump(given)) slot = s;
     // A chooser that named no plain card of the hand: its last plain card.
@@ -170,6 +160,19 @@ void PlayTable::PassSingleTrump(Seat giver, Seat receiver) {
   --state.GroupCount[CardGroup(chosen)][receiver];
   ++state.GroupCount[CardGroup(chosen)][giver];
   if (giver == kHumanSeat || receiver == kHumanSeat) ShowHumanHand();
+}
+
+// The card a computer seat gives back for the trump: in a deal played again, what it gave
+// the first time; otherwise what its kind of player (strong or the rule list) chooses.
+Card PlayTable::ComputerGivesBack(Seat giver, Seat receiver) {
+  if (const Card recorded = RecordedReturn(giver, receiver); recorded != kNoCard) return recorded;
+  if (strong && strong->IsStrong(receiver)) {
+    CardSet hand = 0;
+    for (int s = 1; s <= kHandSize; ++s) hand |= CardBit(state.Hands[receiver][s]);
+    return strong->GiveBack(receiver, hand, state.Hands[giver][1], state.Leader,
+                            state.OpeningTeam13, StrongSeed());
+  }
+  return CardToGive(state, receiver, true, random);
 }
 
 // The card dialog in choice mode, shown again until a card that is not a trump is
