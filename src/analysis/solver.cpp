@@ -806,6 +806,12 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {
   if (cardsLeft == 1) return LastTrick(0, leader, relevant);
+  // A window the points left cannot reach (the tricks taken settled it) holds for any
+  // hands: nothing to look up.
+  if (beta <= 0 || alpha >= pointsInPlay) {
+    relevant = 0;
+    return beta <= 0 ? 0 : pointsInPlay;
+  }
   // Two tricks from the end the endings and a plain search cost less than the bounds and
   // the look-up.
   if (cardsLeft == 2) return TwoTricksLeft(relevant);
