@@ -817,22 +817,14 @@ int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {
   if (cardsLeft == 2) return TwoTricksLeft(relevant);
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
-  TableKey key{};
-  std::size_t bucket = 0;
-  if (!near) {
-    key = Key();
-    bucket = memory.BucketIndex(key);
-    memory.Prefetch(bucket);
-  }
+  const TableKey key = Key();
+  const std::size_t bucket = memory.BucketIndex(key);
+  memory.Prefetch(bucket);
   CardSet sure;
   auto [lower, upper] = TrickStartBounds(hands, pointsInPlay, sure);
   if (lower >= beta || upper <= alpha) {
     relevant = sure;
     return lower >= beta ? lower : upper;
-  }
-  if (near) {
-    key = Key();
-    bucket = memory.BucketIndex(key);
   }
   const TableBounds known = memory.Find(key, bucket, pointsInPlay, alpha, beta);
   // The cards each bound depends on, worked out when needed: the sure tricks' or, when
