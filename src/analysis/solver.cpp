@@ -806,15 +806,18 @@ TableKey Solver::Key() const {
 
 int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {
   if (cardsLeft == 1) return LastTrick(0, leader, relevant);
-  // A window the points left cannot reach (the tricks taken settled it) holds for any
-  // hands: nothing to look up.
-  if (beta <= 0 || alpha >= pointsInPlay) {
-    relevant = 0;
-    return beta <= 0 ? 0 : pointsInPlay;
-  }
   // Two tricks from the end the endings and a plain search cost less than the bounds and
   // the look-up.
-  if (cardsLeft == 2) return TwoTricksLeft(relevant);
+  if (cardsLeft == 2) {
+    // A window the points left cannot reach (the trick just taken settled it) holds for
+    // any two cards a hand: nothing to look up. (Earlier the sure tricks answer it, with
+    // a bound closer to the value.)
+    if (beta <= 0 || alpha >= pointsInPlay) {
+      relevant = 0;
+      return beta <= 0 ? 0 : pointsInPlay;
+    }
+    return TwoTricksLeft(relevant);
+  }
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
   const TableKey key = Key();
