@@ -808,25 +808,26 @@ int Solver::SearchTrickStart(int alpha, int beta, CardSet& relevant) {
   if (cardsLeft == 1) return LastTrick(0, leader, relevant);
   // Two tricks from the end the endings and a plain search cost less than the bounds and
   // the look-up.
-  if (cardsLeft == 2) return TwoTricksLeft(relevant);
+  if (cardsLeft == 2) {
+    // A window the points left cannot reach (the trick just taken settled it) holds for
+    // any two cards a hand: nothing to look up. (Earlier the sure tricks answer it, with
+    // a bound closer to the value.)
+    if (beta <= 0 || alpha >= pointsInPlay) {
+      relevant = 0;
+      return beta <= 0 ? 0 : pointsInPlay;
+    }
+    return TwoTricksLeft(relevant);
+  }
   const bool near = cardsLeft <= 3;
   TranspositionTable& memory = near ? nearTable : table;
-  TableKey key{};
-  std::size_t bucket = 0;
-  if (!near) {
-    key = Key();
-    bucket = memory.BucketIndex(key);
-    memory.Prefetch(bucket);
-  }
+  const TableKey key = Key();
+  const std::size_t bucket = memory.BucketIndex(key);
+  memory.Prefetch(bucket);
   CardSet sure;
   auto [lower, upper] = TrickStartBounds(hands, pointsInPlay, sure);
   if (lower >= beta || upper <= alpha) {
     relevant = sure;
     return lower >= beta ? lower : upper;
-  }
-  if (near) {
-    key = Key();
-    bucket = memory.BucketIndex(key);
   }
   const TableBounds known = memory.Find(key, bucket, pointsInPlay, alpha, beta);
   // The cards each bound depends on, worked out when needed: the sure tricks' or, when

@@ -65,10 +65,11 @@
 // open; the value and what it depends on go into a small table of their own (160 KiB,
 // keyed by the exact hands, the leader and the opening side, a new value replacing the old
 // in its slot), as the same ending comes back about every other time. The last trick is
-// counted directly. With four or more tricks left a trick's look-up starts loading its
-// table entry before the sure-trick bounds are worked out, so the two overlap; with three,
-// where the bounds often settle the position alone, the key is only made when they have
-// not.
+// counted directly. A window that the points left cannot reach two tricks from the end is
+// answered before any of this (0 or all of them, true of any hands). With three or more
+// tricks left a trick's look-up starts loading its table entry before the sure-trick
+// bounds are worked out, so the two overlap (even three from the end, where the bounds
+// often settle the position alone, the entry's wait costs more than a key made in vain).
 //
 // Memory: about 6.3 MiB (the two tables, 128 KiB of replies and 160 KiB of endings),
 // fixed, allocated when the Solver is made, so make it once and reuse it; nothing is
