@@ -211,7 +211,7 @@ inline constexpr int kTextClose = 222;
 // deals" (the forms of kTextDealWords).
 inline constexpr int kTextHintBestIn = 223;
 inline constexpr int kTextDealWords = 224;
-// The hint's panel (S): its title ("N deals"), how to close it.
+// The hint's panel (S): its title (the number of deals), how to close it.
 inline constexpr int kTextHintPanelTitle = 225;
 inline constexpr int kTextHintPanelClose = 226;
 // The review on what the human could know: his first mistake (trick, card, "N points",
