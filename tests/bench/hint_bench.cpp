@@ -5,7 +5,9 @@
 // milliseconds, on the wall clock and in processor time (the machine may be shared).
 // Over the last four tricks: 200 seeded deals played by the rule lists in every seat to
 // the human's turn with 4, 3 or 2 cards left (in turn), each hint the exact one over every
-// agreeing deal, with the table's budget.
+// agreeing deal, with the table's budget. ORVANEL_HINT_TRACE=1 prints a line a view (its
+// cards, deals, whether the search finished, its card and the card best with all hands
+// open, the time); ORVANEL_HINT_VIEW=N runs view N alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
