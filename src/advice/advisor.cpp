@@ -16,8 +16,8 @@ Hint Advisor::ComputeHint(const HumanView& view, std::uint32_t seed, HintBudget 
   return orv::ComputeHint(view, std::span(both, second ? 2 : 1), seed, budget, cancel);
 }
 
-DealReview Advisor::Review(const DealLog& log) {
-  return ReviewDeal(log, *solver);
+DealReview Advisor::Review(const DealLog& log, const HintBudget* grading) {
+  return ReviewDeal(log, *solver, grading);
 }
 
 }  // namespace orv

@@ -21,7 +21,8 @@ class Advisor {
 
   Hint ComputeHint(const HumanView& view, std::uint32_t seed, HintBudget budget,
                    const std::atomic<bool>* cancel = nullptr);
-  DealReview Review(const DealLog& log);
+  // `grading`: see ReviewDeal.
+  DealReview Review(const DealLog& log, const HintBudget* grading = nullptr);
 
  private:
   std::unique_ptr<Solver> solver;

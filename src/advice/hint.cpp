@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "advice/exact_hint.h"
 #include "analysis/solver.h"
 
 namespace orv {
@@ -120,6 +121,7 @@ struct Sums {
   std::mutex mutex;
   std::array<double, 33> points{};  // weighed
   std::array<bool, 33> legal{};
+  std::array<int, 33> bestIn{};  // deals in which the card is a best one
   double weight = 0;
   int deals = 0;
   bool cancelled = false;
@@ -141,10 +143,12 @@ void SolveDeals(Solver& solver, DealSource& source, Sums& sums, const std::atomi
       sums.cancelled = true;
       break;
     }
+    const int best = *std::max_element(values.begin() + 1, values.end());
     for (Card card = 1; card <= kDeckSize; ++card) {
       if (values[card] == kNotPlayable) continue;
       sums.legal[card] = true;
       sums.points[card] += deal->weight * values[card];
+      if (values[card] == best) ++sums.bestIn[card];
     }
     sums.weight += deal->weight;
     ++sums.deals;
@@ -156,6 +160,12 @@ void SolveDeals(Solver& solver, DealSource& source, Sums& sums, const std::atomi
 
 Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::uint32_t seed,
                  HintBudget budget, const std::atomic<bool>* cancel) {
+  if (budget.ExactFrom > 0 && CountCards(view.Hand) <= budget.ExactFrom) {
+    if (auto exact =
+            ComputeExactHint(view, solvers, budget.Inference, std::size_t(budget.ExactDeals),
+                             Clock::now() + budget.ExactTime, cancel))
+      return *exact;
+  }
   DealSource source(view, seed, budget);
   Sums sums;
   // The first solver works on the calling thread, each other one on a thread of its own.
@@ -179,11 +189,13 @@ Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::u
   for (Card card = 1; card <= kDeckSize; ++card) {
     if (!sums.legal[card]) continue;
     hint.Average[card] = sums.points[card] / sums.weight;
+    hint.Known[card] = hint.Average[card];
     if (hint.Best == kNoCard || hint.Average[card] > hint.Expected) {
       hint.Best = card;
       hint.Expected = hint.Average[card];
     }
   }
+  hint.BestIn = sums.bestIn[hint.Best];
   return hint;
 }
 

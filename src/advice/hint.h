@@ -21,8 +21,14 @@ struct Hint {
   Card Best = kNoCard;               // kNoCard: no deal could be solved (or cancelled)
   double Expected = 0.0;             // the human's side's average points with Best
   std::array<double, 33> Average{};  // [card] average points, for the human's legal cards
-  int Deals = 0;                     // deals solved
-  int Impossible = 0;                // deals weighed and left out: the plays rule them out
+  // [card] what the card is worth to the human when his later cards can follow only what
+  // he will have seen (the exact hint, exact_hint.h); the sampled hint takes Average for it.
+  std::array<double, 33> Known{};
+  int Deals = 0;       // deals solved
+  int BestIn = 0;      // of them, the deals in which Best is a best card with all hands open
+  bool Exact = false;  // every agreeing deal solved, the human's later cards as he can know
+  int Trimmed = 0;     // the exact search's sets of vectors cut to kMaxFront
+  int Impossible = 0;  // deals weighed and left out: the plays rule them out
   bool Cancelled = false;
 };
 
@@ -34,6 +40,12 @@ struct HintBudget {
   // out those in which they could not have; off, every agreeing deal counts alike.
   bool Inference = true;
   int Candidates = 600;  // deals drawn and weighed, when there are too many to list
+  // With the human holding this many cards or fewer, the exact hint (exact_hint.h), over
+  // every agreeing deal when they are no more than ExactDeals; 0: never. Its search stops
+  // after ExactTime, the cards then valued by their averages over every deal.
+  int ExactFrom = 4;
+  int ExactDeals = 40000;
+  std::chrono::milliseconds ExactTime{220};
 };
 
 // The human must be the seat to play in the view. Distinct deals only: when fewer than

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "advice/human_view.h"
 #include "analysis/solver.h"
 
 namespace orv {
@@ -11,9 +12,25 @@ int ForHumanSide(int value, Seat seatToPlay) {
   return IsTeam13(seatToPlay) ? kDeckPoints - value : value;
 }
 
+// The hint from the human's view before the log's play `index` (his).
+Hint HintBefore(const DealLog& log, std::size_t index, Solver& solver, const HintBudget& budget) {
+  DealLog then = log;
+  then.Plays.resize(index);
+  solver.Clear();
+  return ComputeHint(HumanViewOf(then), solver, std::uint32_t(index + 1), budget);
+}
+
 }  // namespace
 
-DealReview ReviewDeal(const DealLog& log, Solver& solver) {
+HintBudget ReviewHintBudget() {
+  HintBudget budget;
+  budget.Time = std::chrono::milliseconds(0);
+  budget.MinDeals = budget.MaxDeals = 16;
+  budget.ExactTime = std::chrono::minutes(1);  // never cut: the same deal graded alike
+  return budget;
+}
+
+DealReview ReviewDeal(const DealLog& log, Solver& solver, const HintBudget* grading) {
   DealReview review;
   if (!log.FromStart) return review;
   SolverPosition position;
@@ -23,19 +40,38 @@ DealReview ReviewDeal(const DealLog& log, Solver& solver) {
   if (!IsSolvable(position)) return review;
   solver.Clear();
   review.Available = true;
+  review.Graded = grading != nullptr;
   review.BestFromStart = ForHumanSide(solver.SolveBest(position), position.leader);
   for (std::size_t i = 0; i < log.Plays.size(); ++i) {
     const auto& play = log.Plays[i];
-    if (play.PlayedBy == kHumanSeat && !review.Mistake) {
+    const int trick = int(i / kSeats) + 1;
+    if (play.PlayedBy == kHumanSeat && (!review.Mistake || (grading && !review.KnownMistake))) {
       const auto values = solver.SolveAllCards(position);
       const int best = *std::max_element(values.begin() + 1, values.end());
-      if (values[play.Played] != kNotPlayable && values[play.Played] < best) {
+      const bool costly = values[play.Played] != kNotPlayable && values[play.Played] < best;
+      const bool first = costly && !review.Mistake;
+      if (first) {
         review.Mistake = true;
-        review.Trick = int(i / kSeats) + 1;
+        review.Trick = trick;
         review.Played = play.Played;
         review.Lost = best - values[play.Played];
         for (Card card = 1; card <= kDeckSize && review.Better == kNoCard; ++card)
           if (values[card] == best) review.Better = card;
+      }
+      if (grading && (!review.KnownMistake || first)) {
+        const Hint hint = HintBefore(log, i, solver, *grading);
+        solver.Clear();
+        if (hint.Best != kNoCard) {
+          const double lost = hint.Known[hint.Best] - hint.Known[play.Played];
+          if (lost >= kKnownTolerance && !review.KnownMistake) {
+            review.KnownMistake = true;
+            review.KnownTrick = trick;
+            review.KnownPlayed = play.Played;
+            review.KnownLost = lost;
+            review.KnownBetter = hint.Best;
+          }
+          if (first) review.Unlucky = lost < kKnownTolerance;
+        }
       }
     }
     PlayCard(position, play.Played);

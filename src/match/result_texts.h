@@ -46,6 +46,8 @@ class ResultTexts {
   std::string Text(int id) const { return texts.Text(id); }
   // "1 point", "5 points", "22 очка".
   std::string Points(int n) const { return texts.Count(n, kTextPointWords); }
+  // "56 deals", "из 21 расклада".
+  std::string Deals(int n) const { return texts.Count(n, kTextDealWords); }
 
  private:
   LanguageTexts texts;

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 222}}};
-inline constexpr int kLastTextId = 222;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 229}}};
+inline constexpr int kLastTextId = 229;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -206,5 +206,19 @@ inline constexpr int kTextNoPartnerYet = 219;
 inline constexpr int kTextWonOf = 220;  // won, matches
 inline constexpr int kTextStatisticsKey = 221;
 inline constexpr int kTextClose = 222;
+
+// The hint with the deals its card is best in: card, expected points, deals best in, "of N
+// deals" (the forms of kTextDealWords).
+inline constexpr int kTextHintBestIn = 223;
+inline constexpr int kTextDealWords = 224;
+// The hint's panel (S): its title (the number of deals), how to close it.
+inline constexpr int kTextHintPanelTitle = 225;
+inline constexpr int kTextHintPanelClose = 226;
+// The review on what the human could know: his first mistake (trick, card, "N points",
+// the better card), none, the costly card that was right on what he knew (trick, card,
+// "N points", the card that kept them).
+inline constexpr int kTextReviewKnownMistake = 227;
+inline constexpr int kTextReviewKnownNoMistake = 228;
+inline constexpr int kTextReviewUnlucky = 229;
 
 }  // namespace orv

@@ -25,10 +25,12 @@
 #include "match/result_texts.h"
 #include "module/resource_module.h"
 #include "rules/scoring.h"
+#include "rules/trick.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
 #include "table/card_motion.h"
 #include "table/deal_panel.h"
+#include "table/hint_panel.h"
 #include "table/hint_runner.h"
 #include "table/qt_timer.h"
 #include "table/result_panel.h"
@@ -309,6 +311,11 @@ void PlayForm::CreateControls() {
   WholeDeal = new DealPanel(this, [this](Card card) { return CardPicture(card); });
   WholeDeal->setGeometry(0, 0, UnzoomedSize().width(), TableScreen::kHandTop + 102);
   connect(WholeDeal, &DealPanel::Clicked, this, [this] { ShowWholeDeal(false); });
+  HintCardsPanel = new HintPanel(this, [this](Card card) { return CardPicture(card); });
+  HintCardsPanel->setGeometry((UnzoomedSize().width() - HintPanel::kWidth) / 2,
+                              TableScreen::kHandTop - HintPanel::kHeight - 40, HintPanel::kWidth,
+                              HintPanel::kHeight);
+  connect(HintCardsPanel, &HintPanel::Clicked, this, [this] { ShowHintCards(false); });
   for (EsLabel* points : {Score1, Score2})
     connect(points, &EsLabel::Clicked, this,
             [this] { Guarded(this, [this] { ShowWholeDeal(!WholeDeal->isVisible()); }); });
@@ -692,6 +699,8 @@ void PlayForm::ShowHint() {
     hints->Cancel();
     hintCard = kNoCard;
     hintText.clear();
+    hintCardsWanted = false;
+    if (HintCardsPanel->isVisible()) HintCardsPanel->hide();
     if (table->Closed()) hintWanted = false;
   } else if (hintWanted) {
     hintWanted = false;
@@ -728,18 +737,47 @@ void PlayForm::AskHint() {
 }
 
 void PlayForm::HintReady(const Hint& hint) {
+  const bool wantedCards = hintCardsWanted;
+  hintCardsWanted = false;
   if (table->Closed() || table->State().InputLocked != 0 || hint.Best == kNoCard) {
     hintText.clear();
   } else {
     hintCard = hint.Best;
+    shownHint = hint;
     const ResultTexts words(texts);
-    hintText = Q(FillText(words.Text(kTextHint),
-                          {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected))}));
+    hintText = Q(FillText(words.Text(kTextHintBestIn),
+                          {words.CardName(hint.Best), std::to_string(std::lround(hint.Expected)),
+                           std::to_string(hint.BestIn), words.Deals(hint.Deals)}));
+    if (wantedCards) ShowHintCards(true);
     // The hinted card becomes the selection: Enter plays it.
     for (int slot = 1; slot <= table->State().CardsLeft; ++slot)
       if (table->Screen().Images[slot].Picture == hintCard) return Select(slot);
   }
   ShowHint();
+}
+
+void PlayForm::ShowHintCards(bool open) {
+  if (!open) {
+    hintCardsWanted = false;
+    HintCardsPanel->hide();
+    return;
+  }
+  if (hintCard == kNoCard) {
+    if (table->Closed()) return;
+    hintCardsWanted = true;
+    return AskHint();
+  }
+  std::vector<HintPanelCard> cards;
+  for (Card card = 1; card <= kDeckSize; ++card) {
+    if (!IsLegalCard(table->State(), card)) continue;
+    cards.push_back({card, shownHint.Known[card], card == hintCard});
+  }
+  const ResultTexts words(texts);
+  HintCardsPanel->Show(
+      cards, Q(FillText(words.Text(kTextHintPanelTitle), {std::to_string(shownHint.Deals)})),
+      Text(kTextHintPanelClose));
+  HintCardsPanel->raise();
+  HintCardsPanel->show();
 }
 
 bool PlayForm::ShowReview(QWidget* parent) {
@@ -851,7 +889,8 @@ DealReview PlayForm::ReviewOffTheGuiThread() {
   DealReview review;
   const auto work = [this, &log, &review] {
     try {
-      review = reviewer->Review(log);
+      const HintBudget grading = ReviewHintBudget();
+      review = reviewer->Review(log, &grading);
     } catch (...) {
       review = DealReview();  // not available
     }
@@ -894,10 +933,17 @@ QStringList PlayForm::ReviewLines() {
     add(kTextReviewBest, {std::to_string(review.BestFromStart)});
     add(kTextReviewTaken, {std::to_string(review.Taken)});
     if (review.Mistake)
-      add(kTextReviewMistake, {std::to_string(review.Trick), words.CardName(review.Played),
-                               words.Points(review.Lost), words.CardName(review.Better)});
+      add(review.Unlucky ? kTextReviewUnlucky : kTextReviewMistake,
+          {std::to_string(review.Trick), words.CardName(review.Played), words.Points(review.Lost),
+           words.CardName(review.Better)});
     else
       add(kTextReviewNoMistake, {});
+    if (review.KnownMistake)
+      add(kTextReviewKnownMistake,
+          {std::to_string(review.KnownTrick), words.CardName(review.KnownPlayed),
+           words.Points(int(std::lround(review.KnownLost))), words.CardName(review.KnownBetter)});
+    else if (review.Graded)
+      add(kTextReviewKnownNoMistake, {});
   }
   return lines;
 }
@@ -956,6 +1002,12 @@ void PlayForm::keyPressEvent(QKeyEvent* event) {
     } else if (!event->isAutoRepeat()) {
       DealResult->Press();
     }
+    return;
+  }
+  // Any key closes the hint's cards.
+  if (HintCardsPanel->isVisible()) {
+    event->accept();
+    ShowHintCards(false);
     return;
   }
   // Esc closes the whole deal before it leaves the table.

@@ -27,6 +27,7 @@ class CardImage;
 class CardMotion;
 class DealPanel;
 class EsLabel;
+class HintPanel;
 class HintRunner;
 class MarkFrame;
 class NamePlate;
@@ -85,6 +86,7 @@ class PlayForm : public QDialog {
   StatusBar* Status() const { return StatusBar1; }
   DealPanel* WholeDealPanel() const { return WholeDeal; }
   ResultPanel* ResultOnTable() const { return DealResult; }  // at quick pace
+  HintPanel* HintCards() const { return HintCardsPanel; }    // key S
   // Any other control by its object name ("Score1", "Score24Up", "Bevel3").
   template <class T>
   T* Control(const char* objectName) const {
@@ -166,8 +168,9 @@ class PlayForm : public QDialog {
   EsLabel* Penalty24 = nullptr;
   QFrame* TrickBox = nullptr;  // Bevel3: a click shows the last trick
 
-  DealPanel* WholeDeal = nullptr;     // key T, a click on the card points
-  ResultPanel* DealResult = nullptr;  // the deal's result at quick pace
+  DealPanel* WholeDeal = nullptr;       // key T, a click on the card points
+  ResultPanel* DealResult = nullptr;    // the deal's result at quick pace
+  HintPanel* HintCardsPanel = nullptr;  // key S: every card's average with the hint
 
   class Ui;
   void CreateControls();
@@ -191,6 +194,9 @@ class PlayForm : public QDialog {
   QPixmap PlayerPicture(int player, int variant);
   void ShowScoreCard(CardImage* image, const ScoreCard& card);
   void ShowHint();
+  // Every legal card's average points from the hint shown (asked for first when there
+  // is none yet), or closed.
+  void ShowHintCards(bool open);
   void ShowMarks();
   void ShowAccessibleTexts();
   void Select(int slot);
@@ -226,6 +232,8 @@ class PlayForm : public QDialog {
   Card hintCard = kNoCard;
   // H came while the turn was still on its way to the human: answered when it arrives.
   bool hintWanted = false;
+  bool hintCardsWanted = false;  // S asked for the panel before the hint was ready
+  Hint shownHint;                // the hint whose card is framed
   HintBudget hintBudget;
   int selectedSlot = 0;
   Seat shownTurn = 0;

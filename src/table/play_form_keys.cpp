@@ -8,6 +8,7 @@
 #include "match/result_texts.h"
 #include "table/card_image.h"
 #include "table/deal_panel.h"
+#include "table/hint_panel.h"
 #include "table/play_form.h"
 #include "table/status_bar.h"
 #include "table/table_marks.h"
@@ -32,9 +33,9 @@ void SetAccessible(QWidget* widget, const QString& name, const QString& descript
 
 }  // namespace
 
-// H: a hint; L: the last trick; M: the sounds off or on; Left/Right: the selection among the
-// playable cards; 1..8: the card at that place; Enter or Space: play the selected card (a blocked
-// one only says why).
+// H: a hint (again: every card's average, as S); L: the last trick; M: the sounds off or on;
+// Left/Right: the selection among the playable cards; 1..8: the card at that place; Enter or Space:
+// play the selected card (a blocked one only says why).
 bool PlayForm::HandleTableKey(int key) {
   const TableScreen& screen = table->Screen();
   const bool humanTurn = !table->Closed() && table->State().InputLocked == 0;
@@ -44,7 +45,11 @@ bool PlayForm::HandleTableKey(int key) {
   };
   switch (key) {
     case Qt::Key_H:
-      Guarded(this, [this] { AskHint(); });
+      // Again while the hint is shown: every card's average.
+      Guarded(this, [this] { hintCard != kNoCard ? ShowHintCards(true) : AskHint(); });
+      return true;
+    case Qt::Key_S:
+      Guarded(this, [this] { ShowHintCards(true); });
       return true;
     case Qt::Key_L:
       Guarded(this, [this] { table->ToggleLastTrick(); });

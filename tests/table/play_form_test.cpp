@@ -15,6 +15,7 @@
 #include "support/table_fixture.h"
 #include "table/card_dialog.h"
 #include "table/card_image.h"
+#include "table/hint_panel.h"
 #include "table/hint_runner.h"
 #include "table/status_bar.h"
 #include "widgets/es_label.h"
@@ -257,9 +258,9 @@ TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
   EXPECT_EQ(form->Status()->Note(), QStringLiteral("T140"));
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
+  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T223"); ++wait)
     QTest::qWait(20);
-  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T142"));
+  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T223"));
   int framed = 0, framedSlot = 0;
   for (int slot = 1; slot <= 8; ++slot) {
     if (!form->HandCard(slot)->Frame().isValid()) continue;
@@ -271,6 +272,46 @@ TEST_F(PlayFormTest, HShowsAHintThatFramesOneCardAndPlayingEndsIt) {
   QTest::mouseClick(form->HandCard(framedSlot), Qt::LeftButton);
   EXPECT_EQ(form->Status()->Note(), QString());
   for (int slot = 1; slot <= 8; ++slot) EXPECT_FALSE(form->HandCard(slot)->Frame().isValid());
+}
+
+// S before any hint asks for one and lists every card the human may play with its
+// average, the hinted one marked; any key closes the list without playing, H again while
+// the hint is shown opens it, and Esc closes it without leaving the table.
+TEST_F(PlayFormTest, SListsEveryPlayableCardWithItsAverageAndAnyKeyClosesIt) {
+  Open(7);
+  form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
+  UntilHumanTurnWith(5);
+  test::ActivateAsPlayer(form.get());
+  HintPanel* const panel = form->HintCards();
+  test::PressKey(Qt::Key_S);
+  for (int wait = 0; wait < 6000 && !panel->isVisible(); ++wait) QTest::qWait(20);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T223"));
+  std::vector<Card> playable;
+  for (int slot = 1; slot <= Table().State().CardsLeft; ++slot)
+    if (!Table().Screen().Images[slot].Marked)
+      playable.push_back(Table().Screen().Images[slot].Picture);
+  ASSERT_EQ(panel->Cards().size(), playable.size());
+  int hinted = 0;
+  for (const HintPanelCard& card : panel->Cards()) {
+    EXPECT_NE(std::find(playable.begin(), playable.end(), card.Shown), playable.end());
+    EXPECT_GE(card.Points, 0.0);
+    EXPECT_LE(card.Points, 120.0);
+    if (!card.Hinted) continue;
+    ++hinted;
+    EXPECT_EQ(card.Shown, Table().Screen().Images[form->SelectedSlot()].Picture);
+  }
+  EXPECT_EQ(hinted, 1);
+  const std::size_t plays = Table().Log().Plays.size();
+  test::PressKey(Qt::Key_Return);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(Table().Log().Plays.size(), plays) << "the key only closed the list";
+  test::PressKey(Qt::Key_H);
+  EXPECT_TRUE(panel->isVisible());
+  test::PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(Table().Closed());
+  EXPECT_FALSE(Table().Outcome().SavedRecord);
 }
 
 // A match left with Esc while others had played to the trick, continued: H gives a hint
@@ -297,7 +338,7 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   test::PressKey(Qt::Key_H);
   for (int wait = 0; wait < 6000 && form->Status()->Note() == QStringLiteral("T141"); ++wait)
     QTest::qWait(20);
-  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T142"));
+  EXPECT_EQ(form->Status()->Note(), QStringLiteral("T223"));
 }
 
 // The close box with a hint shown: the table says how to leave it, in words that are not
@@ -326,9 +367,9 @@ TEST_F(PlayFormTest, EnterAfterAHintPlaysTheHintedCard) {
   UntilHumanTurnWith(4);
   test::ActivateAsPlayer(form.get());
   test::PressKey(Qt::Key_H);
-  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
+  for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T223"); ++wait)
     QTest::qWait(20);
-  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T142"));
+  ASSERT_EQ(form->Status()->Note(), QStringLiteral("T223"));
   ASSERT_NE(form->SelectedSlot(), 0);
   const Card hinted = Table().Screen().Images[form->SelectedSlot()].Picture;
   const std::size_t before = Table().Log().Plays.size();
@@ -359,9 +400,9 @@ TEST_F(PlayFormTest, AHintAskedAsTheTurnComesToTheHumanIsAnsweredWhenItArrives) 
     test::ActivateAsPlayer(form.get());
     test::PressKey(Qt::Key_H);
     UntilHumanTurn();
-    for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T142"); ++wait)
+    for (int wait = 0; wait < 6000 && form->Status()->Note() != QStringLiteral("T223"); ++wait)
       QTest::qWait(20);
-    EXPECT_EQ(form->Status()->Note(), QStringLiteral("T142")) << int(moment);
+    EXPECT_EQ(form->Status()->Note(), QStringLiteral("T223")) << int(moment);
     EXPECT_NE(form->SelectedSlot(), 0) << int(moment);
   }
 }
@@ -428,14 +469,17 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     }
   }
   ASSERT_TRUE(shown);
-  // The best from the start, what was taken, the first costly card or none, T for the
-  // whole deal beside, and the keys that play the deal again and save it.
-  ASSERT_EQ(reviewLines.size(), 5);
+  // The best from the start, what was taken, the first costly card (or unlucky) or none,
+  // the first mistake on what he could know or none, T for the whole deal beside, and the
+  // keys that play the deal again and save it.
+  ASSERT_EQ(reviewLines.size(), 6);
   EXPECT_EQ(reviewLines[0], QStringLiteral("T145"));
   EXPECT_EQ(reviewLines[1], QStringLiteral("T146"));
-  EXPECT_TRUE(reviewLines[2] == QStringLiteral("T147") || reviewLines[2] == QStringLiteral("T148"));
-  EXPECT_EQ(reviewLines[3], QStringLiteral("T185"));
-  EXPECT_EQ(reviewLines[4], QStringLiteral("T187"));
+  EXPECT_TRUE(reviewLines[2] == QStringLiteral("T147") ||
+              reviewLines[2] == QStringLiteral("T148") || reviewLines[2] == QStringLiteral("T229"));
+  EXPECT_TRUE(reviewLines[3] == QStringLiteral("T227") || reviewLines[3] == QStringLiteral("T228"));
+  EXPECT_EQ(reviewLines[4], QStringLiteral("T185"));
+  EXPECT_EQ(reviewLines[5], QStringLiteral("T187"));
 }
 
 // In the review, F4 saves the deal to the file named in the file dialog and F3 plays it

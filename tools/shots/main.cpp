@@ -142,6 +142,11 @@ void SaveTableAdditions(orv::OptionsForm& form, const QString& dir, const QStrin
   QTest::qWait(50);
   table.ShowScreen();
   Save(table, dir, QStringLiteral("table-hint-") + lang);
+  // S: every card's average; a key closes it.
+  QTest::keyClick(&table, Qt::Key_S);
+  Save(table, dir, QStringLiteral("table-hint-cards-") + lang);
+  QTest::keyClick(&table, Qt::Key_S);
+  table.ShowScreen();
   // A trick on, with a blocked card's reason if the hand has one.
   for (int trick = 0; trick < 3; ++trick) {
     playFirst();
