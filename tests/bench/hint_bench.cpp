@@ -15,14 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <numeric>
 #include <random>
 #include <vector>
 
 #include "advice/advisor.h"
 #include "players/choosers.h"
 #include "rules/trick.h"
-#include "support/play_out.h"
+#include "support/deal_flow.h"
 
 namespace orv {
 namespace {
@@ -34,30 +33,15 @@ std::vector<HumanView> FirstTrickViews(int count) {
   const auto random = MakeSeededRandom(7);
   std::vector<HumanView> views;
   for (int i = 0; static_cast<int>(views.size()) < count; ++i) {
-    std::array<Card, kDeckSize> deck;
-    std::iota(deck.begin(), deck.end(), Card(1));
-    std::shuffle(deck.begin(), deck.end(), shuffle);
-    TableState t;
-    t.CardsLeft = kHandSize;
-    for (int k = 0; k < kDeckSize; ++k) t.Hands[k % 4 + 1][k / 4 + 1] = deck[k];
-    bool eightTrumps = false;
-    for (Seat s = 1; s <= kSeats; ++s) {
-      CountGroups(t, s);
-      SortHand(t, s);
-      eightTrumps = eightTrumps || t.GroupCount[kTrumpGroup][s] == kHandSize;
-    }
-    if (eightTrumps) continue;
-    t.Leader = t.CurrentSeat = Seat(i % kSeats + 1);
-    t.OpeningTeam13 = IsTeam13(t.Leader) ? 1 : 0;
-    t.BestOutstanding = 1;
+    auto dealt = test::DealtFrom(shuffle, Seat(i % kSeats + 1));
+    if (!dealt) continue;
+    TableState& t = *dealt;
     DealLog log;
     log.Begin(t);
     while (t.CurrentSeat != kHumanSeat) {
       const Card card = ChooseCard(t, *random);
       log.AddPlay(t.CurrentSeat, card);
-      PutCardInTrick(t, card);
-      RemovePlayedCard(t, card);
-      t.CurrentSeat = NextSeat(t.CurrentSeat);
+      PlayInTurn(t, card);
     }
     views.push_back(HumanViewOf(log));
   }
@@ -71,8 +55,9 @@ std::vector<HumanView> LastTricksViews(int count) {
   const auto random = MakeSeededRandom(11);
   std::vector<HumanView> views;
   for (int i = 0; static_cast<int>(views.size()) < count; ++i) {
-    TableState t;
-    if (!test::DealForPlayOut(t, shuffle, Seat(i % kSeats + 1))) continue;
+    auto dealt = test::DealtFrom(shuffle, Seat(i % kSeats + 1));
+    if (!dealt) continue;
+    TableState& t = *dealt;
     const int cards = 4 - int(views.size()) % 3;
     DealLog log;
     log.Begin(t);
@@ -83,7 +68,7 @@ std::vector<HumanView> LastTricksViews(int count) {
       }
       const Card card = ChooseCard(t, *random);
       log.AddPlay(t.CurrentSeat, card);
-      test::PlayCard(t, card);
+      PlayInTurn(t, card);
     }
   }
   return views;
