@@ -144,7 +144,8 @@ visible_windows() {
 
 shot() {
   [ -n "$1" ] || return 1
-  import -window "$1" "$shots/$2.png" 2>/dev/null
+  # Bounded: a window that goes away while it is read can leave import waiting.
+  timeout 30 import -window "$1" "$shots/$2.png" 2>/dev/null
 }
 
 # The screen where the window is, with any dialog or tooltip over it, as a player sees it.
@@ -153,7 +154,7 @@ seen_shot() {
   local place
   place=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
-  import -window root -crop "$place" +repage "$shots/$2.png" 2>/dev/null
+  timeout 30 import -window root -crop "$place" +repage "$shots/$2.png" 2>/dev/null
 }
 
 # Keys to a window: it gets the focus first.
@@ -249,14 +250,23 @@ fastest_speed() {
 # exchange), Enter plays or gives it, or answers a dialog with its default. Gives up
 # after LIMIT seconds. Prints the number of rounds of keys sent.
 play_with_keys() {
-  local options="$1" limit="$2" table="" dialog="" seen="" quiet=0 rounds=0
+  local options="$1" limit="$2" table="" dialog="" seen="" quiet=0 rounds=0 escaped=""
   local deadline=$((SECONDS + limit))
   while [ $SECONDS -lt $deadline ]; do
     table=$(table_window)
     dialog=$(dialog_window "$options" "$table")
     if [ -n "$dialog" ] && [ -z "$table" ] && [ -n "$seen" ]; then
-      # The table has gone: a last Enter on the records opened a player's statistics.
-      keys "$dialog" Escape
+      # The table has gone: a last Enter on the records opened a player's statistics,
+      # which one Esc closes (a second, sent while it is going, would reach the options
+      # screen and end the program); any other window left takes its default.
+      if [ "$dialog" = "$escaped" ]; then
+        :
+      elif xdotool getwindowname "$dialog" 2>/dev/null | grep -q -e '^Statistics: ' -e '^Статистика: '; then
+        keys "$dialog" Escape
+        escaped="$dialog"
+      else
+        keys "$dialog" Return
+      fi
     elif [ -n "$dialog" ]; then
       keys "$dialog" Right Return
       quiet=0
@@ -283,7 +293,7 @@ steady_shot() {
   [ -n "$id" ] || return 1
   # Three equal pictures a second apart: the pause after a trick is shorter.
   while [ $SECONDS -lt $deadline ]; do
-    import -window "$id" "$shots/$name.png" 2>/dev/null || return 1
+    timeout 30 import -window "$id" "$shots/$name.png" 2>/dev/null || return 1
     current=$(md5sum <"$shots/$name.png")
     if [ "$current" = "$previous" ]; then
       same=$((same + 1))
@@ -395,6 +405,11 @@ check_match() {
     return
   fi
   sleep 1
+  if ! kill -0 "$program" 2>/dev/null; then
+    wait "$program" 2>/dev/null
+    fail "match: the program ended by itself after the match (status $?; log: $work/match.log)"
+    return
+  fi
   shot "$options" records
   close_from_options
   local records
