@@ -108,13 +108,17 @@ class KnownPlay {
     const std::uint8_t neutral = partner ? 0 : 255;
     Front partial{Vec(worlds.size(), neutral)};
     CardSet cards = 0;
-    for (const auto& w : worlds) cards |= LegalIn(w.position, seat);
+    std::vector<CardSet> legal(worlds.size());
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+      legal[i] = LegalIn(worlds[i].position, seat);
+      cards |= legal[i];
+    }
     for (Card card = 1; card <= kDeckSize; ++card) {
       if ((cards & CardBit(card)) == 0) continue;
       std::vector<World> after;
       std::vector<std::size_t> from;  // the world's place in `worlds`
       for (std::size_t i = 0; i < worlds.size(); ++i) {
-        if ((LegalIn(worlds[i].position, seat) & CardBit(card)) == 0) continue;
+        if ((legal[i] & CardBit(card)) == 0) continue;
         after.push_back(worlds[i]);
         PlayCard(after.back().position, card);
         from.push_back(i);

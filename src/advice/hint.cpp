@@ -64,6 +64,7 @@ class DealSource {
   }
 
   int Impossible() const { return impossible; }
+  Clock::time_point Start() const { return start; }
 
  private:
   // The deals to solve, weighed: every agreeing deal when they are few, otherwise
@@ -125,22 +126,33 @@ struct Sums {
   double weight = 0;
   int deals = 0;
   bool cancelled = false;
+  bool late = false;  // a solve was stopped at the limit
 };
 
-void SolveDeals(Solver& solver, DealSource& source, Sums& sums, const std::atomic<bool>* cancel) {
+// Solves deals from the source until it has none left, the hint is cancelled, or the
+// limit has passed with a deal solved (a solve running then is stopped and left out).
+void SolveDeals(Solver& solver, DealSource& source, Sums& sums, Clock::time_point limit,
+                const std::atomic<bool>* cancel) {
   solver.SetCancelFlag(cancel);
   for (;;) {
     if (cancel && cancel->load()) break;
+    bool answered = false;
     {
       std::lock_guard lock(sums.mutex);
-      if (sums.cancelled) break;
+      if (sums.cancelled || sums.late) break;
+      answered = sums.deals > 0;
     }
+    if (answered && Clock::now() >= limit) break;
     const auto deal = source.Next();
     if (!deal) break;
+    solver.SetDeadline(answered ? limit : Clock::time_point::max());
     const auto values = solver.SolveAllCards(deal->deal);
     std::lock_guard lock(sums.mutex);
     if (solver.Cancelled()) {
-      sums.cancelled = true;
+      if (cancel && cancel->load())
+        sums.cancelled = true;
+      else
+        sums.late = true;
       break;
     }
     const int best = *std::max_element(values.begin() + 1, values.end());
@@ -154,6 +166,7 @@ void SolveDeals(Solver& solver, DealSource& source, Sums& sums, const std::atomi
     ++sums.deals;
   }
   solver.SetCancelFlag(nullptr);
+  solver.SetDeadline(Clock::time_point::max());
 }
 
 }  // namespace
@@ -167,18 +180,20 @@ Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::u
       return *exact;
   }
   DealSource source(view, seed, budget);
+  const Clock::time_point limit = source.Start() + std::max(budget.Time, budget.Limit);
   Sums sums;
   // The first solver works on the calling thread, each other one on a thread of its own.
   std::vector<std::thread> helpers;
   helpers.reserve(solvers.size());  // no growing once a thread runs
   for (std::size_t i = 1; i < solvers.size(); ++i) {
     try {
-      helpers.emplace_back([&, solver = solvers[i]] { SolveDeals(*solver, source, sums, cancel); });
+      helpers.emplace_back(
+          [&, solver = solvers[i]] { SolveDeals(*solver, source, sums, limit, cancel); });
     } catch (const std::system_error&) {
       break;  // no thread to be had: the solvers that have one do all the deals
     }
   }
-  SolveDeals(*solvers[0], source, sums, cancel);
+  SolveDeals(*solvers[0], source, sums, limit, cancel);
   for (auto& helper : helpers) helper.join();
 
   Hint hint;

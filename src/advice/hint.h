@@ -33,7 +33,7 @@ struct Hint {
 };
 
 struct HintBudget {
-  std::chrono::milliseconds Time{300};  // draw and solve deals until this has passed...
+  std::chrono::milliseconds Time{240};  // draw and solve deals until this has passed...
   int MinDeals = 32;                    // ...and at least this many were solved,
   int MaxDeals = 400;                   // but never more
   // Weigh the deals by how likely the rule-list seats were to play as they did, leaving
@@ -46,12 +46,16 @@ struct HintBudget {
   int ExactFrom = 4;
   int ExactDeals = 40000;
   std::chrono::milliseconds ExactTime{220};
+  // The sampled hint's last word: once this has passed (and Time too), the deals being
+  // solved are left out and no more go out, even short of MinDeals; a deal begun before
+  // any was solved is still solved to its end, so there is always an answer.
+  std::chrono::milliseconds Limit{250};
 };
 
 // The human must be the seat to play in the view. Distinct deals only: when fewer than
 // MinDeals exist, all of them. The deals are shared out among the solvers, one thread
 // each (the first on the calling thread); which deals are solved depends only on the
-// seed and, past MinDeals, on the time.
+// seed and, past MinDeals or the Limit, on the time.
 Hint ComputeHint(const HumanView& view, std::span<Solver* const> solvers, std::uint32_t seed,
                  HintBudget budget, const std::atomic<bool>* cancel = nullptr);
 Hint ComputeHint(const HumanView& view, Solver& solver, std::uint32_t seed, HintBudget budget,

@@ -26,7 +26,7 @@ HintBudget ReviewHintBudget() {
   HintBudget budget;
   budget.Time = std::chrono::milliseconds(0);
   budget.MinDeals = budget.MaxDeals = 16;
-  budget.ExactTime = std::chrono::minutes(1);  // never cut: the same deal graded alike
+  budget.ExactTime = budget.Limit = std::chrono::minutes(1);  // never cut: graded alike
   return budget;
 }
 

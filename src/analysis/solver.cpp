@@ -471,6 +471,9 @@ bool Solver::CheckCancel() {
   if (++nodes < nextCancelCheck) return aborted;
   nextCancelCheck = nodes + kCancelCheckInterval;
   if (cancel && cancel->load(std::memory_order_relaxed)) aborted = true;
+  if (deadline != std::chrono::steady_clock::time_point::max() &&
+      std::chrono::steady_clock::now() >= deadline)
+    aborted = true;
   return aborted;
 }
 

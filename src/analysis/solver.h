@@ -74,12 +74,13 @@
 // Memory: about 6.3 MiB (the two tables, 128 KiB of replies and 160 KiB of endings),
 // fixed, allocated when the Solver is made, so make it once and reuse it; nothing is
 // allocated while searching (the rule and shape tables, 20 KiB, are made once for all
-// solvers). A search can be cancelled through an atomic flag, read at its first node and
-// every 4096 nodes after.
+// solvers). A search can be cancelled through an atomic flag or stopped at a time on the
+// steady clock, both read at its first node and every 4096 nodes after.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -101,6 +102,9 @@ class Solver {
 
   // While *flag is true, solving stops early and Cancelled() says so. Null: never.
   void SetCancelFlag(const std::atomic<bool>* flag) { cancel = flag; }
+  // Solving also stops once the steady clock reaches `time` (Cancelled() says so too);
+  // time_point::max(), the default: never.
+  void SetDeadline(std::chrono::steady_clock::time_point time) { deadline = time; }
 
   // For each card 1..32: the card points the team of the seat to play ends the deal with
   // (points already taken included) after playing that card, all four playing best from
@@ -113,7 +117,7 @@ class Solver {
   // (kNotPlayable when cancelled).
   int SolveBest(const SolverPosition& position);
 
-  // True when the last solve stopped on the cancel flag: SolveAllCards then answers
+  // True when the last solve stopped on the cancel flag or the deadline: SolveAllCards then answers
   // kNotPlayable for every card. The solver can go on solving.
   bool Cancelled() const { return aborted; }
 
@@ -205,6 +209,7 @@ class Solver {
   TranspositionTable table{14};      // positions with four or more tricks left: 4 MiB
   TranspositionTable nearTable{13};  // with three: 2 MiB
   const std::atomic<bool>* cancel = nullptr;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   bool aborted = false;
   std::uint64_t nodes = 0;
   std::uint64_t nextCancelCheck = 0;

@@ -1,5 +1,7 @@
 #include "analysis/solver_position.h"
 
+#include <array>
+
 #include "rules/trick.h"
 
 namespace orv {
@@ -19,13 +21,36 @@ void PlayCard(SolverPosition& p, Card card) {
   p.trickCount = 0;
 }
 
-int PointsInPlay(const SolverPosition& p) {
+namespace {
+
+// The cards worth each number of points: only five values other than nothing.
+struct PointClass {
+  int Points;
+  CardSet Cards;
+};
+
+constexpr std::array<PointClass, 5> PointClasses() {
+  std::array<PointClass, 5> classes{{{2, 0}, {3, 0}, {4, 0}, {10, 0}, {11, 0}}};
+  for (Card c = 1; c <= kDeckSize; ++c)
+    for (auto& k : classes)
+      if (CardPoints(c) == k.Points) k.Cards |= CardBit(c);
+  return classes;
+}
+
+constexpr std::array<PointClass, 5> kPointClasses = PointClasses();
+
+constexpr int PointsOfCards(CardSet cards) {
   int points = 0;
-  for (Card c = 1; c <= kDeckSize; ++c) {
-    bool held = false;
-    for (Seat s = 1; s <= kSeats; ++s) held = held || (p.hands[s] & CardBit(c)) != 0;
-    if (held) points += CardPoints(c);
-  }
+  for (const auto& k : kPointClasses) points += k.Points * CountCards(cards & k.Cards);
+  return points;
+}
+
+static_assert(PointsOfCards(~CardSet{0}) == kDeckPoints);
+
+}  // namespace
+
+int PointsInPlay(const SolverPosition& p) {
+  int points = PointsOfCards(p.hands[1] | p.hands[2] | p.hands[3] | p.hands[4]);
   for (int position = 1; position <= p.trickCount; ++position)
     points += CardPoints(p.trick[position]);
   return points;

@@ -144,6 +144,14 @@ TEST(Hint, EarlyInADealAtLeastTheMinimumIsSolvedAndACancelledHintNamesNoCard) {
                   EXPECT_EQ(shared.Deals, 32);
                   EXPECT_EQ(shared.Best, alone.Best);
                   EXPECT_EQ(shared.Average, alone.Average);
+                  // Past its limit a hint answers from the deals solved by then.
+                  HintBudget hurried{std::chrono::milliseconds(0), 400, 400, false};
+                  hurried.Limit = std::chrono::milliseconds(0);
+                  const Hint quick = advisor.ComputeHint(view, 4, hurried);
+                  EXPECT_GE(quick.Deals, 1);
+                  EXPECT_LT(quick.Deals, 400);
+                  EXPECT_NE(quick.Best, kNoCard);
+                  EXPECT_FALSE(quick.Cancelled);
                   const std::atomic<bool> cancel{true};
                   const Hint cancelled = advisor.ComputeHint(view, 4, HintBudget{}, &cancel);
                   EXPECT_TRUE(cancelled.Cancelled);

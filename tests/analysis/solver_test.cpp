@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <random>
@@ -269,6 +270,13 @@ TEST(Solver, StopsWhenCancelledAndSolvesAgainAfterwards) {
   cancel = false;
   EXPECT_EQ(Describe(solver->SolveAllCards(p)), "16:67 19:68 21:66 24:66");
   EXPECT_FALSE(solver->Cancelled());
+
+  // A deadline already past stops it the same way; taken back, it solves again.
+  solver->SetDeadline(std::chrono::steady_clock::now());
+  EXPECT_EQ(Describe(solver->SolveAllCards(p)), "");
+  EXPECT_TRUE(solver->Cancelled());
+  solver->SetDeadline(std::chrono::steady_clock::time_point::max());
+  EXPECT_EQ(Describe(solver->SolveAllCards(p)), "16:67 19:68 21:66 24:66");
 }
 
 // A position that cannot be solved gets no card rather than a made-up answer.

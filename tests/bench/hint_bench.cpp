@@ -7,7 +7,9 @@
 // the human's turn with 4, 3 or 2 cards left (in turn), each hint the exact one over every
 // agreeing deal, with the table's budget. ORVANEL_HINT_TRACE=1 prints a line a view (its
 // cards, deals, whether the search finished, its card and the card best with all hands
-// open, the time); ORVANEL_HINT_VIEW=N runs view N alone.
+// open, the time); ORVANEL_HINT_VIEW=N runs view N alone. short_of_min counts the
+// first-trick hints stopped at the budget's limit before 32 deals, not_exact the views of
+// four cards or fewer whose exact search ran out of time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,7 +79,7 @@ std::vector<HumanView> LastTricksViews(int count) {
 void Measure(benchmark::State& state, const std::vector<HumanView>& views, HintBudget budget) {
   Advisor advisor;
   std::vector<double> times, cpu;
-  double deals = 0, trimmed = 0;
+  double deals = 0, trimmed = 0, shortOfMinimum = 0, notExact = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < views.size(); ++i) {
       if (const char* only = std::getenv("ORVANEL_HINT_VIEW"); only && std::atoi(only) != int(i))
@@ -95,6 +97,12 @@ void Measure(benchmark::State& state, const std::vector<HumanView>& views, HintB
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
       trimmed += hint.Trimmed;
+      // Stopped at the hint's limit before the minimum of deals (the sampled hint), or by
+      // the exact search's time (its cards valued by their averages).
+      if (!hint.Exact && hint.Deals < budget.MinDeals &&
+          CountCards(views[i].Hand) > budget.ExactFrom)
+        ++shortOfMinimum;
+      if (!hint.Exact && CountCards(views[i].Hand) <= budget.ExactFrom) ++notExact;
       cpu.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -110,6 +118,8 @@ void Measure(benchmark::State& state, const std::vector<HumanView>& views, HintB
   state.counters["slowest_ms"] = times.back();
   state.counters["most_deals"] = deals;
   state.counters["trimmed"] = trimmed;
+  state.counters["short_of_min"] = shortOfMinimum;
+  state.counters["not_exact"] = notExact;
 }
 
 void HintAtTheFirstTrick(benchmark::State& state) {
