@@ -16,9 +16,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A value per world of a node: the points the human's side ends the deal with.
-using Vec = std::vector<std::uint8_t>;
-using Front = std::vector<Vec>;
+// The vectors of a node, one after another: each holds a value per world, the points the
+// human's side ends the deal with there. Kept in one buffer, since a node makes and drops
+// many of them.
+struct Front {
+  std::size_t Width = 0;  // the worlds
+  std::vector<std::uint8_t> Values;
+
+  std::size_t Count() const { return Width == 0 ? 0 : Values.size() / Width; }
+  const std::uint8_t* Row(std::size_t k) const { return Values.data() + k * Width; }
+  void Add(const std::uint8_t* row) { Values.insert(Values.end(), row, row + Width); }
+};
 
 struct World {
   SolverPosition position;
@@ -39,9 +47,9 @@ int ForHumanSide(int value, Seat seat) {
   return IsTeam13(seat) ? kDeckPoints - value : value;
 }
 
-double WeighedSum(const Vec& v, const std::vector<World>& worlds) {
+double WeighedSum(const std::uint8_t* v, const std::vector<World>& worlds) {
   double sum = 0;
-  for (std::size_t i = 0; i < v.size(); ++i) sum += worlds[i].weight * v[i];
+  for (std::size_t i = 0; i < worlds.size(); ++i) sum += worlds[i].weight * v[i];
   return sum;
 }
 
@@ -54,13 +62,13 @@ class KnownPlay {
     if ((++visits & 63) == 0 && Clock::now() > deadline) late = true;
     if (late || (cancel && cancel->load())) {
       cancelled = true;
-      return {Vec(worlds.size(), 0)};
+      return {worlds.size(), std::vector<std::uint8_t>(worlds.size(), 0)};
     }
     const Seat seat = SeatToPlay(worlds.front().position);
     if (worlds.size() == 1) {
       const int best = solver.SolveBest(worlds.front().position);
       if (solver.Cancelled()) cancelled = true;
-      return {Vec{std::uint8_t(ForHumanSide(std::max(best, 0), seat))}};
+      return {1, {std::uint8_t(ForHumanSide(std::max(best, 0), seat))}};
     }
     return seat == kHumanSeat ? HumanTurn(worlds) : OtherTurn(worlds, seat);
   }
@@ -74,27 +82,27 @@ class KnownPlay {
   Front HumanTurn(const std::vector<World>& worlds) {
     const SolverPosition& first = worlds.front().position;
     const CardSet legal = LegalIn(first, kHumanSeat);
-    Front front;
+    Front front{worlds.size(), {}};
     if (CountCards(first.hands[kHumanSeat]) <= 2) {
       // His last choice: after it the others' best play in each world settles the rest.
-      std::vector<Vec> byCard(33);
+      std::vector<Card> cards;
+      for (Card card = 1; card <= kDeckSize; ++card)
+        if (legal & CardBit(card)) cards.push_back(card);
+      front.Values.resize(cards.size() * worlds.size());
       for (std::size_t i = 0; i < worlds.size(); ++i) {
         const auto values = solver.SolveAllCards(worlds[i].position);
         if (solver.Cancelled()) cancelled = true;
-        for (Card card = 1; card <= kDeckSize; ++card) {
-          if ((legal & CardBit(card)) == 0) continue;
-          byCard[card].resize(worlds.size());
-          byCard[card][i] = std::uint8_t(std::max(values[card], 0));
-        }
+        for (std::size_t k = 0; k < cards.size(); ++k)
+          front.Values[k * worlds.size() + i] = std::uint8_t(std::max(values[cards[k]], 0));
       }
-      for (auto& v : byCard)
-        if (!v.empty()) front.push_back(std::move(v));
     } else {
+      std::vector<World> after;
       for (Card card = 1; card <= kDeckSize; ++card) {
         if ((legal & CardBit(card)) == 0) continue;
-        std::vector<World> after = worlds;
+        after = worlds;
         for (auto& w : after) PlayCard(w.position, card);
-        for (auto& v : Search(after)) front.push_back(std::move(v));
+        const Front next = Search(after);
+        front.Values.insert(front.Values.end(), next.Values.begin(), next.Values.end());
       }
     }
     Reduce(front, worlds);
@@ -106,17 +114,20 @@ class KnownPlay {
   Front OtherTurn(const std::vector<World>& worlds, Seat seat) {
     const bool partner = !IsTeam13(seat);
     const std::uint8_t neutral = partner ? 0 : 255;
-    Front partial{Vec(worlds.size(), neutral)};
+    Front partial{worlds.size(), std::vector<std::uint8_t>(worlds.size(), neutral)};
     CardSet cards = 0;
     std::vector<CardSet> legal(worlds.size());
     for (std::size_t i = 0; i < worlds.size(); ++i) {
       legal[i] = LegalIn(worlds[i].position, seat);
       cards |= legal[i];
     }
+    std::vector<World> after;
+    std::vector<std::size_t> from;  // the world's place in `worlds`
+    Front next{worlds.size(), {}};
     for (Card card = 1; card <= kDeckSize; ++card) {
       if ((cards & CardBit(card)) == 0) continue;
-      std::vector<World> after;
-      std::vector<std::size_t> from;  // the world's place in `worlds`
+      after.clear();
+      from.clear();
       for (std::size_t i = 0; i < worlds.size(); ++i) {
         if ((legal[i] & CardBit(card)) == 0) continue;
         after.push_back(worlds[i]);
@@ -124,17 +135,18 @@ class KnownPlay {
         from.push_back(i);
       }
       const Front front = Search(after);
-      Front next;
-      next.reserve(partial.size() * front.size());
-      for (const auto& p : partial) {
-        for (const auto& f : front) {
-          Vec v = p;
+      next.Values.clear();
+      next.Values.reserve(partial.Values.size() * front.Count());
+      for (std::size_t p = 0; p < partial.Count(); ++p) {
+        for (std::size_t f = 0; f < front.Count(); ++f) {
+          next.Add(partial.Row(p));
+          std::uint8_t* v = next.Values.data() + next.Values.size() - worlds.size();
+          const std::uint8_t* w = front.Row(f);
           for (std::size_t j = 0; j < from.size(); ++j)
-            v[from[j]] = partner ? std::max(v[from[j]], f[j]) : std::min(v[from[j]], f[j]);
-          next.push_back(std::move(v));
+            v[from[j]] = partner ? std::max(v[from[j]], w[j]) : std::min(v[from[j]], w[j]);
         }
       }
-      partial = std::move(next);
+      std::swap(partial, next);
       Reduce(partial, worlds);
     }
     return partial;
@@ -146,33 +158,39 @@ class KnownPlay {
   // kept before it in the order of their sums. (A world not yet given a value at the
   // other seats' turns has the same in every vector, so the sums still rank them.)
   void Reduce(Front& front, const std::vector<World>& worlds) {
-    if (front.size() < 2) return;
-    std::vector<std::pair<double, std::size_t>> ranked;
-    ranked.reserve(front.size());
-    for (std::size_t k = 0; k < front.size(); ++k)
-      ranked.push_back({-WeighedSum(front[k], worlds), k});
+    const std::size_t count = front.Count();
+    if (count < 2) return;
+    const std::size_t width = front.Width;
+    ranked.clear();
+    for (std::size_t k = 0; k < count; ++k)
+      ranked.push_back({-WeighedSum(front.Row(k), worlds), k});
     std::sort(ranked.begin(), ranked.end());
-    Front kept;
+    kept.Width = width;
+    kept.Values.clear();
     for (const auto& [key, k] : ranked) {
-      const Vec& v = front[k];
-      const bool beaten = std::any_of(kept.begin(), kept.end(), [&v](const Vec& u) {
-        for (std::size_t i = 0; i < v.size(); ++i)
-          if (u[i] < v[i]) return false;
-        return true;
-      });
+      const std::uint8_t* v = front.Row(k);
+      bool beaten = false;
+      for (std::size_t u = 0; u < kept.Count() && !beaten; ++u) {
+        const std::uint8_t* w = kept.Row(u);
+        std::size_t i = 0;
+        while (i < width && w[i] >= v[i]) ++i;
+        beaten = i == width;
+      }
       if (beaten) continue;
-      if (int(kept.size()) == kMaxFront) {
+      if (int(kept.Count()) == kMaxFront) {
         ++trimmed;
         break;
       }
-      kept.push_back(std::move(front[k]));
+      kept.Add(v);
     }
-    front = std::move(kept);
+    std::swap(front.Values, kept.Values);
   }
 
   Solver& solver;
   const std::atomic<bool>* cancel;
   const Clock::time_point deadline;
+  std::vector<std::pair<double, std::size_t>> ranked;  // Reduce's, kept for reuse
+  Front kept;
   std::uint64_t visits = 0;
   bool late = false;
   bool cancelled = false;
@@ -258,8 +276,9 @@ std::optional<Hint> ComputeExactHint(const HumanView& view, std::span<Solver* co
       std::vector<World> after = worlds;
       for (auto& w : after) PlayCard(w.position, card);
       double known = 0;
-      for (const auto& v : search.Search(after))
-        known = std::max(known, WeighedSum(v, worlds) / total);
+      const Front front = search.Search(after);
+      for (std::size_t v = 0; v < front.Count(); ++v)
+        known = std::max(known, WeighedSum(front.Row(v), worlds) / total);
       std::lock_guard lock(mutex);
       hint.Known[card] = known;
     }
