@@ -31,6 +31,7 @@ HumanView HumanViewOf(const DealLog& log) {
   view.Leader = log.FirstLeader;
   view.Points13 = log.Points13AtStart;
   view.Points24 = log.Points24AtStart;
+  view.RuleSeats = log.RuleSeats;
   view.History.FromStart = log.FromStart;
   view.History.FirstLeader = log.FirstLeader;
   view.History.Opening13 = log.OpeningTeam13;

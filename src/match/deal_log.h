@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/solver_position.h"
+#include "players/history_odds.h"
 #include "rules/table_state.h"
 
 namespace orv {
@@ -36,6 +37,9 @@ struct DealLog {
   CardSet Gone = 0;         // the cards taken before the record began
   int Points13AtStart = 0;  // the card points the teams had taken then
   int Points24AtStart = 0;
+  // The computer seats that play by the rule lists (a strong seat does not): only their
+  // plays tell the hint where the unseen cards are likely to lie.
+  SeatMask RuleSeats = SeatBit(1) | SeatBit(2) | SeatBit(3);
 
   // A new deal is on the table (before the exchanges).
   void Begin(const TableState& t);

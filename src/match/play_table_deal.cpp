@@ -59,6 +59,7 @@ void PlayTable::Deal() {
   for (int slot = 1; slot <= kHandSize; ++slot)
     screen.ShowCard(state.Hands[kHumanSeat][slot], slot);
   log.Begin(state);
+  if (strong) log.RuleSeats = strong->RuleSeats();
   if (observer) observer->Dealt(state);
   // A deal played again keeps its hands: they were played once already.
   for (Seat seat = 1; seat <= kSeats && !Replaying(); ++seat) {

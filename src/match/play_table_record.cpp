@@ -80,6 +80,7 @@ bool PlayTable::RestoreSavedGame() {
   screen.StatusPanels[1] = Prefixed(kLeaderPrefix, state.Leader);
   SetRestoredBestOutstanding();
   log.BeginRestored(state);
+  if (strong) log.RuleSeats = strong->RuleSeats();
 
   if (state.CurrentSeat != kHumanSeat) {
     Enable(timers.Timer1);

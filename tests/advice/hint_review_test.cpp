@@ -115,6 +115,12 @@ TEST(Hint, TheInferenceWeighsEveryAgreeingDealByThePlays) {
                   EXPECT_EQ(hint.Impossible, int(agreeing->size()) - possible);
                   for (const auto& [card, sum] : sums)
                     EXPECT_NEAR(hint.Average[card], sum / weight, 1e-9);
+                  // Strong computer seats are not rule lists: their plays rule nothing out.
+                  DealLog strong = table.Log();
+                  strong.RuleSeats = 0;
+                  const Hint open = advisor.ComputeHint(HumanViewOf(strong), 9, budget);
+                  EXPECT_EQ(open.Impossible, 0);
+                  EXPECT_EQ(open.Deals, int(agreeing->size()));
                 },
                 nullptr});
   EXPECT_EQ(hints, 6);

@@ -39,6 +39,9 @@ class StrongCheck : public MatchChecker {
                           SeatMask((SeatBit(1) | SeatBit(2) | SeatBit(3)) & ~strongSeats));
     EXPECT_EQ(s.StartHand, fromRecord.StartHand);
     EXPECT_EQ(s.RuleSeats, fromRecord.RuleSeats);
+    // The record says which seats play by the rule lists, for the human's hint.
+    EXPECT_EQ(table.Log().RuleSeats,
+              SeatMask((SeatBit(1) | SeatBit(2) | SeatBit(3)) & ~strongSeats));
     EXPECT_EQ(s.Record.Plays.size(), table.Log().Plays.size());
     // A few decisions decided again: the same card.
     if (decisions % 7 == 1) {
