@@ -61,6 +61,7 @@ void HintLoss(benchmark::State& state) {
       const int top = *std::max_element(values.begin() + 1, values.end());
       for (int inference = 0; inference < 2; ++inference) {
         HintBudget budget{std::chrono::milliseconds(0), 24, 24, inference == 1};
+        budget.Limit = std::chrono::hours(1);  // the same deals whatever the machine's load
         const Hint hint = ComputeHint(p.view, solver, 9, budget);
         const int lost = top - values[hint.Best];
         loss[inference] += lost;
