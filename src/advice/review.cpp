@@ -40,12 +40,10 @@ DealReview ReviewDeal(const DealLog& log, Solver& solver, const HintBudget* grad
   position.points13 = log.Points13AtStart;
   position.points24 = log.Points24AtStart;
   if (!IsSolvable(position)) return review;
-  int held = 0;
-  for (Seat seat = 1; seat <= kSeats; ++seat) held += CountCards(log.StartHands[seat]);
   solver.Clear();
   review.Available = true;
   review.Continued = !log.FromStart;
-  review.FirstTrick = (kDeckSize - held) / kSeats + 1;
+  review.FirstTrick = log.FirstTrick();
   review.Graded = grading != nullptr;
   review.BestFromStart = ForHumanSide(solver.SolveBest(position), position.leader);
   for (std::size_t i = 0; i < log.Plays.size(); ++i) {

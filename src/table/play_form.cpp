@@ -631,8 +631,9 @@ void PlayForm::FillDealPanel(DealPanel* panel) {
   shown.Title = Text(kTextWholeDeal);
   shown.Empty = Text(kTextNoTrickYet);
   shown.Close = Text(kTextWholeDealClose);
-  shown.TrickNumber = [this](int number) {
-    return Text(kTextTrickNumber).replace(QStringLiteral("%1"), QString::number(number));
+  // A deal continued from a saved game: its record begins at a later trick.
+  shown.TrickNumber = [this, before = log.FirstTrick() - 1](int number) {
+    return Text(kTextTrickNumber).replace(QStringLiteral("%1"), QString::number(before + number));
   };
   shown.LedBy = [this, name](int seat) {
     return Text(kTextLedBy).replace(QStringLiteral("%1"), name(seat));

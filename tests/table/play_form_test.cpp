@@ -382,7 +382,7 @@ TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
     QString caption;
     bool shown = false, done = false, replayed = false;
     int taken = -1;
-    QList<Qt::Key> keys{Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape};
+    QList<Qt::Key> keys{Qt::Key_T, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape};
     std::function<void()> player = [&] {
       if (done) return;
       QTimer::singleShot(20, player);
@@ -402,6 +402,9 @@ TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
         review->grab().save(QString::fromStdString(::testing::TempDir()) +
                             QStringLiteral("/continued-review-%1.png").arg(int(language)));
       }
+      if (keys.front() == Qt::Key_F3)  // the whole deal beside the review
+        review->grab().save(QString::fromStdString(::testing::TempDir()) +
+                            QStringLiteral("/continued-review-deal-%1.png").arg(int(language)));
       test::PressKey(keys.takeFirst());
     };
     modal.OnDealResult = [&](const DealResultMessage& message) {
