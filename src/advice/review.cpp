@@ -32,19 +32,23 @@ HintBudget ReviewHintBudget() {
 
 DealReview ReviewDeal(const DealLog& log, Solver& solver, const HintBudget* grading) {
   DealReview review;
-  if (!log.FromStart) return review;
+  // The record starts at the first lead, or for a continued deal where its trick began.
   SolverPosition position;
   position.hands = log.StartHands;
   position.leader = log.FirstLeader;
   position.opening13 = log.OpeningTeam13;
+  position.points13 = log.Points13AtStart;
+  position.points24 = log.Points24AtStart;
   if (!IsSolvable(position)) return review;
   solver.Clear();
   review.Available = true;
+  review.Continued = !log.FromStart;
+  review.FirstTrick = log.FirstTrick();
   review.Graded = grading != nullptr;
   review.BestFromStart = ForHumanSide(solver.SolveBest(position), position.leader);
   for (std::size_t i = 0; i < log.Plays.size(); ++i) {
     const auto& play = log.Plays[i];
-    const int trick = int(i / kSeats) + 1;
+    const int trick = review.FirstTrick + int(i / kSeats);
     if (play.PlayedBy == kHumanSeat && (!review.Mistake || (grading && !review.KnownMistake))) {
       const auto values = solver.SolveAllCards(position);
       const int best = *std::max_element(values.begin() + 1, values.end());

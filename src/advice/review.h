@@ -5,6 +5,8 @@
 // view then (drawn deals seeded by the turn, a fixed number of them, so the same deal is
 // always graded alike), and the first card that was a mistake on that measure; a card
 // right on what he knew but costly with all hands open was unlucky, not a mistake.
+// A deal continued from a saved game is reviewed from the trick it was continued in,
+// the points taken before counted as they stood.
 #pragma once
 
 #include "advice/hint.h"
@@ -15,9 +17,12 @@ namespace orv {
 class Solver;
 
 struct DealReview {
-  bool Available = false;  // false for a deal continued from a saved game
-  int BestFromStart = 0;   // the human's side's points with best play by all four
-  int Taken = 0;           // what it took
+  bool Available = false;  // false for a record no deal can give
+  bool Continued = false;  // the deal was continued from a saved game: its start is unknown
+  int FirstTrick = 1;      // 1..8: the trick the review starts at
+  // The human's side's points for the whole deal with best play by all four from there.
+  int BestFromStart = 0;
+  int Taken = 0;  // what it took
   bool Mistake = false;
   int Trick = 0;          // 1..8: the trick of the first costly card
   Card Played = kNoCard;  // that card

@@ -56,4 +56,10 @@ void DealLog::BeginRestored(const TableState& t) {
   Points24AtStart = t.DealPoints24;
 }
 
+int DealLog::FirstTrick() const {
+  int held = 0;
+  for (Seat seat = 1; seat <= kSeats; ++seat) held += CountCards(StartHands[seat]);
+  return (kDeckSize - held) / kSeats + 1;
+}
+
 }  // namespace orv

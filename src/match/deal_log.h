@@ -49,6 +49,8 @@ struct DealLog {
   // A game restored mid-deal: the live hands and the trick so far.
   void BeginRestored(const TableState& t);
   void AddPlay(Seat seat, Card card) { Plays.push_back({seat, card}); }
+  // The trick the record begins at: 1, or a later one for a deal continued from a saved game.
+  int FirstTrick() const;
 };
 
 }  // namespace orv

@@ -218,7 +218,7 @@ bool PlayTable::ScoreDeal() {
   result = DealResultMessage();
   result.Details.push_back(words.DealLine(state.DealPoints24, state.DealPoints13, penalties.Team24,
                                           penalties.Team13, state.Penalty24, state.Penalty13));
-  result.Review = log.FromStart;
+  result.Review = true;  // a continued deal too, from where it was continued
   if (log.FromStart) playedDeals.push_back(log);
   if (state.Penalty13 <= kMatchLost && state.Penalty24 <= kMatchLost) return false;
   const bool humanTeamWon = state.Penalty13 > kMatchLost;

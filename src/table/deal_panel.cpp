@@ -1,6 +1,5 @@
 #include "table/deal_panel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "widgets/window_look.h"
@@ -10,26 +9,17 @@ namespace orv {
 
 namespace {
 
-// Four boxes a row, two rows: a deal's eight tricks. The cards at half size.
+// Four boxes a row, two rows: a deal's eight tricks.
 constexpr int kColumns = 4;
 constexpr int kBoxWidth = 176;
 constexpr int kBoxHeight = 214;
 constexpr int kTop = 36;
-constexpr int kCardWidth = 40;
-constexpr int kCardHeight = 54;
-const QColor kBack(0, 70, 35);
 const QColor kBoxColour(255, 255, 255, 28);
-const QColor kTextColour(255, 255, 230);
-const QColor kTakerColour(255, 215, 90);
 
 }  // namespace
 
 DealPanel::DealPanel(QWidget* parent, Pictures pictures)
-    : QWidget(parent), pictures(std::move(pictures)) {
-  setObjectName(QStringLiteral("WholeDeal"));
-  setFocusPolicy(Qt::NoFocus);
-  hide();
-}
+    : ClosingPanel(parent, QStringLiteral("WholeDeal")), pictures(std::move(pictures)) {}
 
 void DealPanel::Show(const std::vector<DealPanelTrick>& newTricks, const DealPanelTexts& newTexts) {
   tricks = newTricks;
@@ -49,9 +39,9 @@ QRect DealPanel::CardBox(int seat) {
   const int middleX = kBoxWidth / 2, middleY = 106;
   static constexpr int kDx[5] = {0, -1, 0, 1, 0};
   static constexpr int kDy[5] = {0, 0, -1, 0, 1};
-  const int x = middleX - kCardWidth / 2 + kDx[seat] * (kCardWidth + 8);
-  const int y = middleY - kCardHeight / 2 + kDy[seat] * (kCardHeight / 2 + 8);
-  return QRect(x, y, kCardWidth, kCardHeight);
+  const int x = middleX - kPanelCardWidth / 2 + kDx[seat] * (kPanelCardWidth + 8);
+  const int y = middleY - kPanelCardHeight / 2 + kDy[seat] * (kPanelCardHeight / 2 + 8);
+  return QRect(x, y, kPanelCardWidth, kPanelCardHeight);
 }
 
 void DealPanel::paintEvent(QPaintEvent*) {
@@ -59,8 +49,8 @@ void DealPanel::paintEvent(QPaintEvent*) {
   const QRectF area = ZoomPainter(painter, this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(area, kBack);
-  painter.setPen(kTextColour);
+  painter.fillRect(area, kPanelBack);
+  painter.setPen(kPanelText);
   painter.setFont(SerifFont(20, true, true));
   painter.drawText(QRectF(area.left(), 4, area.width(), 28), Qt::AlignCenter, texts.Title);
   painter.setFont(SerifFont(13, true));
@@ -76,7 +66,7 @@ void DealPanel::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kBoxColour);
     painter.drawRoundedRect(box, 6, 6);
-    painter.setPen(kTextColour);
+    painter.setPen(kPanelText);
     painter.setFont(SerifFont(15, true));
     painter.drawText(QRect(box.left(), box.top() + 2, box.width(), 22), Qt::AlignCenter,
                      texts.TrickNumber ? texts.TrickNumber(index + 1) : QString());
@@ -90,24 +80,19 @@ void DealPanel::paintEvent(QPaintEvent*) {
       const QRect card = CardBox(seat).translated(box.topLeft());
       painter.drawPixmap(card, pictures(trick.Cards[seat]));
       if (seat == trick.Taker) {
-        painter.setPen(QPen(kTakerColour, 2));
+        painter.setPen(QPen(kPanelGold, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(card).adjusted(-1, -1, 1, 1), 3, 3);
       }
     }
     if (trick.Taker != 0 && texts.TakenBy) {
-      painter.setPen(kTakerColour);
+      painter.setPen(kPanelGold);
       painter.setFont(SerifFont(12, true));
       painter.drawText(QRect(box.left() + 2, box.bottom() - 34, box.width() - 4, 32),
                        Qt::AlignCenter | Qt::TextWordWrap,
                        texts.TakenBy(trick.Taker, trick.Points));
     }
   }
-}
-
-void DealPanel::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (event->button() == Qt::LeftButton) emit Clicked();
 }
 
 }  // namespace orv

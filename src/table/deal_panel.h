@@ -5,12 +5,12 @@
 
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "rules/cards.h"
+#include "table/panel_look.h"
 
 namespace orv {
 
@@ -28,7 +28,7 @@ struct DealPanelTexts {
   std::function<QString(int seat, int points)> TakenBy;
 };
 
-class DealPanel : public QWidget {
+class DealPanel : public ClosingPanel {
   Q_OBJECT
 
  public:
@@ -42,12 +42,8 @@ class DealPanel : public QWidget {
   static QRect TrickBox(int index);
   static QRect CardBox(int seat);
 
- signals:
-  void Clicked();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   Pictures pictures;

@@ -5,11 +5,11 @@
 
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "rules/cards.h"
+#include "table/panel_look.h"
 
 namespace orv {
 
@@ -19,7 +19,7 @@ struct HintPanelCard {
   bool Hinted = false;
 };
 
-class HintPanel : public QWidget {
+class HintPanel : public ClosingPanel {
   Q_OBJECT
 
  public:
@@ -34,12 +34,8 @@ class HintPanel : public QWidget {
   // The card's picture at 100 % (0-based, of `count`).
   static QRect CardBox(int index, int count);
 
- signals:
-  void Clicked();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   Pictures pictures;

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -629,8 +631,9 @@ void PlayForm::FillDealPanel(DealPanel* panel) {
   shown.Title = Text(kTextWholeDeal);
   shown.Empty = Text(kTextNoTrickYet);
   shown.Close = Text(kTextWholeDealClose);
-  shown.TrickNumber = [this](int number) {
-    return Text(kTextTrickNumber).replace(QStringLiteral("%1"), QString::number(number));
+  // A deal continued from a saved game: its record begins at a later trick.
+  shown.TrickNumber = [this, before = log.FirstTrick() - 1](int number) {
+    return Text(kTextTrickNumber).replace(QStringLiteral("%1"), QString::number(before + number));
   };
   shown.LedBy = [this, name](int seat) {
     return Text(kTextLedBy).replace(QStringLiteral("%1"), name(seat));
@@ -791,7 +794,8 @@ bool PlayForm::ShowReview(QWidget* parent) {
   reviewing = false;
   QWidget& owner = parent ? *parent : *this;
   bool playedAgain = false;
-  if (lastReview.Available) {
+  // A deal continued from a saved game cannot be dealt again nor written from its start.
+  if (lastReview.Available && !lastReview.Continued) {
     details.Lines << Text(kTextReviewKeys);
     details.MoreKeys.emplace_back(Qt::Key_F3, [this, &playedAgain] {
       QWidget* const review = QApplication::activeModalWidget();
@@ -832,9 +836,10 @@ bool PlayForm::PlayDealAgain() {
 }
 
 void PlayForm::SaveDeals(bool wholeMatch) {
+  if (!wholeMatch && !table->Log().FromStart) return;  // its start is unknown
   std::vector<DealFileEntry> deals;
   const std::vector<DealLog>& played = table->PlayedDeals();
-  std::unique_ptr<Solver> solver;
+  std::vector<std::size_t> unsolved;  // the deals whose best play is yet to be found
   for (std::size_t i = 0; i < played.size(); ++i) {
     const bool current = i + 1 == played.size();
     if (!wholeMatch && !current) continue;
@@ -843,17 +848,30 @@ void PlayForm::SaveDeals(bool wholeMatch) {
     for (Seat seat = 1; seat <= kSeats; ++seat) deal.Names[seat] = table->Strings()[seat - 1];
     deal.Number = int(i) + 1;
     deal.Log = played[i];
-    if (current && lastReview.Available) {
+    // The review shown last is of this deal unless the deal on the table was continued
+    // from a saved game (it is then none of the deals played from their start).
+    if (current && lastReview.Available && !lastReview.Continued)
       deal.BestPlay24 = lastReview.BestFromStart;
-    } else if (const SolverPosition start = PositionAfter(deal.Log, 0); IsSolvable(start)) {
-      if (!solver) solver = std::make_unique<Solver>();
-      solver->Clear();
-      const int best = solver->SolveBest(start);
-      deal.BestPlay24 = IsTeam13(start.leader) ? kDeckPoints - best : best;
-    }
+    else
+      unsolved.push_back(deals.size());
     deals.push_back(std::move(deal));
   }
   if (deals.empty()) return;
+  // A deal's best play takes up to a few tenths of a second to solve, and a match has
+  // many deals.
+  if (!unsolved.empty()) {
+    RunOffTheGuiThread([&deals, &unsolved] {
+      const auto solver = std::make_unique<Solver>();  // too large for a thread's stack
+      for (std::size_t index : unsolved) {
+        DealFileEntry& deal = deals[index];
+        const SolverPosition start = PositionAfter(deal.Log, 0);
+        if (!IsSolvable(start)) continue;
+        solver->Clear();
+        const int best = solver->SolveBest(start);
+        deal.BestPlay24 = IsTeam13(start.leader) ? kDeckPoints - best : best;
+      }
+    });
+  }
   QWidget* const over = QApplication::activeModalWidget();
   const QString suggested =
       QStringLiteral("orvanel-%1-%2%3")
@@ -880,31 +898,22 @@ void PlayForm::SaveDeals(bool wholeMatch) {
   orv::ShowMessageDialog(over ? over : this, texts, random, line, QString());
 }
 
-// The review solves the deal again from each of the human's cards: a worker does it while
-// the table goes on painting (no input is taken meanwhile), and a note says so once it
-// takes longer than a moment.
-DealReview PlayForm::ReviewOffTheGuiThread() {
-  if (!reviewer) reviewer = std::make_unique<Advisor>();
-  const DealLog log = table->Log();
-  DealReview review;
-  const auto work = [this, &log, &review] {
-    try {
-      const HintBudget grading = ReviewHintBudget();
-      review = reviewer->Review(log, &grading);
-    } catch (...) {
-      review = DealReview();  // not available
-    }
-  };
+void PlayForm::RunOffTheGuiThread(const std::function<void()>& work) {
   QEventLoop waiting;
   QTimer slow;
   slow.setSingleShot(true);
   connect(&slow, &QTimer::timeout, this,
           [this] { StatusBar1->SetNote(Text(kTextWorking), kHintColour); });
   slow.start(kReviewNoteDelayMs);
+  std::exception_ptr failure;
   std::thread worker;
   try {
     worker = std::thread([&] {
-      work();
+      try {
+        work();
+      } catch (...) {
+        failure = std::current_exception();
+      }
       QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {
@@ -916,6 +925,22 @@ DealReview PlayForm::ReviewOffTheGuiThread() {
   }
   slow.stop();
   ShowHint();  // the status bar's note as before
+  if (failure) std::rethrow_exception(failure);
+}
+
+// The review solves the deal again from each of the human's cards.
+DealReview PlayForm::ReviewOffTheGuiThread() {
+  if (!reviewer) reviewer = std::make_unique<Advisor>();
+  const DealLog log = table->Log();
+  DealReview review;
+  RunOffTheGuiThread([this, &log, &review] {
+    try {
+      const HintBudget grading = ReviewHintBudget();
+      review = reviewer->Review(log, &grading);
+    } catch (...) {
+      review = DealReview();  // not available
+    }
+  });
   return review;
 }
 
@@ -930,7 +955,11 @@ QStringList PlayForm::ReviewLines() {
   if (!review.Available) {
     add(kTextReviewUnavailable, {});
   } else {
-    add(kTextReviewBest, {std::to_string(review.BestFromStart)});
+    if (review.Continued)
+      add(kTextReviewContinuedBest,
+          {std::to_string(review.FirstTrick), std::to_string(review.BestFromStart)});
+    else
+      add(kTextReviewBest, {std::to_string(review.BestFromStart)});
     add(kTextReviewTaken, {std::to_string(review.Taken)});
     if (review.Mistake)
       add(review.Unlucky ? kTextReviewUnlucky : kTextReviewMistake,

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "advice/hint.h"
@@ -108,14 +109,16 @@ class PlayForm : public QDialog {
 
   // The review of the deal just scored, in a message over `parent` (key F2 on the
   // deal's result). In it F3 plays the deal again, F4 saves it to a file and F5 saves
-  // every deal of the match played here. True when the deal was played again: the
-  // review has closed, and the deal's result is to go on to the next deal.
+  // every deal of the match played here (none of these for a deal continued from a saved
+  // game, reviewed from where it was continued). True when the deal was played again:
+  // the review has closed, and the deal's result is to go on to the next deal.
   bool ShowReview(QWidget* parent);
   // The deal just scored played again at a table of its own, counted nowhere; false when
   // it cannot be (a deal continued from a saved game).
   bool PlayDealAgain();
-  // The deal just scored, or every deal played from its start at this table, to a deal
-  // file named in the file dialog; the user is told where it went or why it did not.
+  // The deal just scored (not a continued one), or every deal played from its start at
+  // this table, to a deal file named in the file dialog; the user is told where it went
+  // or why it did not.
   void SaveDeals(bool wholeMatch);
   // The review's lines for the deal in the table's record.
   QStringList ReviewLines();
@@ -203,6 +206,10 @@ class PlayForm : public QDialog {
   bool HandleTableKey(int key);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void HintReady(const Hint& hint);
+  // Runs `work` on a worker thread while the table goes on painting (no input is taken
+  // meanwhile); once it takes longer than a moment the status bar says the table is
+  // working. What `work` throws is thrown again here.
+  void RunOffTheGuiThread(const std::function<void()>& work);
   DealReview ReviewOffTheGuiThread();
   QString Text(int id) const;
 

@@ -8,8 +8,10 @@
 #include "advice/advisor.h"
 #include "advice_matches.h"
 #include "analysis/solver.h"
+#include "match/deal_file.h"
 #include "rules/scoring.h"
 #include "rules/text_ids.h"
+#include "rules/trick.h"
 
 namespace orv::test {
 namespace {
@@ -216,11 +218,13 @@ TEST(Review, NamesTheHumansFirstCostlyCardAndWhatHisSideTook) {
   EXPECT_GT(mistakes, 0);
 }
 
-TEST(Review, ADealContinuedFromASavedGameHasNone) {
+TEST(Review, ADealContinuedFromASavedGameIsReviewedFromWhereItWasContinued) {
   TableState t;
   t.CardsLeft = 2;
   t.Leader = t.CurrentSeat = 1;
   t.Hands = {};
+  t.DealPoints13 = 40;
+  t.DealPoints24 = 60;
   const Card hands[5][2] = {{}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
   for (Seat s = 1; s <= kSeats; ++s)
     for (int k = 0; k < 2; ++k) t.Hands[s][k + 1] = hands[s][k];
@@ -228,11 +232,71 @@ TEST(Review, ADealContinuedFromASavedGameHasNone) {
   log.BeginRestored(t);
   EXPECT_FALSE(log.FromStart);
   Advisor advisor;
-  EXPECT_FALSE(advisor.Review(log).Available);
+  const DealReview review = advisor.Review(log);
+  EXPECT_TRUE(review.Available);
+  EXPECT_TRUE(review.Continued);
+  EXPECT_EQ(review.FirstTrick, 7);
+  EXPECT_EQ(review.Taken, 60) << "the points taken before count";
   // The hint still works from what was restored: the cards gone are not unseen.
   const HumanView view = HumanViewOf(log);
   EXPECT_EQ(view.Unseen,
             CardBit(1) | CardBit(2) | CardBit(3) | CardBit(4) | CardBit(5) | CardBit(6));
+}
+
+// A deal continued at the human's turn, some of the trick played: its record as the table
+// restores it, played out as the deal went on. The review starts at that trick, its best
+// play is the open position's there (the points taken before included), and the human's
+// cards from there are graded as in a whole deal's review.
+TEST(Review, AContinuedDealIsReviewedAsTheOpenPositionWhereItWasContinued) {
+  Advisor advisor;
+  Solver check;
+  const HintBudget grading = ReviewHintBudget();
+  int reviews = 0;
+  DealLog restored;
+  std::size_t offset = 0;  // the whole deal's plays before the restored record's first
+  PlayMatch(5, {[&](const PlayTable& table) {
+                  const TableState& s = table.State();
+                  if (offset != 0 || reviews >= 3 || s.CardsLeft > 6 || TrickPosition(s) == 1)
+                    return;
+                  restored.BeginRestored(s);
+                  offset = table.Log().Plays.size() - restored.Plays.size();
+                },
+                [&](const PlayTable& table) {
+                  if (offset == 0) return;
+                  const DealLog& whole = table.Log();
+                  for (std::size_t i = offset + restored.Plays.size(); i < whole.Plays.size(); ++i)
+                    restored.AddPlay(whole.Plays[i].PlayedBy, whole.Plays[i].Played);
+                  const DealReview review = advisor.Review(restored, &grading);
+                  ASSERT_TRUE(review.Available);
+                  ++reviews;
+                  EXPECT_TRUE(review.Continued);
+                  EXPECT_TRUE(review.Graded);
+                  EXPECT_EQ(review.FirstTrick, int(offset / 4) + 1);
+                  EXPECT_EQ(review.Taken, table.State().DealPoints24);
+                  // The whole deal's open position at that trick's first lead, solved.
+                  const SolverPosition there = PositionAfter(whole, offset);
+                  check.Clear();
+                  const int best = check.SolveBest(there);
+                  EXPECT_EQ(review.BestFromStart,
+                            IsTeam13(there.leader) ? kDeckPoints - best : best);
+                  for (std::size_t i = offset; i < whole.Plays.size(); ++i) {
+                    if (whole.Plays[i].PlayedBy != kHumanSeat) continue;
+                    const auto values = ValuesBefore(whole, i, check);
+                    const int most = *std::max_element(values.begin() + 1, values.end());
+                    const int trick = int(i / 4) + 1;
+                    if (review.Mistake && trick == review.Trick) {
+                      EXPECT_EQ(whole.Plays[i].Played, review.Played);
+                      EXPECT_EQ(most - values[review.Played], review.Lost);
+                      break;
+                    }
+                    EXPECT_EQ(values[whole.Plays[i].Played], most) << "trick " << trick;
+                  }
+                  if (review.KnownMistake) {
+                    EXPECT_GE(review.KnownTrick, review.FirstTrick);
+                  }
+                  offset = 0;
+                }});
+  EXPECT_GE(reviews, 2);
 }
 
 // Result texts with their fields marked, so the numbers can be read back.

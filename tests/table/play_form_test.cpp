@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "analysis/solver.h"
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
 #include "match/deal_file.h"
+#include "match/result_texts.h"
 #include "module/resource_module.h"
 #include "rules/trick.h"
 #include "support/player_input.h"
@@ -30,10 +32,11 @@ class PlayFormTest : public test::TableFixture {
  protected:
   // With `resume`, the table continues the game the last table saved; with
   // `moduleTexts`, the table speaks the module's Russian instead of "T<id>".
-  void Open(unsigned long long seed, bool resume = false, const Texts* moduleTexts = nullptr) {
+  void Open(unsigned long long seed, bool resume = false, const Texts* moduleTexts = nullptr,
+            Language language = Language::Russian) {
     MatchSetup setup = Setup(0.11f);
     if (resume && form) setup.SavedRecord = form->Table().Outcome().SavedRecord;
-    if (moduleTexts) setup.Texts = LanguageTexts(*moduleTexts, Language::Russian);
+    if (moduleTexts) setup.Texts = LanguageTexts(*moduleTexts, language);
     OpenTable(seed, setup);
   }
 
@@ -341,6 +344,106 @@ TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   EXPECT_EQ(form->Status()->Note(), QStringLiteral("T223"));
 }
 
+// A match left with Esc in the middle of a trick, continued and the deal played out: its
+// review starts at that trick, with the best play of the open position there for the whole
+// deal (the points taken before included), in either language. The deal cannot be played
+// again nor saved on its own: the review offers no such keys, and F3, F4 and F5 do nothing.
+TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
+  ResourceModule module;
+  ASSERT_TRUE(module.Load(QStringLiteral(ORVANEL_BIN_DIR "/Orvanel11.rcc")));
+  for (Language language : {Language::Russian, Language::English}) {
+    SCOPED_TRACE(int(language));
+    Open(7);
+    for (int step = 0; step < 10000; ++step) {
+      if (Table().State().InputLocked != 0) {
+        clock->FireNext();
+        continue;
+      }
+      if (Table().State().CardsLeft <= 5 && TrickPosition(Table().State()) > 1) break;
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+    }
+    ASSERT_GT(TrickPosition(Table().State()), 1);
+    const int trick = kHandSize - Table().State().CardsLeft + 1;
+    test::ActivateAsPlayer(form.get());
+    test::PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Table().Outcome().SavedRecord);
+
+    Open(8, /*resume=*/true, &module, language);
+    ASSERT_FALSE(Table().Log().FromStart);
+    const SolverPosition there = PositionAfter(Table().Log(), 0);
+    Solver solver;
+    const int best = solver.SolveBest(there);
+    const int bestForHuman = IsTeam13(there.leader) ? kDeckPoints - best : best;
+    bool askedForAFile = false;
+    SetFileChooser([&](FileChoice, const QString&) {
+      askedForAFile = true;
+      return QString();
+    });
+    QString caption;
+    bool shown = false, done = false, replayed = false;
+    int taken = -1;
+    QList<Qt::Key> keys{Qt::Key_T, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape};
+    std::function<void()> player = [&] {
+      if (done) return;
+      QTimer::singleShot(20, player);
+      if (auto* replay = qobject_cast<PlayForm*>(QApplication::activeModalWidget());
+          replay && replay != form.get()) {
+        replayed = true;
+        replay->reject();
+        return;
+      }
+      auto* const review = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
+      if (!review || keys.empty()) return;
+      test::ActivateAsPlayer(review);
+      if (test::KeyReceiver()->window() != review) return;
+      if (caption.isEmpty()) {
+        // The message wraps its lines to its width.
+        caption = review->DetailLabel->Caption().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        review->grab().save(QString::fromStdString(::testing::TempDir()) +
+                            QStringLiteral("/continued-review-%1.png").arg(int(language)));
+      }
+      if (keys.front() == Qt::Key_F3)  // the whole deal beside the review
+        review->grab().save(QString::fromStdString(::testing::TempDir()) +
+                            QStringLiteral("/continued-review-deal-%1.png").arg(int(language)));
+      test::PressKey(keys.takeFirst());
+    };
+    modal.OnDealResult = [&](const DealResultMessage& message) {
+      if (shown) return;
+      shown = true;
+      EXPECT_TRUE(message.Review);
+      taken = Table().State().DealPoints24;
+      QTimer::singleShot(0, player);
+      EXPECT_FALSE(form->ShowReview(nullptr));
+      done = true;
+    };
+    for (int step = 0; step < 100000 && !shown; ++step) {
+      if (Table().State().InputLocked == 0) {
+        QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+      } else {
+        clock->FireNext();
+      }
+    }
+    SetFileChooser(nullptr);
+    QTest::qWait(50);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_FALSE(askedForAFile);
+    EXPECT_FALSE(replayed);
+    const LanguageTexts words(module, language);
+    const auto said = [&](int id, std::initializer_list<std::string> args) {
+      return caption.contains(QString::fromStdString(FillText(words.Text(id), args)));
+    };
+    EXPECT_TRUE(caption.startsWith(
+        QString::fromStdString(FillText(words.Text(kTextReviewContinuedBest),
+                                        {std::to_string(trick), std::to_string(bestForHuman)}))))
+        << caption.toStdString();
+    EXPECT_TRUE(said(kTextReviewTaken, {std::to_string(taken)}));
+    EXPECT_TRUE(caption.endsWith(QString::fromStdString(words.Text(kTextReviewDealKey))));
+    EXPECT_FALSE(said(kTextReviewKeys, {}));
+    EXPECT_FALSE(said(kTextReviewBest, {std::to_string(bestForHuman)}));
+  }
+}
+
 // The close box with a hint shown: the table says how to leave it, in words that are not
 // hidden behind the hint.
 TEST_F(PlayFormTest, TheCloseBoxNoticeShowsWithAHint) {
@@ -562,6 +665,80 @@ TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
   EXPECT_EQ(deals[0].Log.Plays.size(), 32u);
   EXPECT_EQ(deals[0].Names[4], "Human");
   EXPECT_TRUE(deals[0].BestPlay24.has_value());
+}
+
+// F5 in the review of a later deal saves every deal of the match played so far: the deals
+// as played, each with its best play from the first lead, the file written as the deal
+// file's writer writes those deals.
+TEST_F(PlayFormTest, F5InTheReviewSavesTheWholeMatchWithEachDealsBestPlay) {
+  Open(6);
+  const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/match.ovd");
+  QFile::remove(path);
+  SetFileChooser([&](FileChoice, const QString& suggested) {
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("-match.ovd"))) << suggested.toStdString();
+    return path;
+  });
+  constexpr int kDeals = 3;
+  int results = 0;
+  bool saved = false, saving = false, done = false;
+  std::function<void()> player = [&] {
+    if (done) return;
+    QTimer::singleShot(20, player);
+    auto* const message = qobject_cast<MessageForm*>(QApplication::activeModalWidget());
+    if (!message) return;
+    const bool review =
+        message->DetailLabel && message->DetailLabel->Caption().contains(QStringLiteral("T187"));
+    // While the match is being saved the player's keys wait (as the table takes none).
+    if (review && saving) return;
+    test::ActivateAsPlayer(message);
+    if (test::KeyReceiver()->window() != message) return;
+    // F5 in the review; "saved" taken; the review closed with Esc.
+    if (review && !saved) {
+      saving = saved = true;
+      test::PressKey(Qt::Key_F5);
+      saving = false;
+    } else {
+      test::PressKey(Qt::Key_Escape);
+    }
+  };
+  modal.OnDealResult = [&](const DealResultMessage&) {
+    if (++results != kDeals) return;
+    QTimer::singleShot(0, player);
+    form->ShowReview(nullptr);
+    done = true;
+  };
+  for (int step = 0; step < 300000 && results < kDeals; ++step) {
+    if (Table().State().InputLocked == 0) {
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+    } else {
+      clock->FireNext();
+    }
+  }
+  SetFileChooser(nullptr);
+  QTest::qWait(50);
+  ASSERT_EQ(results, kDeals);
+  ASSERT_TRUE(saved);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  std::vector<DealFileEntry> deals;
+  DealFileError error;
+  ASSERT_TRUE(ReadDealFile(text, deals, error)) << DealFileErrorText(error);
+  const std::vector<DealLog>& played = Table().PlayedDeals();
+  ASSERT_EQ(deals.size(), played.size());
+  ASSERT_EQ(deals.size(), std::size_t(kDeals));
+  Solver solver;
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    EXPECT_EQ(deals[i].Number, int(i) + 1);
+    EXPECT_EQ(deals[i].Log.StartHands, played[i].StartHands);
+    EXPECT_EQ(deals[i].Log.Plays.size(), 32u);
+    const SolverPosition start = PositionAfter(played[i], 0);
+    solver.Clear();
+    const int best = solver.SolveBest(start);
+    ASSERT_TRUE(deals[i].BestPlay24.has_value());
+    EXPECT_EQ(*deals[i].BestPlay24, IsTeam13(start.leader) ? kDeckPoints - best : best) << i;
+  }
+  EXPECT_EQ(WriteDealFile(deals), text);
 }
 
 }  // namespace
