@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 229}}};
-inline constexpr int kLastTextId = 229;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 230}}};
+inline constexpr int kLastTextId = 230;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -220,5 +220,8 @@ inline constexpr int kTextHintPanelClose = 226;
 inline constexpr int kTextReviewKnownMistake = 227;
 inline constexpr int kTextReviewKnownNoMistake = 228;
 inline constexpr int kTextReviewUnlucky = 229;
+// A deal file passed by a later start of the program while the table or a dialog is open:
+// how to open it afterwards (under the file's name).
+inline constexpr int kTextDealFileAfterTable = 230;
 
 }  // namespace orv
