@@ -70,9 +70,15 @@ int main(int argc, char* argv[]) {
   const QString copyName = orv::SingleCopyName();
   orv::SingleCopy singleCopy(copyName);
   bool protectedCopy = true;
-  switch (singleCopy.AskRunningCopy()) {
+  bool dealFileSent = true;
+  switch (singleCopy.AskRunningCopy(dealFile, &dealFileSent)) {
     case orv::RunningCopy::Raised:
-      return 0;
+      if (dealFileSent) return 0;
+      std::fprintf(stderr,
+                   "orvanel: the running copy came to the front, but the deal file's path "
+                   "could not be passed to it: \"%s\".\n",
+                   qPrintable(dealFile));
+      return 1;
     case orv::RunningCopy::Unreachable:
       std::fprintf(stderr,
                    "orvanel: the program is already running for this user, but its "
@@ -96,7 +102,15 @@ int main(int argc, char* argv[]) {
   orv::WatchStartPaints(&form);
   orv::OpenTablesInWindows(form);
   orv::StartStep("table windows");
-  if (protectedCopy && !singleCopy.Listen([&form] { orv::BringToFront(&form); }))
+  // A deal file passed by a later copy opens once that copy has its answer.
+  const auto show = [&form](const QString& passedFile) {
+    orv::BringToFront(&form);
+    if (!passedFile.isEmpty())
+      QTimer::singleShot(0, &form, [&form, passedFile] {
+        orv::Guarded(&form, [&form, &passedFile] { form.OpenPassedDealFile(passedFile); });
+      });
+  };
+  if (protectedCopy && !singleCopy.Listen(show))
     std::fprintf(stderr,
                  "orvanel: the name \"%s\" is taken; running without the check for a "
                  "second copy.\n",

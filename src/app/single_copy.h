@@ -1,5 +1,6 @@
 // One copy of the program per user and desktop. The first copy listens on a local
-// socket; a later copy that reaches it asks it to show its window and ends. On Linux
+// socket; a later copy that reaches it asks it to show its window, and to open the deal
+// file named on its command line, and ends (the request: copy_request.h). On Linux
 // the socket is a plain one (single_copy_linux.cpp): Qt Network and the libraries it
 // loads would add a good part to the start; elsewhere it is Qt's local server
 // (single_copy_local_server.cpp).
@@ -41,15 +42,21 @@ class SingleCopy : public QObject {
   explicit SingleCopy(QString name, QObject* parent = nullptr);
   ~SingleCopy() override;
 
-  RunningCopy AskRunningCopy();
+  // `dealFile`, an absolute path, goes to the running copy to be opened there; a path it
+  // would refuse (CopyRequestLine) is not sent, and `dealFileSent` says so.
+  RunningCopy AskRunningCopy(const QString& dealFile = QString(), bool* dealFileSent = nullptr);
 
-  // Becomes the first copy: `show` runs whenever a later copy of the same user asks.
+  // Becomes the first copy: `show` runs whenever a later copy of the same user asks, with
+  // the absolute path of the deal file it passed, or an empty one. It runs once the later
+  // copy has its answer; what runs an event loop of its own (a dialog, the table) belongs
+  // in a later turn of the loop, since the connection is freed only after `show` returns.
   // False when the name cannot be taken; the program then runs without the protection.
-  bool Listen(std::function<void()> show);
+  using ShowRequest = std::function<void(const QString& dealFile)>;
+  bool Listen(ShowRequest show);
 
  private:
   QString name;
-  std::function<void()> show;
+  ShowRequest show;
   int connections = 0;
 #ifdef __linux__
   void Accept(int descriptor);

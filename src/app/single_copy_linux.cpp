@@ -13,9 +13,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/copy_request.h"
 #include "app/single_copy.h"
 
 namespace orv {
@@ -26,9 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kConnectTime{1000};  // to connect, then to be answered
 constexpr int kBacklog = 50;
-constexpr std::size_t kLongestRequest = 16;
-constexpr std::string_view kShowRequest = "show\n";
-constexpr std::string_view kShownAnswer = "shown\n";
 
 // The name's address: a zero byte, then the name's bytes without a closing zero, the
 // address Qt's local sockets give an abstract name, so copies built either way meet.
@@ -118,7 +117,10 @@ SingleCopy::~SingleCopy() {
   if (listener >= 0) ::close(listener);
 }
 
-RunningCopy SingleCopy::AskRunningCopy() {
+RunningCopy SingleCopy::AskRunningCopy(const QString& dealFile, bool* dealFileSent) {
+  std::optional<std::string> request = CopyRequestLine(dealFile);
+  if (dealFileSent) *dealFileSent = request.has_value();
+  if (!request) request = std::string(kShowRequest);
   const Address address(name);
   if (address.length == 0) return RunningCopy::None;
   const Descriptor socket{NewSocket()};
@@ -133,12 +135,12 @@ RunningCopy SingleCopy::AskRunningCopy() {
   if (!PeerIsThisUser(socket.value)) return RunningCopy::Foreign;
 
   std::string answer;
-  if (SendAll(socket.value, kShowRequest, Clock::now() + kConnectTime)) {
+  if (SendAll(socket.value, *request, Clock::now() + kConnectTime)) {
     const Clock::time_point answerBy = Clock::now() + kConnectTime;
-    char buffer[kLongestRequest];
-    while (answer.find('\n') == std::string::npos && answer.size() < kLongestRequest &&
+    char buffer[kLongestAnswer];
+    while (answer.find('\n') == std::string::npos && answer.size() < kLongestAnswer &&
            WaitFor(socket.value, POLLIN, answerBy)) {
-      const ssize_t got = ::recv(socket.value, buffer, kLongestRequest - answer.size(), 0);
+      const ssize_t got = ::recv(socket.value, buffer, kLongestAnswer - answer.size(), 0);
       if (got > 0)
         answer.append(buffer, std::size_t(got));
       else if (got == 0 || (errno != EAGAIN && errno != EINTR))
@@ -148,7 +150,7 @@ RunningCopy SingleCopy::AskRunningCopy() {
   return answer == kShownAnswer ? RunningCopy::Raised : RunningCopy::Unreachable;
 }
 
-bool SingleCopy::Listen(std::function<void()> onShow) {
+bool SingleCopy::Listen(ShowRequest onShow) {
   show = std::move(onShow);
   const Address address(name);
   if (address.length == 0) return false;
@@ -200,14 +202,13 @@ void SingleCopy::Accept(int descriptor) {
     if (got == -1 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) return connection->Close();  // gone, or failed, before its line was whole
     request.append(buffer, std::size_t(got));
-    if (request.find('\n') == std::string::npos && request.size() < kLongestRequest)
-      return;  // more to come
-    if (request.starts_with(kShowRequest) && show) {
-      show();
+    if (!RequestComplete(request)) return;  // more to come
+    const CopyRequest asked = ReadCopyRequest(request);
+    if (asked.Show && show)
       // An empty socket takes the few bytes at once; a peer that left does not matter.
       (void)::send(connection->descriptor, kShownAnswer.data(), kShownAnswer.size(), MSG_NOSIGNAL);
-    }
     connection->Close();
+    if (asked.Show && show) show(asked.DealFile);
   });
 }
 

@@ -3,7 +3,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "app/copy_request.h"
 #include "app/single_copy.h"
 
 #ifdef _WIN32
@@ -18,15 +22,19 @@ namespace orv {
 namespace {
 
 constexpr int kConnectMs = 1000;
-constexpr qint64 kLongestRequest = 16;
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
-const QByteArray kShownAnswer = QByteArrayLiteral("shown\n");
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), std::size_t(bytes.size())};
+}
 
 }  // namespace
 
 SingleCopy::~SingleCopy() = default;
 
-RunningCopy SingleCopy::AskRunningCopy() {
+RunningCopy SingleCopy::AskRunningCopy(const QString& dealFile, bool* dealFileSent) {
+  std::optional<std::string> request = CopyRequestLine(dealFile);
+  if (dealFileSent) *dealFileSent = request.has_value();
+  if (!request) request = std::string(kShowRequest);
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(kConnectMs)) return RunningCopy::None;
@@ -38,17 +46,17 @@ RunningCopy SingleCopy::AskRunningCopy() {
   if (GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()), &first))
     AllowSetForegroundWindow(first);
 #endif
-  socket.write(kShowRequest);
+  socket.write(request->data(), qint64(request->size()));
   socket.waitForBytesWritten(kConnectMs);
   QByteArray answer;
-  while (!answer.contains('\n') && answer.size() < kLongestRequest &&
+  while (!answer.contains('\n') && answer.size() < qsizetype(kLongestAnswer) &&
          socket.waitForReadyRead(kConnectMs))
-    answer += socket.read(kLongestRequest);
+    answer += socket.read(qint64(kLongestAnswer) - answer.size());
   socket.abort();
-  return answer == kShownAnswer ? RunningCopy::Raised : RunningCopy::Unreachable;
+  return View(answer) == kShownAnswer ? RunningCopy::Raised : RunningCopy::Unreachable;
 }
 
-bool SingleCopy::Listen(std::function<void()> onShow) {
+bool SingleCopy::Listen(ShowRequest onShow) {
   show = std::move(onShow);
   server = new QLocalServer(this);
   server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -73,7 +81,7 @@ void SingleCopy::Accept(QLocalSocket* socket) {
     return;
   }
   ++connections;
-  socket->setReadBufferSize(kLongestRequest);
+  socket->setReadBufferSize(qint64(kLongestRequest));
   connect(socket, &QObject::destroyed, this, [this] { --connections; });
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
   auto* limit = new QTimer(socket);
@@ -85,16 +93,17 @@ void SingleCopy::Accept(QLocalSocket* socket) {
   limit->start(kRequestMs);
   connect(socket, &QLocalSocket::readyRead, this, [this, socket, limit] {
     if (!limit->isActive()) return;
-    const QByteArray request = socket->peek(kLongestRequest);
-    if (!request.contains('\n') && request.size() < kLongestRequest) return;  // more to come
+    const QByteArray received = socket->peek(qint64(kLongestRequest));
+    if (!RequestComplete(View(received))) return;  // more to come
     limit->stop();
-    if (request.startsWith(kShowRequest) && show) {
-      show();
-      socket->write(kShownAnswer);
+    const CopyRequest asked = ReadCopyRequest(View(received));
+    if (asked.Show && show) {
+      socket->write(kShownAnswer.data(), qint64(kShownAnswer.size()));
       socket->flush();
     }
     socket->disconnectFromServer();
     if (socket->state() == QLocalSocket::UnconnectedState) socket->deleteLater();
+    if (asked.Show && show) show(asked.DealFile);
   });
 }
 

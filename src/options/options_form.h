@@ -79,6 +79,10 @@ class OptionsForm : public QWidget {
   // has closed; false, after a message naming the line at fault, for a file that cannot
   // be read.
   bool PlayDealFile(const QString& path);
+  // A deal file passed by a later start of the program: played as F3 plays it when the
+  // screen is free; at the table, or under a dialog, a message over what is open says how
+  // to open it afterwards, and the match goes on.
+  void OpenPassedDealFile(const QString& path);
 
   // A control of the screen by its object name, which is the name its handlers use
   // ("StartLabel", "HumanName", "Player2", "SortGrid1", "PageControl1"): what the tests
@@ -146,6 +150,9 @@ class OptionsForm : public QWidget {
   std::unique_ptr<LobbyModel> lobby;
   std::function<bool()> startChecks;
   TableOpener tableOpener;
+  // Opens the table through `tableOpener`, noting that it is open until it closes.
+  MatchOutcome OpenTable(const MatchSetup& setup);
+  bool atTable = false;
   bool activated = false;
 };
 

@@ -52,7 +52,7 @@ void OptionsForm::StartLabelClick() {
   ShowSeatPlayers();
   showMinimized();
   PageControl1->setCurrentIndex(2);
-  const bool quit = lobby->TableClosed(tableOpener ? tableOpener(*setup) : MatchOutcome());
+  const bool quit = lobby->TableClosed(OpenTable(*setup));
   // A game kept in memory after a failed save is offered again with its players, on the
   // tab where Start is.
   ShowSeatPlayers();

@@ -1,6 +1,8 @@
 // Deals played again from a deal file: F3 on the screen (or the file named on the
-// command line) opens one, and the table plays its deals with their hands and first
-// leaders. Nothing of it reaches the records or the results file.
+// command line, or passed by a later start of the program) opens one, and the table
+// plays its deals with their hands and first leaders. Nothing of it reaches the records
+// or the results file.
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +12,7 @@
 #include "options/options_form.h"
 #include "options/qt_lobby_ui.h"
 #include "widgets/file_choice.h"
+#include "widgets/window_look.h"
 
 namespace orv {
 namespace {
@@ -18,6 +21,32 @@ namespace {
 constexpr qint64 kMaxDealFileBytes = 4 * 1024 * 1024;
 
 }  // namespace
+
+MatchOutcome OptionsForm::OpenTable(const MatchSetup& setup) {
+  if (!tableOpener) return MatchOutcome();
+  struct AtTable {
+    bool& flag;
+    explicit AtTable(bool& flag) : flag(flag) { flag = true; }
+    ~AtTable() { flag = false; }
+  } atTableNow(atTable);
+  return tableOpener(setup);
+}
+
+void OptionsForm::OpenPassedDealFile(const QString& path) {
+  QWidget* const over = QApplication::activeModalWidget();
+  if (!atTable && !over) {
+    PlayDealFile(path);
+    return;
+  }
+  // The pointer, hidden while the computer players play, is needed for the message.
+  const bool pointerHidden = PointerHidden();
+  if (pointerHidden) ShowPointer();
+  lobbyUi->ShowMessageDialogOver(over ? over : this, QFileInfo(path).fileName().toStdString(),
+                                 LoadText(kTextDealFileAfterTable).toStdString());
+  if (pointerHidden) HidePointer();
+  if (over && over->isVisible() && QApplication::activeModalWidget() == over)
+    over->activateWindow();
+}
 
 void OptionsForm::OpenDealFile() {
   const QString path =
@@ -73,7 +102,7 @@ bool OptionsForm::PlayDealFile(const QString& path) {
   setup.Texts = Messages();
   for (const DealFileEntry& deal : deals) setup.Replay.push_back(deal.Log);
   showMinimized();
-  if (tableOpener) tableOpener(setup);
+  OpenTable(setup);
   showNormal();
   raise();
   activateWindow();

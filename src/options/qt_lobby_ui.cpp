@@ -18,11 +18,16 @@ QtLobbyUi::QtLobbyUi(QWidget* parent, const Texts& texts, const GameSettings& se
     : parent(parent), texts(texts), settings(settings), random(random) {}
 
 void QtLobbyUi::ShowMessageDialog(const std::string& line1, const std::string& line2) {
+  ShowMessageDialogOver(parent, line1, line2);
+}
+
+void QtLobbyUi::ShowMessageDialogOver(QWidget* window, const std::string& line1,
+                                      const std::string& line2) {
   if (diverted) {
     diverted->ShowMessageDialog(line1, line2);
     return;
   }
-  orv::ShowMessageDialog(parent, {texts, settings.UiLanguage}, random, FromUtf8(line1),
+  orv::ShowMessageDialog(window, {texts, settings.UiLanguage}, random, FromUtf8(line1),
                          FromUtf8(line2));
 }
 

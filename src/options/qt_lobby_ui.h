@@ -16,6 +16,8 @@ class QtLobbyUi : public LobbyUi {
   QtLobbyUi(QWidget* parent, const Texts& texts, const GameSettings& settings, Random& random);
 
   void ShowMessageDialog(const std::string& line1, const std::string& line2) override;
+  // The same over another window than the options screen (the table, a dialog).
+  void ShowMessageDialogOver(QWidget* window, const std::string& line1, const std::string& line2);
   PasswordDialogAnswer ShowPasswordDialog(const std::string& title, const std::string& prompt,
                                           const std::string& noText,
                                           const std::string& yesText) override;

@@ -12,8 +12,8 @@ struct TextIdRange {
 };
 // 26..30, 40, 44, 47..50, 60, 89, 90, 99 and 100 are shown nowhere.
 inline constexpr std::array<TextIdRange, 8> kUsedTextIds{
-    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 230}}};
-inline constexpr int kLastTextId = 230;
+    {{1, 25}, {31, 39}, {41, 43}, {45, 46}, {51, 59}, {61, 88}, {91, 98}, {101, 231}}};
+inline constexpr int kLastTextId = 231;
 
 // The options screen.
 inline constexpr int kTextFormCaption = 1;
@@ -222,5 +222,8 @@ inline constexpr int kTextReviewKnownNoMistake = 228;
 inline constexpr int kTextReviewUnlucky = 229;
 // A continued deal: the trick its review starts at, the best play from there.
 inline constexpr int kTextReviewContinuedBest = 230;
+// A deal file passed by a later start of the program while the table or a dialog is open:
+// how to open it afterwards (under the file's name).
+inline constexpr int kTextDealFileAfterTable = 231;
 
 }  // namespace orv

@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.resize(200, 100);
   if (listen)
-    copy.Listen([&window] {
+    copy.Listen([&window](const QString&) {
       orv::BringToFront(&window);
       std::printf("raised %d\n", window.isMinimized() ? 0 : 1);
       std::fflush(stdout);

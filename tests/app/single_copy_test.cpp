@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "support/qt_app_environment.h"
@@ -190,6 +193,71 @@ TEST(SingleCopyTest, AnotherUsersConnectionsNeitherCrashNorBlockTheFirstCopy) {
   ExpectSecondCopyRaisesFirst(first, name);
   attacker.kill();
   attacker.waitForFinished(kWaitMs);
+}
+
+// Runs the event loop until `done` or the bound.
+template <class Done>
+bool ProcessEventsUntil(Done done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < kWaitMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// A later start passes its deal file's absolute path, spaces and Cyrillic letters as they
+// are; the first copy is asked with exactly that path. A path too long to pass still
+// brings the first copy forward, without a file, and the later copy knows it was not sent.
+TEST(SingleCopyTest, ALaterCopyPassesItsDealFileToTheFirst) {
+  const QString name = FreshName();
+  orv::SingleCopy first(name);
+  std::vector<QString> asked;
+  ASSERT_TRUE(first.Listen([&asked](const QString& dealFile) { asked.push_back(dealFile); }));
+  const QString deal = QDir::rootPath() + QStringLiteral("home/vera/Сдачи и партии/вторая.ovd");
+  const QString tooLong = QDir::rootPath() + QString(5000, QLatin1Char('a'));
+  const struct {
+    QString passed;
+    bool sent;
+    QString received;
+  } cases[] = {{deal, true, deal}, {QString(), true, QString()}, {tooLong, false, QString()}};
+  for (const auto& c : cases) {
+    asked.clear();
+    std::atomic<bool> done = false;
+    orv::RunningCopy found = orv::RunningCopy::None;
+    bool sent = !c.sent;
+    // The later copy waits for its answer, so it asks from a thread of its own.
+    std::thread second([&] {
+      orv::SingleCopy copy(name);
+      found = copy.AskRunningCopy(c.passed, &sent);
+      done = true;
+    });
+    const bool answered = ProcessEventsUntil([&] { return done && !asked.empty(); });
+    second.join();
+    ASSERT_TRUE(answered) << c.passed.toStdString();
+    EXPECT_EQ(found, orv::RunningCopy::Raised);
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(asked, std::vector<QString>{c.received}) << c.passed.toStdString();
+  }
+}
+
+// Whatever an "open" line carries, the first copy comes forward and is asked to open only a
+// well-formed absolute path: here none.
+TEST(SingleCopyTest, AMalformedOpenRequestOnlyBringsTheCopyForward) {
+  const QString name = FreshName();
+  orv::SingleCopy first(name);
+  std::vector<QString> asked;
+  ASSERT_TRUE(first.Listen([&asked](const QString& dealFile) { asked.push_back(dealFile); }));
+  for (const QString& request : {QStringLiteral("open deals/relative.ovd\n"),
+                                 QStringLiteral("open \n"), QStringLiteral("open /a\tb.ovd\n"),
+                                 QStringLiteral("open /") + QString(6000, QLatin1Char('a'))}) {
+    asked.clear();
+    QProcess asker;
+    StartProbe(asker, {QStringLiteral("--say"), name, request});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return asker.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(asker.readAllStandardOutput().trimmed(), "answered shown")
+        << request.left(30).toStdString();
+    EXPECT_EQ(asked, std::vector<QString>{QString()}) << request.left(30).toStdString();
+  }
 }
 
 // A second start while a message is open over the table: the options screen comes

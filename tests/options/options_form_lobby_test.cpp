@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -475,6 +476,60 @@ TEST_F(OptionsFormLobbyTest, F3PlaysADealFileAgainAndCountsItNowhere) {
   EXPECT_EQ(store.readAll(), storeBefore) << "the results file is untouched";
   EXPECT_EQ(GridRow(*form, QStringLiteral("Vera")), rowBefore);
   EXPECT_EQ(form->State.GameCount, gamesBefore);
+}
+
+// A deal file passed by a later start of the program plays as F3 plays it when the screen
+// is free. At the table the match goes on and a message over it says how to open the file
+// afterwards; so it does under a dialog of the screen.
+TEST_F(OptionsFormLobbyTest, ADealFilePassedByALaterStartWaitsForTheTableToClose) {
+  auto form = StartProgram();
+  TypeName(*form, QStringLiteral("Vera"));
+  const QString good = QDir::current().filePath(QStringLiteral("passed deal.ovd"));
+  {
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Game \"Orvanel\"]\n[FirstLeader \"2\"]\n"
+        "[Hand1 \"1,2,3,5,15,16,17,27\"]\n[Hand2 \"9,18,19,20,22,23,24,25\"]\n"
+        "[Hand3 \"4,6,7,8,10,11,26,28\"]\n[Hand4 \"12,13,14,21,29,30,31,32\"]\n"
+        "[Exchange \"2 4 9 21\"]\n");
+  }
+  const test::ScriptedLobbyUi::Message waitMessage{
+      "passed deal.ovd", form->LoadText(kTextDealFileAfterTable).toStdString()};
+  std::vector<MatchSetup> tables;
+  form->SetTableOpener([&](const MatchSetup& setup) {
+    tables.push_back(setup);
+    if (tables.size() == 1) {
+      ui.Messages.clear();
+      form->OpenPassedDealFile(good);
+      EXPECT_EQ(tables.size(), 1u) << "no table opens over the match";
+      EXPECT_EQ(ui.Messages, std::vector{waitMessage});
+    }
+    HeadlessMatch match(*tableRandom, setup);
+    match.Table().FormActivate();
+    EXPECT_TRUE(match.PlayToEnd(kMaxEvents));
+    return match.Table().Outcome();
+  });
+  ui.Answers = {{true, "s3cret"}};
+  QTest::mouseClick(form->Control<EsLabel>("StartLabel"), Qt::LeftButton);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_TRUE(tables[0].Replay.empty()) << "the match, not the file";
+
+  QDialog dialog(form.get());
+  dialog.setModal(true);
+  dialog.show();
+  ui.Messages.clear();
+  form->OpenPassedDealFile(good);
+  EXPECT_EQ(tables.size(), 1u) << "nothing opens under a dialog";
+  ASSERT_EQ(ui.Messages.size(), 1u);
+  EXPECT_EQ(ui.Messages[0], waitMessage);
+  dialog.close();
+
+  form->OpenPassedDealFile(good);
+  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(tables[1].Replay.size(), 1u);
+  EXPECT_EQ(tables[1].Replay[0].FirstLeader, 2);
+  EXPECT_TRUE(form->isVisible());
 }
 
 }  // namespace

@@ -399,12 +399,7 @@ TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
       if (caption.isEmpty()) {
         // The message wraps its lines to its width.
         caption = review->DetailLabel->Caption().replace(QLatin1Char('\n'), QLatin1Char(' '));
-        review->grab().save(QString::fromStdString(::testing::TempDir()) +
-                            QStringLiteral("/continued-review-%1.png").arg(int(language)));
       }
-      if (keys.front() == Qt::Key_F3)  // the whole deal beside the review
-        review->grab().save(QString::fromStdString(::testing::TempDir()) +
-                            QStringLiteral("/continued-review-deal-%1.png").arg(int(language)));
       test::PressKey(keys.takeFirst());
     };
     modal.OnDealResult = [&](const DealResultMessage& message) {
