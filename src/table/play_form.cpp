@@ -857,8 +857,8 @@ void PlayForm::SaveDeals(bool wholeMatch) {
     deals.push_back(std::move(deal));
   }
   if (deals.empty()) return;
-  // A deal's best play takes up to a few tenths of a second to solve, and a match has
-  // many deals.
+  // A deal's best play takes up to some tens of milliseconds to solve, and a match may
+  // have dozens of deals.
   if (!unsolved.empty()) {
     RunOffTheGuiThread([&deals, &unsolved] {
       const auto solver = std::make_unique<Solver>();  // too large for a thread's stack

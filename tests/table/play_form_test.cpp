@@ -53,6 +53,22 @@ class PlayFormTest : public test::TableFixture {
     }
     FAIL() << "the human's turn with " << cards << " cards never came";
   }
+  // Plays on until the human is to play with `cards` cards or fewer in a trick the others
+  // have begun, and leaves the match there with Esc: the table keeps its record.
+  void LeaveInATrickWith(int cards) {
+    for (int step = 0; step < 10000; ++step) {
+      if (Table().State().InputLocked != 0) {
+        clock->FireNext();
+        continue;
+      }
+      if (Table().State().CardsLeft <= cards && TrickPosition(Table().State()) > 1) break;
+      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+    }
+    ASSERT_GT(TrickPosition(Table().State()), 1);
+    test::ActivateAsPlayer(form.get());
+    test::PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Table().Outcome().SavedRecord);
+  }
   QString Panel3() { return QString::fromStdString(Table().Screen().StatusPanels[3]); }
 };
 
@@ -321,18 +337,7 @@ TEST_F(PlayFormTest, SListsEveryPlayableCardWithItsAverageAndAnyKeyClosesIt) {
 // from what the human knows at the resume.
 TEST_F(PlayFormTest, AContinuedDealGivesHints) {
   Open(7);
-  for (int step = 0; step < 10000; ++step) {
-    if (Table().State().InputLocked != 0) {
-      clock->FireNext();
-      continue;
-    }
-    if (Table().State().CardsLeft <= 6 && TrickPosition(Table().State()) > 1) break;
-    QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-  }
-  ASSERT_GT(TrickPosition(Table().State()), 1);
-  test::ActivateAsPlayer(form.get());
-  test::PressKey(Qt::Key_Escape);
-  ASSERT_TRUE(Table().Outcome().SavedRecord);
+  ASSERT_NO_FATAL_FAILURE(LeaveInATrickWith(6));
 
   Open(8, /*resume=*/true);
   form->SetHintBudget(HintBudget{std::chrono::milliseconds(0), 4, 4});
@@ -354,19 +359,8 @@ TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
   for (Language language : {Language::Russian, Language::English}) {
     SCOPED_TRACE(int(language));
     Open(7);
-    for (int step = 0; step < 10000; ++step) {
-      if (Table().State().InputLocked != 0) {
-        clock->FireNext();
-        continue;
-      }
-      if (Table().State().CardsLeft <= 5 && TrickPosition(Table().State()) > 1) break;
-      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-    }
-    ASSERT_GT(TrickPosition(Table().State()), 1);
+    ASSERT_NO_FATAL_FAILURE(LeaveInATrickWith(5));
     const int trick = kHandSize - Table().State().CardsLeft + 1;
-    test::ActivateAsPlayer(form.get());
-    test::PressKey(Qt::Key_Escape);
-    ASSERT_TRUE(Table().Outcome().SavedRecord);
 
     Open(8, /*resume=*/true, &module, language);
     ASSERT_FALSE(Table().Log().FromStart);
