@@ -157,12 +157,16 @@ seen_shot() {
   timeout 30 import -window root -crop "$place" +repage "$shots/$2.png" 2>/dev/null
 }
 
-# Keys to a window: it gets the focus first.
+# Keys to a window: it gets the focus first. None when the window has gone meanwhile (a
+# table that closed between a look and the keys): they would reach whatever window has
+# the focus then, the options screen, where Enter may press a caption that ends the program.
 keys() {
   local id="$1"
   shift
-  timeout 3 xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null
+  timeout 3 xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null ||
+    return 1
   sleep 0.1
+  xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
   xdotool key --clearmodifiers --delay 60 "$@"
 }
 
@@ -258,12 +262,18 @@ play_with_keys() {
     if [ -n "$dialog" ] && [ -z "$table" ] && [ -n "$seen" ]; then
       # The table has gone: a last Enter on the records opened a player's statistics,
       # which one Esc closes (a second, sent while it is going, would reach the options
-      # screen and end the program); any other window left takes its default.
+      # screen and end the program); the Esc goes only once the statistics window has the
+      # focus, which under Wine can lag behind the window's showing. Any other window left
+      # takes its default.
       if [ "$dialog" = "$escaped" ]; then
         :
       elif xdotool getwindowname "$dialog" 2>/dev/null | grep -q -e '^Statistics: ' -e '^Статистика: '; then
-        keys "$dialog" Escape
-        escaped="$dialog"
+        timeout 3 xdotool windowfocus --sync "$dialog" 2>/dev/null
+        sleep 0.2
+        if [ "$(focused_top)" = "$dialog" ]; then
+          xdotool key --clearmodifiers Escape
+          escaped="$dialog"
+        fi
       else
         keys "$dialog" Return
       fi
