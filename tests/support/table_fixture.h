@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <memory>
 
 #include "harness/manual_clock.h"
 #include "harness/scripted_table_ui.h"
 #include "module/resource_module.h"
+#include "table/card_image.h"
 #include "table/play_form.h"
 
 namespace orv::test {
@@ -55,6 +57,15 @@ class TableFixture : public ::testing::Test {
     int slot = 1;
     while (slot < 8 && Table().Screen().Images[slot].Marked) ++slot;
     return slot;
+  }
+  // Plays on, the human's first card he may play at each of his turns, until `done`.
+  void PlayUntil(const bool& done) {
+    for (int step = 0; step < 100000 && !done; ++step) {
+      if (HumanTurn())
+        QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
+      else
+        clock->FireNext();
+    }
   }
 
   IdTexts texts;

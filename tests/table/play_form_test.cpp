@@ -405,13 +405,7 @@ TEST_F(PlayFormTest, AContinuedDealIsReviewedFromWhereItWasContinued) {
       EXPECT_FALSE(form->ShowReview(nullptr));
       done = true;
     };
-    for (int step = 0; step < 100000 && !shown; ++step) {
-      if (Table().State().InputLocked == 0) {
-        QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-      } else {
-        clock->FireNext();
-      }
-    }
+    PlayUntil(shown);
     SetFileChooser(nullptr);
     QTest::qWait(50);
     ASSERT_TRUE(shown);
@@ -553,13 +547,7 @@ TEST_F(PlayFormTest, F2OnADealsResultOpensItsReview) {
     ShowMessageDialog(form.get(), {texts, Language::Russian}, *random, QStringLiteral("T77"),
                       details);
   };
-  for (int step = 0; step < 100000 && !shown; ++step) {
-    if (Table().State().InputLocked == 0) {
-      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-    } else {
-      clock->FireNext();
-    }
-  }
+  PlayUntil(shown);
   ASSERT_TRUE(shown);
   // The best from the start, what was taken, the first costly card (or unlucky) or none,
   // the first mistake on what he could know or none, T for the whole deal beside, and the
@@ -628,13 +616,7 @@ TEST_F(PlayFormTest, TheReviewsKeysSaveTheDealAndPlayItAgain) {
     QTimer::singleShot(0, player);
     playedAgain = form->ShowReview(nullptr);
   };
-  for (int step = 0; step < 100000 && !shown; ++step) {
-    if (Table().State().InputLocked == 0) {
-      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-    } else {
-      clock->FireNext();
-    }
-  }
+  PlayUntil(shown);
   SetFileChooser(nullptr);
   done = true;
   QTest::qWait(50);  // the last look finds the review gone, and looks no more

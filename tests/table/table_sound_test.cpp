@@ -224,12 +224,7 @@ TEST_F(TableSoundTest, TInTheReviewShowsTheWholeDealBesideIt) {
     QTimer::singleShot(0, look);
     form->ShowReview(form.get());
   };
-  for (int step = 0; step < 100000 && !shown; ++step) {
-    if (HumanTurn())
-      QTest::mouseClick(form->HandCard(FirstPlayable()), Qt::LeftButton);
-    else
-      clock->FireNext();
-  }
+  PlayUntil(shown);
   ASSERT_TRUE(shown);
   EXPECT_EQ(wide.width(), (besideFits ? narrow.width() : 0) + PlayForm::UnzoomedSize().width());
   EXPECT_EQ(wide.height(), TableScreen::kHandTop + 102);
