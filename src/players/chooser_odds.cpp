@@ -59,9 +59,17 @@ bool NextBranch(std::vector<int>& values, const std::vector<int>& sizes) {
   return false;
 }
 
+// The same walk as ChooserBranches, adding up each card's probability as it goes.
 CardOdds OddsOf(const TableState& t, const ChooserCall& chooser) {
   CardOdds odds{};
-  for (const auto& branch : ChooserBranches(t, chooser)) odds[branch.Played] += branch.Probability;
+  std::vector<int> values;
+  do {
+    TableState copy = t;
+    BranchRandom random(values);
+    odds[chooser(copy, random)] += random.probability;
+    values.resize(random.sizes.size());
+    if (!NextBranch(values, random.sizes)) break;
+  } while (true);
   odds[kNoCard] = 0.0;
   return odds;
 }

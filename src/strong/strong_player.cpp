@@ -14,6 +14,7 @@
 #include "analysis/solver.h"
 #include "players/choosers.h"
 #include "rules/trick.h"
+#include "strong/model_search.h"
 #include "strong/seat_view.h"
 
 namespace orv {
@@ -42,6 +43,7 @@ class Deadline {
     solver.SetCancelFlag(nullptr);
   }
   bool Expired() const { return expired.load(); }
+  const std::atomic<bool>* Flag() const { return &expired; }
 
  private:
   Solver& solver;
@@ -119,7 +121,8 @@ Card RuleListCard(const SolverPosition& deal, Seat self, std::uint32_t seed) {
 
 }  // namespace
 
-StrongPlayer::StrongPlayer() : solver(std::make_unique<Solver>()) {}
+StrongPlayer::StrongPlayer()
+    : solver(std::make_unique<Solver>()), model(std::make_unique<ModelSearch>(*solver)) {}
 StrongPlayer::~StrongPlayer() = default;
 
 Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t seed,
@@ -147,18 +150,29 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   const auto deals = WeighDeals(view, weigh, random, budget, start + budget.Time / 3, stats);
   if (deals.empty()) return legal.front();
 
-  // Each card's points summed over the deals solved, each deal by its weight.
+  // Each card's points summed over the deals solved, each deal by its weight. Late in the
+  // deal, with rule-list seats among the others, the rule lists' own play values it.
+  const int tricksLeft = CountCards(view.Known[self]);
+  const bool model = weigh != 0 && tricksLeft <= budget.ModelTricks;
   std::array<double, 33> sums{};
   {
     Deadline deadline(*solver, start + budget.Limit);
+    this->model->SetCancelFlag(deadline.Flag());
     for (const auto& d : deals) {
       if (stats.Solved >= budget.MaxDeals) break;
       if (stats.Solved >= budget.MinDeals && Clock::now() - start >= budget.Time) break;
-      const auto values = solver->SolveAllCards(d.deal);
-      if (solver->Cancelled()) break;
-      for (Card c : legal) sums[c] += d.weight * values[c];
+      if (model) {
+        std::array<double, 33> values{};
+        if (!this->model->ValueCards(d.deal, weigh, tricksLeft, values)) break;
+        for (Card c : legal) sums[c] += d.weight * values[c];
+      } else {
+        const auto values = solver->SolveAllCards(d.deal);
+        if (solver->Cancelled()) break;
+        for (Card c : legal) sums[c] += d.weight * values[c];
+      }
       ++stats.Solved;
     }
+    this->model->SetCancelFlag(nullptr);
   }
   if (stats.Solved == 0) return RuleListCard(deals.front().deal, self, seed);
   Card best = legal.front();

@@ -4,7 +4,8 @@
 // what it saw, and the plays of the rule-list seats weigh them: a deal in which a rule
 // list would not have played its card counts for nothing, one that explains the plays
 // better counts for more. Of the human's cards it assumes nothing beyond the rules: every
-// deal of them that agrees counts alike.
+// deal of them that agrees counts alike. In the last tricks a deal is searched knowing
+// how the rule-list seats will play (ModelSearch): it plays for their mistakes.
 //
 // The table calls it for a strong seat with a StrongSituation built from the deal's
 // record; the other seats' hands are not an input, so it cannot peek.
@@ -19,6 +20,7 @@
 
 namespace orv {
 
+class ModelSearch;
 class Solver;
 
 struct StrongBudget {
@@ -29,6 +31,8 @@ struct StrongBudget {
   std::chrono::milliseconds Limit{220};  // and nothing is solved past this (a solve is cut off)
   std::size_t AllDeals = 400;            // when at most this many deals agree, all are weighed
   int Candidates = 300;                  // otherwise this many distinct deals are drawn and weighed
+  int ModelTricks = 4;  // with at most this many tricks left, a deal is searched with the
+                        // rule-list seats playing by their choosers (0: never)
 };
 
 // What a strong seat is told when it is to play.
@@ -70,6 +74,7 @@ class StrongPlayer {
 
  private:
   std::unique_ptr<Solver> solver;
+  std::unique_ptr<ModelSearch> model;
   StrongStats stats;
 };
 
