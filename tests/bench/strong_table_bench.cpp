@@ -1,6 +1,8 @@
-// How long a strong seat's card takes at the table: whole matches with a strong partner
-// and strong opponents, at the fastest pace (0.11 s between moves) and at 1.0 s, each
-// decision on the table's own budget for that pause. The counters give the median, the
+// How long a strong seat's card takes at the table: whole matches with a strong partner,
+// strong opponents or both (the second argument: 1, 2, 3; with classic players beside
+// them, the strong seats search the last tricks knowing how those play), at the fastest
+// pace (0.11 s between moves) and at 1.0 s, each decision on the table's own budget for
+// that pause. The counters give the median, the
 // 99th percentile and the slowest decision in milliseconds; each must end inside the
 // pause, which the counter `pause_ms` gives.
 #include <benchmark/benchmark.h>
@@ -36,8 +38,8 @@ void StrongSeatsAtTheTable(benchmark::State& state) {
       const auto random = MakeSeededRandom(seed);
       MatchSetup setup = DefaultMatchSetup();
       setup.Settings.MoveDelay = delay;
-      setup.Settings.StrongPartner = true;
-      setup.Settings.StrongOpponents = true;
+      setup.Settings.StrongPartner = (state.range(1) & 1) != 0;
+      setup.Settings.StrongOpponents = (state.range(1) & 2) != 0;
       HeadlessMatch match(*random, setup);
       match.Ui().KeepLog = false;
       DecisionTimes observer(match.Table());
@@ -50,7 +52,10 @@ void StrongSeatsAtTheTable(benchmark::State& state) {
   test::SetTimeCounters(state, times);
   state.counters["pause_ms"] = double(state.range(0));
 }
-BENCHMARK(StrongSeatsAtTheTable)->Arg(110)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StrongSeatsAtTheTable)
+    ->ArgsProduct({{110, 1000}, {1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orv
