@@ -8,8 +8,7 @@
 namespace orv {
 namespace {
 
-// The strongest card in the hands or the trick: what the rule lists read as the best
-// card outstanding at the trick's start.
+// The strongest card in the hands or the trick.
 Card StrongestAtTrickStart(const SolverPosition& p) {
   Card best = kNoCard;
   for (int k = 1; k <= p.trickCount; ++k)
@@ -20,18 +19,18 @@ Card StrongestAtTrickStart(const SolverPosition& p) {
   return best == kNoCard ? Card(1) : best;
 }
 
-TableState TableOf(const SolverPosition& p) {
-  std::array<HandBits, 5> hands{};
-  for (Seat s = 1; s <= kSeats; ++s) hands[s] = p.hands[s];
-  return TableForHands(hands, p.leader, p.trick, p.trickCount, StrongestAtTrickStart(p),
-                       p.opening13, p.points13, p.points24);
-}
-
 int TotalPoints(const SolverPosition& p) {
   return p.points13 + p.points24 + PointsInPlay(p);
 }
 
 }  // namespace
+
+TableState TableForPosition(const SolverPosition& p) {
+  std::array<HandBits, 5> hands{};
+  for (Seat s = 1; s <= kSeats; ++s) hands[s] = p.hands[s];
+  return TableForHands(hands, p.leader, p.trick, p.trickCount, StrongestAtTrickStart(p),
+                       p.opening13, p.points13, p.points24);
+}
 
 ModelSearch::ModelSearch(Solver& solver) : solver(solver), table(std::size_t{1} << kTableBits) {}
 
@@ -46,7 +45,7 @@ bool ModelSearch::ValueCards(const SolverPosition& position, SeatMask seats, int
   }
   const Seat self = SeatToPlay(position);
   const int model = std::max(tricks, 1);
-  const TableState t = TableOf(position);
+  const TableState t = TableForPosition(position);
   const int total = TotalPoints(position);
   for (Card c = 1; c <= kDeckSize; ++c) {
     if ((position.hands[self] & CardBit(c)) == 0 || !IsLegalCard(t, c)) continue;
@@ -102,7 +101,7 @@ double ModelSearch::Value(const SolverPosition& p, int tricksLeftToModel, double
   }
   const double alphaIn = alpha, betaIn = beta;
 
-  const TableState t = TableOf(p);
+  const TableState t = TableForPosition(p);
   const int deeper = p.trickCount == kSeats - 1 ? tricksLeftToModel - 1 : tricksLeftToModel;
   const auto after = [&](Card c, double a, double b) {
     SolverPosition next = p;

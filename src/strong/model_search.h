@@ -24,6 +24,11 @@
 
 namespace orv {
 
+// The table state of an open position as the rule lists read it: the live hands, the
+// trick, the points and, as the best card outstanding, the strongest card in the hands or
+// the trick (the strongest held when the trick began).
+TableState TableForPosition(const SolverPosition& p);
+
 class ModelSearch {
  public:
   explicit ModelSearch(Solver& solver);

@@ -104,16 +104,7 @@ std::vector<Weighed> WeighDeals(const SeatView& view, SeatMask weigh, std::mt199
 
 // The rule list's card on a deal, when no deal could be solved in time.
 Card RuleListCard(const SolverPosition& deal, Seat self, std::uint32_t seed) {
-  std::array<HandBits, 5> hands{};
-  Card best = kNoCard;
-  for (Seat s = 1; s <= kSeats; ++s) hands[s] = deal.hands[s];
-  const HandBits all = hands[1] | hands[2] | hands[3] | hands[4];
-  for (int p = 1; p <= deal.trickCount; ++p)
-    best = best == kNoCard || deal.trick[p] < best ? deal.trick[p] : best;
-  for (Card c = 1; c <= kDeckSize; ++c)
-    if ((all & CardBit(c)) && (best == kNoCard || c < best)) best = c;
-  TableState t = TableForHands(hands, deal.leader, deal.trick, deal.trickCount, best,
-                               deal.opening13, deal.points13, deal.points24);
+  TableState t = TableForPosition(deal);
   t.CurrentSeat = self;
   const auto random = MakeSeededRandom(seed);
   return orv::ChooseCard(t, *random);

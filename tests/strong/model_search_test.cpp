@@ -26,27 +26,12 @@ SolverPosition PlayedFor(int number, int cards) {
   return SolverPositionFromTable(t);
 }
 
-TableState TableOf(const SolverPosition& p) {
-  std::array<HandBits, 5> hands{};
-  Card best = kNoCard;
-  for (Seat s = 1; s <= kSeats; ++s) hands[s] = p.hands[s];
-  for (int k = 1; k <= p.trickCount; ++k)
-    if (best == kNoCard || p.trick[std::size_t(k)] < best) best = p.trick[std::size_t(k)];
-  for (Card c = 1; c <= kDeckSize; ++c)
-    if ((p.hands[1] | p.hands[2] | p.hands[3] | p.hands[4]) & CardBit(c)) {
-      if (best == kNoCard || c < best) best = c;
-      break;
-    }
-  return TableForHands(hands, p.leader, p.trick, p.trickCount, best, p.opening13, p.points13,
-                       p.points24);
-}
-
 // Every line of play, one by one: the rule-list seats by their choosers' odds, the
 // others each its best card for its side. What seats 1 and 3 end with.
 double ByEveryLine(const SolverPosition& p, SeatMask ruleSeats) {
   const Seat seat = SeatToPlay(p);
   if (p.hands[seat] == 0) return p.points13;
-  const TableState t = TableOf(p);
+  const TableState t = TableForPosition(p);
   const auto after = [&](Card c) {
     SolverPosition next = p;
     PlayCard(next, c);
@@ -80,7 +65,7 @@ TEST(ModelSearch, AgreesWithEveryLineOfPlay) {
       if (rules & SeatBit(self)) continue;
       std::array<double, 33> values{};
       ASSERT_TRUE(search.ValueCards(p, rules, kHandSize, values));
-      const TableState t = TableOf(p);
+      const TableState t = TableForPosition(p);
       for (Card c = 1; c <= kDeckSize; ++c) {
         if ((p.hands[self] & CardBit(c)) == 0 || !IsLegalCard(t, c)) continue;
         SolverPosition next = p;
