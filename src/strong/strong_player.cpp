@@ -144,17 +144,17 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   // Each card's points summed over the deals solved, each deal by its weight. Late in the
   // deal, with rule-list seats among the others, the rule lists' own play values it.
   const int tricksLeft = CountCards(view.Known[self]);
-  const bool model = weigh != 0 && tricksLeft <= budget.ModelTricks;
+  const bool againstRules = weigh != 0 && tricksLeft <= budget.ModelTricks;
   std::array<double, 33> sums{};
   {
     Deadline deadline(*solver, start + budget.Limit);
-    this->model->SetCancelFlag(deadline.Flag());
+    model->SetCancelFlag(deadline.Flag());
     for (const auto& d : deals) {
       if (stats.Solved >= budget.MaxDeals) break;
       if (stats.Solved >= budget.MinDeals && Clock::now() - start >= budget.Time) break;
-      if (model) {
+      if (againstRules) {
         std::array<double, 33> values{};
-        if (!this->model->ValueCards(d.deal, weigh, tricksLeft, values)) break;
+        if (!model->ValueCards(d.deal, weigh, tricksLeft, values)) break;
         for (Card c : legal) sums[c] += d.weight * values[c];
       } else {
         const auto values = solver->SolveAllCards(d.deal);
@@ -163,7 +163,7 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
       }
       ++stats.Solved;
     }
-    this->model->SetCancelFlag(nullptr);
+    model->SetCancelFlag(nullptr);
   }
   if (stats.Solved == 0) return RuleListCard(deals.front().deal, self, seed);
   Card best = legal.front();
