@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <set>
@@ -141,31 +142,43 @@ Card StrongPlayer::ChooseCard(const StrongSituation& situation, std::uint32_t se
   const auto deals = WeighDeals(view, weigh, random, budget, start + budget.Time / 3, stats);
   if (deals.empty()) return legal.front();
 
-  // Each card's points summed over the deals solved, each deal by its weight. Late in the
-  // deal, with rule-list seats among the others, the rule lists' own play values it.
+  // Each deal's value of every card. Late in the deal, with rule-list seats among the
+  // others, the rule lists' own play values it.
   const int tricksLeft = CountCards(view.Known[self]);
   const bool againstRules = weigh != 0 && tricksLeft <= budget.ModelTricks;
-  std::array<double, 33> sums{};
+  std::vector<std::array<double, 33>> values;
   {
     Deadline deadline(*solver, start + budget.Limit);
     model->SetCancelFlag(deadline.Flag());
     for (const auto& d : deals) {
       if (stats.Solved >= budget.MaxDeals) break;
       if (stats.Solved >= budget.MinDeals && Clock::now() - start >= budget.Time) break;
+      std::array<double, 33> v{};
       if (againstRules) {
-        std::array<double, 33> values{};
-        if (!model->ValueCards(d.deal, weigh, tricksLeft, values)) break;
-        for (Card c : legal) sums[c] += d.weight * values[c];
+        if (!model->ValueCards(d.deal, weigh, tricksLeft, v)) break;
       } else {
-        const auto values = solver->SolveAllCards(d.deal);
+        const auto exact = solver->SolveAllCards(d.deal);
         if (solver->Cancelled()) break;
-        for (Card c : legal) sums[c] += d.weight * values[c];
+        for (Card c : legal) v[c] = exact[c];
       }
+      values.push_back(v);
       ++stats.Solved;
     }
     model->SetCancelFlag(nullptr);
   }
   if (stats.Solved == 0) return RuleListCard(deals.front().deal, self, seed);
+  // The deals solved are the first of the race, drawn by their weights already: each
+  // counts by its weight over its chance of being among them (the chance a key falls below
+  // the first key left out), so a heavy deal counts once for its weight, not twice.
+  const double threshold = std::size_t(stats.Solved) < deals.size()
+                               ? deals[std::size_t(stats.Solved)].key
+                               : std::numeric_limits<double>::infinity();
+  std::array<double, 33> sums{};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const double w = deals[k].weight;
+    const double counted = std::isinf(threshold) ? w : w / -std::expm1(-w * threshold);
+    for (Card c : legal) sums[c] += counted * values[k][c];
+  }
   Card best = legal.front();
   for (Card c : legal)
     if (sums[c] > sums[best]) best = c;
