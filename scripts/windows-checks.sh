@@ -191,6 +191,15 @@ end_program() {
   return 1
 }
 
+# True once the program has ended within the seconds given; it is left running if not.
+end_program_within() {
+  for _ in $(seq $(($1 * 5))); do
+    kill -0 "$program" 2>/dev/null || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Closes the program from its options screen (Esc) and waits for its end.
 close_from_options() {
   local id
@@ -600,7 +609,13 @@ check_installer() {
   local table
   table=$(table_window)
   shot "$table" installed-table
+  # Esc ends the program from the table; a message the deal opened with takes the first
+  # Esc, so it goes again to whatever has the focus until the program has ended.
   keys "$table" Escape
+  for _ in 1 2 3 4 5; do
+    end_program_within 6 && break
+    keys "$(focused_top)" Escape
+  done
   end_program 30
   local results="$appdata/Orvanel/OV11 Results.rsd"
   for _ in $(seq 60); do
